@@ -237,6 +237,26 @@ TEST_F(CityScene, TheBottomBarsNamesKeepApartWithTheFreeUpgradesButtonShown) {
     }
 }
 
+// Every round button along the bottom bar carries its name beneath it, the overview's and the
+// tools' among them.
+TEST_F(CityScene, EveryButtonAlongTheBottomBarIsNamed) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1.5F);
+    List<std::string> named;
+    for (const Handle<Button>& button : window->DownUpdate->GetComponentsInChildren<Button>()) {
+        const Handle<Node> round = button->node();
+        if (!round->Find("icon")) {
+            continue;
+        }
+        const Handle<Node> plate = round->Find("plate");
+        EXPECT_TRUE(plate && plate->ActiveInHierarchy()) << round->name << " has no name";
+        if (plate) {
+            named.Add(plate->GetComponentInChildren<Label>()->Text());
+        }
+    }
+    EXPECT_TRUE(named.Contains("Overview") && named.Contains("Tools")) << Join(", ", named);
+}
+
 // Expects that no building's name that shows lies under one of `parts`, the window's bars and
 // buttons by name; gives how many names are hidden.
 int ExpectNoNameShowsUnder(const List<std::pair<std::string, Rect>>& parts) {
