@@ -210,7 +210,16 @@ void Cookbook::AddFromStencil(Plan& plan, const Recipe& recipe) const {
 
 void Cookbook::AddFromMaker(Plan& plan, const Recipe& given) {
     const Maker& maker = *FindMaker(given.kind);
-    const Recipe recipe = given.WithDefaults(maker.defaults);
+    Recipe recipe = given.WithDefaults(maker.defaults);
+    // A maker sees its recipe alone: the drawings that its `art` names, separated by commas, come
+    // to it drawn, one a line, a unit wide and centred on the origin.
+    if (recipe.options.ContainsKey("art")) {
+        List<std::string> drawn;
+        for (const std::string& name : Split(recipe.Text("art"), ',')) {
+            drawn.Add(name.empty() ? "" : shapes_.Drawing(name, 1, recipe.place));
+        }
+        recipe.options["art"] = Join("\n", drawn);
+    }
     const std::string signature = recipe.Signature();
     made_.TryAdd(signature, std::make_shared<Made>());
     const auto make = [&maker, recipe, made = made_[signature]] {

@@ -225,6 +225,14 @@ Shapes::Shapes(const Path& content, Palette palette, const Path& drawings)
     }
 }
 
+std::string Shapes::Drawing(const std::string& name, float size, const Place& place) const {
+    try {
+        return drawings_.ToSvg(name, size);
+    } catch (const Error& error) {
+        throw ContentError(place, error.what());
+    }
+}
+
 Options Shapes::Defaults(const std::string& name) const {
     Options defaults = {{"w", "0"},      {"h", "0"},           {"scale", "2"},
                         {"border", "0"}, {"pivot", "0.5,0.5"}, {"unit", "100"},

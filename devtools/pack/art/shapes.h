@@ -20,6 +20,10 @@ public:
     // The recipe holds every option.
     Picture Fill(const Recipe& recipe) const;
 
+    // A drawing of the icon set as SVG elements, `size` wide and centred on the origin, taking
+    // their fill from around them. A name that the set lacks is an error at `place`.
+    std::string Drawing(const std::string& name, float size, const Place& place) const;
+
 private:
     struct Shape {
         Path file;

@@ -31,7 +31,7 @@ constexpr std::string_view ClothSvg =
  stroke='#1c1411' stroke-linejoin='round'/>
 <rect x='6' y='7' width='78' height='64' fill='{0}'/>
 <rect x='6' y='7' width='78' height='64' fill='url(#shade)' stroke='#1c1411' stroke-opacity='.5'/>
-<g fill='{3}'><glyph text='{2}' x='45' y='39' size='{4}'/></g></svg>)";
+<g fill='{3}'>{2}</g></svg>)";
 
 class BannerWriter {
 public:
@@ -70,10 +70,18 @@ private:
             const List<std::string> values = Split(recipe_.Text(option), ',');
             return values[animation % values.Count()];
         };
-        const std::string glyph = pick("glyph");
-        const int size = std::min(50, 72 / std::max(Length(glyph), 1));
-        return Format(ClothSvg, pick("color"), recipe_.Text("trim"), glyph, recipe_.Text("ink"),
-                      size);
+        const List<std::string> drawings = Split(recipe_.Text("art"), '\n');
+        const std::string drawing =
+            drawings.IsEmpty() ? std::string() : drawings[animation % drawings.Count()];
+        std::string mark;
+        if (drawing.empty()) {
+            const std::string glyph = pick("glyph");
+            mark = Format("<glyph text='{0}' x='45' y='39' size='{1}'/>", glyph,
+                          std::min(50, 72 / std::max(Length(glyph), 1)));
+        } else {
+            mark = Format("<g transform='translate(45 39) scale(46)'>{0}</g>", drawing);
+        }
+        return Format(ClothSvg, pick("color"), recipe_.Text("trim"), mark, recipe_.Text("ink"));
     }
 
     void AddPiece(const std::string& svg, const Rect& rect, const std::string& bones,
@@ -119,6 +127,7 @@ const MakerRegistration Registration({"banner",
                                       {{"animations", "wave"},
                                        {"color", "#a82f24"},
                                        {"glyph", "漢"},
+                                       {"art", ""},
                                        {"trim", "#d9b25f"},
                                        {"ink", "#f6ecd2"},
                                        {"height", "160"}},
