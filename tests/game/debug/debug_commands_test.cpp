@@ -14,6 +14,7 @@
 #include "game/debug/build_settings.h"
 #include "game/debug/commands/debug_console_setup.h"
 #include "game/debug/console/console_log.h"
+#include "game/debug/console/log_console.h"
 #include "game/debug/windows/bloom_debug_window.h"
 #include "net/server_connector.h"
 #include "net/wire/debug.h"
@@ -211,6 +212,26 @@ TEST_F(Commands, DeviceInfoWritesNineEntriesFramedByRules) {
     ASSERT_EQ(lines.Count(), 9);
     EXPECT_EQ(lines[0], std::string(38, '-'));
     EXPECT_EQ(lines[8], std::string(38, '-'));
+}
+
+TEST_F(Commands, DeviceShowsEachOfItsNamedFiguresAndTheSystemsOwnWithNoUnknownCommand) {
+    const Handle<LogConsoleView> view =
+        DebugConsole::GetInstance().node()->GetComponentInChildren<LogConsoleView>(Search::All);
+    ASSERT_TRUE(view);
+    view->OnToggle();
+    for (int i = 0; i < 20; ++i) {
+        Log::Info(Format("filler {0}", i));
+    }
+    DebugConsole::ExecuteCommand("device");
+    Pilot::Step(2);
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "Unknown command"));
+    const std::string text = view->lines->Text();
+    EXPECT_THAT(text, testing::HasSubstr("operatingSystem = "));
+    EXPECT_THAT(text, testing::HasSubstr("screen = 1280x720"));
+    EXPECT_THAT(text, testing::HasSubstr("NetworkReachability = "));
+    // Twelve lines, the newest last.
+    EXPECT_EQ(Split(text, "\n").Count(), 13);
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("filler")));
 }
 
 TEST_F(Commands, SvrDescribesTheServersWithoutTheLoginsTokenOrSecret) {

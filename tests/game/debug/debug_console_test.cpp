@@ -149,9 +149,10 @@ TEST_F(Console, TheLogShowsItsLinesInTheirLevelsColoursWithoutTheirOwnMarkUpAndC
     Log::Warning(std::string(200, 'a'));
     Pilot::Step(2);
     const List<std::string> shown = Split(view->lines->Text(), "\n");
-    ASSERT_GE(shown.Count(), 3);
-    EXPECT_EQ(shown[shown.Count() - 3],
+    ASSERT_GE(shown.Count(), 4);
+    EXPECT_EQ(shown[shown.Count() - 4],
               "<color=#E8E8E8>DebugConsole Setup red ‹i›kept‹/i›</color>");
+    EXPECT_EQ(shown[shown.Count() - 3], "<color=#E8E8E8>second line</color>");
     EXPECT_EQ(shown[shown.Count() - 2], "<color=#FFD060>" + std::string(150, 'a') + "…</color>");
 }
 

@@ -1,7 +1,9 @@
 #include "game/debug/console/log_console.h"
 
-#include "core/device_environment.h"
+#include "core/property_str.h"
 #include "engine/canvas/label.h"
+#include "engine/host/device.h"
+#include "engine/scene/application.h"
 #include "engine/widgets/input_field.h"
 #include "game/debug/console/debug_console.h"
 
@@ -9,6 +11,7 @@ namespace r47 {
 namespace {
 
 constexpr std::size_t ShownCharacters = 150;
+constexpr int ShownLines = 12;
 
 // A line as the panel shows it: without its colours and bold, cut short, its other angle brackets
 // no mark-up.
@@ -24,14 +27,19 @@ std::string Plain(std::string_view line) {
         }
         text += line[at++];
     }
-    const std::string first = text.substr(0, text.find('\n'));
-    std::string shown = Length(first) > static_cast<int>(ShownCharacters)
-                            ? Substring(first, 0, static_cast<int>(ShownCharacters)) + "…"
-                            : first;
+    std::string shown = Length(text) > static_cast<int>(ShownCharacters)
+                            ? Substring(text, 0, static_cast<int>(ShownCharacters)) + "…"
+                            : text;
     return Replace(Replace(shown, "<", "‹"), ">", "›");
 }
 
 }  // namespace
+
+LogConsole::LogConsole() {
+    // The console's own command, beside those that the game registers.
+    Register({.name = "sysinfo",
+              .run = [](const List<std::string>&) { Log::Info(SystemInformation()); }});
+}
 
 void LogConsole::Register(ConsoleCommand command) {
     commands_.RemoveAll([&](const ConsoleCommand& other) { return other.name == command.name; });
@@ -107,7 +115,15 @@ void LogConsole::Add(LogLevel level, std::string_view text) {
     OnLinesChanged.Invoke();
 }
 
-std::string LogConsole::SystemInformation() { return DeviceEnvironment::GetSummary(); }
+std::string LogConsole::SystemInformation() {
+    const Vector2Int screen = Screen::Size();
+    return PropertyStr("operatingSystem", Device::OperatingSystem())
+        .And("processorType", Device::ProcessorType())
+        .And("processorCount", Device::ProcessorCount())
+        .And("systemMemorySize", Device::MemoryMegabytes())
+        .And("screen", Format("{0}x{1}", screen.x, screen.y))
+        .ToString();
+}
 
 void LogConsoleView::OnEnable() {
     if (DebugConsole::IsInitialised()) {
@@ -133,14 +149,23 @@ void LogConsoleView::Show() {
     if (!panel->ActiveSelf() || !DebugConsole::IsInitialised()) {
         return;
     }
+    // The last lines shown, an entry of several lines (a summary of name = value lines) taking
+    // as many.
     const auto& all = DebugConsole::GetInstance().Log().Lines();
-    std::string text;
-    for (int i = std::max(0, all.Count() - 12); i < all.Count(); ++i) {
-        const auto& [level, line] = all[i];
+    List<std::string> shown;
+    for (int i = all.Count() - 1; i >= 0 && shown.Count() < ShownLines; --i) {
+        const auto& [level, entry] = all[i];
         const std::string_view colour = level == LogLevel::Error     ? "#FF7070"
                                         : level == LogLevel::Warning ? "#FFD060"
                                                                      : "#E8E8E8";
-        text += Format("<color={0}>{1}</color>\n", colour, Plain(line));
+        const List<std::string> parts = Split(entry, "\n");
+        for (int k = parts.Count() - 1; k >= 0 && shown.Count() < ShownLines; --k) {
+            shown.Insert(0, Format("<color={0}>{1}</color>\n", colour, Plain(parts[k])));
+        }
+    }
+    std::string text;
+    for (const std::string& line : shown) {
+        text += line;
     }
     lines->SetText(text);
 }

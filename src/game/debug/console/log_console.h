@@ -33,6 +33,9 @@ class LogConsole : public Object {
 public:
     static constexpr int KeptLines = 200;
 
+    // Knows its own "sysinfo" from the start.
+    LogConsole();
+
     void Register(ConsoleCommand command);
     const ConsoleCommand* Find(std::string_view name) const;
     const List<ConsoleCommand>& Commands() const { return commands_; }
