@@ -259,6 +259,26 @@ TEST_F(PackerTest, DrawingsTakeTheFillAroundThemAndEmojiAreRefused) {
     }
 }
 
+// A banner's animation draws the icon set's drawing that its `art` names in the place of its
+// glyph, and an empty entry keeps the glyph: two animations alike but for a drawing are two cloths.
+TEST_F(PackerTest, ABannersArtDrawsInThePlaceOfItsGlyph) {
+    drawings = root / "icons.json";
+    Files::Write(drawings, R"({"width": 16, "height": 16, "icons": {"half": {"body":
+        "<path fill=\"currentColor\" d=\"M0 0h8v16H0z\"/>"}}})");
+    const auto pictures = [&](const std::string& art) {
+        Write({{"theme/recipes.txt",
+                "pennant banner animations=a,b color=#aa0000 glyph=A,A art=" + art}});
+        Run();
+        const std::string skeleton = ReadItem("UI", "pennant");
+        return Split(skeleton, "<Picture ").Count() - 1;
+    };
+    EXPECT_EQ(pictures(","), 2) << "one cloth for both, and the pole";
+    EXPECT_EQ(pictures("half,"), 3) << "the drawn cloth, the lettered one, and the pole";
+    Write({{"theme/recipes.txt", "pennant banner art=whole"}});
+    EXPECT_THAT([&] { Run(); },
+                Fails<ContentError>("the icon set " + drawings.string() + " has no \"whole\""));
+}
+
 TEST_F(PackerTest, ChineseLetteringNeedsAnEnglishPictureOrIsAnOrnament) {
     Write({{"theme/shapes/plate.svg", Square},
            {"theme/shapes/seal.svg", Replace(Square, "<svg ", "<svg data-ornament=\"true\" ")}});
