@@ -15,6 +15,10 @@ namespace {
 
 constexpr int Won = 1, Lost = 2;
 constexpr int ArmySoldiers = 1200;
+// The jade seal lies in the pass of the second map; the lord who takes it and keeps it this long
+// wins the scenario.
+constexpr int SealPosition = 14;
+constexpr int SealSeconds = 120;
 
 struct Scenarios {
     explicit Scenarios(const Account& account) {
@@ -97,6 +101,15 @@ RunningScenario Begin(const PlotFightDefine& row,
         running.garrisons.Add(id, Share(wire::PlotfightCityGroupInfo{
                                       .defArmys = info.master != 0 ? 1 : 0, .cityId = id}));
     }
+    if (row.speEvent == 1) {
+        for (const int id : ParseExcelStringTool::ToIntList(row.city)) {
+            const Ref<PlotFightCityDefine> city = TabtoyLoader::Config().PlotFightCity.Find(
+                [id](const Ref<PlotFightCityDefine>& each) { return each->id == id; });
+            if (city && city->pos == SealPosition) {
+                running.sealCity = id;
+            }
+        }
+    }
     // Every scenario has the side goals of the table, each counted from none.
     for (const Ref<PlotFightTargetDefine>& target : TabtoyLoader::Config().PlotFightTarget) {
         const List<int> data = ParseExcelStringTool::ToIntList(target->data, ':');
@@ -134,8 +147,10 @@ void EndScenario(Session& session, bool won) {
         return;
     }
     const RunningScenario running = *std::exchange(scenarios.running, std::nullopt);
-    if (running.timeLimit) {
-        running.timeLimit->Cancel();
+    for (const Ref<Scheduled>& pending : {running.timeLimit, running.sealWon}) {
+        if (pending) {
+            pending->Cancel();
+        }
     }
     const Ref<PlotFightDefine> row = Row(running.plotId, running.level);
     const std::int64_t now = session.server->clock.NowMilliseconds();
@@ -205,6 +220,35 @@ void AdvanceTargets(Session& session, int type, int count) {
     }
 }
 
+void PushSeal(Session& session) {
+    const RunningScenario* running = Running(session);
+    if (!running || running->sealCity == 0) {
+        return;
+    }
+    const std::int64_t left = running->sealHeldUntil - session.server->clock.NowMilliseconds();
+    session.Push(wire::SC_PlotFightYuXiInfo{
+        .cityId = running->sealCity,
+        .endTime = left > 0 ? static_cast<int>((left + 999) / 1000) : 0});
+}
+
+void SealTaken(Session& session, int cityId) {
+    RunningScenario* running = Running(session);
+    if (!running || cityId != running->sealCity || running->sealHeldUntil > 0) {
+        return;
+    }
+    running->sealHeldUntil =
+        session.server->clock.NowMilliseconds() + std::int64_t{SealSeconds} * 1000;
+    running->sealWon = session.After(SealSeconds, Unowned([](Session& player) {
+                                         const RunningScenario* now = Running(player);
+                                         const Ref<wire::PlotFightCityInfo>* city =
+                                             now ? now->cities.Find(now->sealCity) : nullptr;
+                                         if (city && (*city)->group == LordGroup) {
+                                             EndScenario(player, true);
+                                         }
+                                     }));
+    PushSeal(session);
+}
+
 void PushTargets(Session& session) {
     if (const RunningScenario* running = Running(session)) {
         session.Push(wire::SC_PlotFightTargetInfo{.target = running->targets.Values()});
@@ -219,6 +263,7 @@ R47_SANDBOX_ON_ENTER(80) {
         reload.state = running->endTime > 0 ? 1 : 0;
         session.Push(reload);
         PushTargets(session);
+        PushSeal(session);
     }
 }
 
@@ -261,6 +306,7 @@ R47_SANDBOX_ANSWER(CS_PlotFightReady) {
                                             .endTime = running->endTime});
     session.Push(wire::SC_PlotFightReady{.endTime = running->endTime});
     PushTargets(session);
+    PushSeal(session);
 }
 
 R47_SANDBOX_ANSWER(CS_PlotFightGiveUp) {

@@ -25,6 +25,11 @@ struct RunningScenario {
     // The free borrowings and refills left, and the paid ones made.
     int copyFree = 2, addSoldFree = 2, copyPay = 0, addSoldPay = 0;
     Ref<Scheduled> timeLimit;
+    // Where the scenario has the jade seal's contest: the city that holds the seal, 0 without one,
+    // and while the lord holds it, when the seal is his for good.
+    int sealCity = 0;
+    std::int64_t sealHeldUntil = 0;
+    Ref<Scheduled> sealWon;
 };
 
 // The lord's scenario under way, or null.
@@ -37,5 +42,9 @@ void EndScenario(Session& session, bool won);
 void AdvanceTargets(Session& session, int type, int count);
 // Every side goal as it stands.
 void PushTargets(Session& session);
+// Where the jade seal lies, and how long its holder has left to keep it; nothing without one.
+void PushSeal(Session& session);
+// The lord has taken a city: the seal's, and he wins the scenario by keeping it for its time.
+void SealTaken(Session& session, int cityId);
 
 }  // namespace r47::sandbox

@@ -207,6 +207,7 @@ void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide
     if (broken) {
         AdvanceTargets(session, TargetArmies, 1);
     }
+    SealTaken(session, cityId);
     // The scenario is won once the lord holds every city.
     if (running->cities.Values().All(
             [](const Ref<wire::PlotFightCityInfo>& held) { return held->group == LordGroup; })) {

@@ -260,6 +260,27 @@ TEST_F(ScenarioManager, ACityTakenCountsToTheSideGoalsAndAGoalMetWinsItsSeconds)
     EXPECT_EQ(Mirror().EndTime, end + 60'000);
 }
 
+// Hulao Pass: the jade seal lies in the pass, its holder's, and the lord who takes the pass holds
+// it with two minutes on its clock, at whose end the scenario is his.
+TEST_F(ScenarioManager, TheLordWhoTakesTheSealsCityAndKeepsItForItsTimeWinsTheScenario) {
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(
+        2, 1, {Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101})})));
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
+    ASSERT_TRUE(Mirror().YuxiInfo);
+    EXPECT_EQ(Mirror().YuxiInfo->cityId, 2104);
+    EXPECT_EQ(Mirror().YuxiInfo->endTime, 0);
+    EXPECT_EQ(Mirror().CityInfos.GetOr(2104)->master, 2);
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1}, 2104, 0)));
+    Pilot::Wait(45);
+    EXPECT_EQ(Mirror().CityInfos.GetOr(2104)->master, 1);
+    EXPECT_EQ(Mirror().YuxiInfo->endTime, 120);
+    Pilot::Wait(110);
+    EXPECT_FALSE(Scenario().PendingEnd());
+    Pilot::Wait(15);
+    ASSERT_TRUE(Scenario().PendingEnd());
+    EXPECT_EQ(Scenario().PendingEnd()->result, 1);
+}
+
 TEST_F(ScenarioManager, ThePanelListsEveryScenarioWithTheLastLockedAndIsKept) {
     const Ref<wire::SC_PlotFightPanel> panel = Pilot::Await(Scenario().Send_CS_PlotFightPanel());
     ASSERT_TRUE(panel);
