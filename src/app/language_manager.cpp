@@ -52,6 +52,11 @@ void LanguageManager::Init() {
         return;
     }
     const auto file = AssetBundleManager::LoadAssetInAssetBundle<TextAsset>(Path, BundleName, true);
+    if (!file) {
+        // A bundle of another kind in its place opens, but without the texts.
+        throw AssetError(Format("the bundle {0}{1} is damaged: it lacks {2}", BundleName,
+                                AssetBundleManager::AssetBundleFileExtension, Path));
+    }
     const std::string_view bytes = file->bytes;
     const std::size_t hash = std::hash<std::string_view>()(bytes);
     if (!parsed.rows || parsed.size != bytes.size() || parsed.hash != hash) {

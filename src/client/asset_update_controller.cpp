@@ -30,6 +30,16 @@ constexpr int SlowTaskMilliseconds = 100;
 
 List<std::string> ConstBundleList() { return {"loginscene", "login", "font"}; }
 
+// What the start-up takes from its own bundles before anything can be drawn. One that opens
+// without it, as a bundle with another one's bytes does, is damaged, and the line that ends the
+// start says which.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> StartUpEntries = {{
+    {"loginscene", "Assets/app/Scenes/GameStart.xml"},
+    {"loginscene", "Assets/app/Scenes/Login.xml"},
+    {"login", "Assets/app/StartUpDialog.xml"},
+    {"font", "Assets/app/Font/FontConfig.xml"},
+}};
+
 List<PreloadRequest> ReadPreloadRequests() {
     const std::string& name = AppSettings::Value().PreloadConfig;
     if (name.empty()) {
@@ -71,6 +81,12 @@ void AssetUpdateController::OpenStartUpBundles() {
     AssetBundleManager::LoadManifest();
     for (const std::string& bundle : ConstBundleList()) {
         AssetBundleManager::CacheAssetBundle(bundle);
+    }
+    for (const auto& [bundle, entry] : StartUpEntries) {
+        if (!AssetBundleManager::StampOfAssetInAssetBundle(entry, bundle, false)) {
+            throw AssetError(Format("the bundle {0}{1} is damaged: it lacks {2}", bundle,
+                                    AssetBundleManager::AssetBundleFileExtension, entry));
+        }
     }
 }
 

@@ -139,6 +139,38 @@ TEST(StartUpTask, TheScriptsSelfTestEndsTheStartWithItsErrorInTheSessionsLanguag
     ExpectTheStartToEnd(started);
 }
 
+// Each bundle that the start-up opens before anything can be drawn, with the bytes of another
+// bundle in its place: it opens, but lacks what the start-up takes from it. The start ends with one
+// line that names it.
+TEST(DamagedBundle, OfTheStartUpWithAnothersBytesEndsTheStartWithOneLineNamingIt) {
+    TestLog::AllowErrors();
+    const std::filesystem::path bundles =
+        Folders::Content() / AssetBundleManager::AssetBundlesFolderName;
+    const std::filesystem::path installed = Folders::Content();
+    for (const auto& [damaged, other] :
+         List<std::pair<std::string, std::string>>{{"languagebytes", "login"},
+                                                   {"login", "loginscene"},
+                                                   {"loginscene", "scene_buzhenbg4"},
+                                                   {"font", "theme"}}) {
+        SCOPED_TRACE(damaged);
+        const int errorsBefore = TestLog::Lines(LogLevel::Error).Count();
+        Folders::SetContent(installed);
+        const std::string bytes = Files::Read(bundles / (other + ".bundle"));
+        const Task<bool> started = LaunchWithADamaged(damaged, bytes);
+        EXPECT_FALSE(Pilot::Await(started));
+        EXPECT_TRUE(Application::IsQuitting());
+        const List<std::string> logged = TestLog::Lines(LogLevel::Error);
+        const List<std::string> errors =
+            logged.GetRange(errorsBefore, logged.Count() - errorsBefore);
+        ASSERT_EQ(errors.Count(), 1) << testing::PrintToString(errors);
+        EXPECT_THAT(errors[0], testing::HasSubstr("start-up:"));
+        EXPECT_THAT(errors[0],
+                    testing::HasSubstr(Format("the bundle {0}.bundle is damaged", damaged)));
+        LiveClient::Stop();
+        std::filesystem::remove_all(TestFolder() / "content");
+    }
+}
+
 // The harem's scene needs its bundle: the player is told, and stays in his city.
 TEST(DamagedBundle, OfAFeatureSaysSoOnceAndLeavesThePlayerWhereHeWas) {
     TestLog::ExpectError("ui_harem.bundle");
