@@ -1,8 +1,9 @@
-// Nothing is kept that should go: signing out and in again, and opening and closing each window of
-// the gallery, leave as many objects and coroutine frames alive as the round before. The first
-// round warms what is cached by design (closed windows, pools at their minimum, loaded assets);
-// later rounds are compared with it. The windows come from the gallery, so a new one comes under
-// this by itself.
+// Nothing is kept that should go: signing out and in again, opening and closing each window of the
+// gallery, and entering and leaving each scene of the director's catalogue, leave as many objects
+// and coroutine frames alive as the round before. The first round warms what is cached by design
+// (closed windows, pools at their minimum, loaded assets); later rounds are compared with it. The
+// windows come from the gallery and the scenes from their catalogue, so a new one comes under this
+// by itself.
 //
 // The short run is a few rounds. For the long one:
 //
@@ -11,12 +12,14 @@
 
 #include "app/app_settings.h"
 #include "app/scene_director.h"
+#include "bundles/asset_bundle_manager.h"
 #include "core/audio_manager.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/script/interpreter.h"
 #include "engine/script/script_host.h"
+#include "game/common/faces/battle.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -200,6 +203,56 @@ TEST_F(LoginLeak, SigningOutAndInAgainKeepsNothing) {
         SettleAfterSigningOut();
     });
 }
+
+// Scenes that the walk below does not enter, with the reason.
+const Dict<std::string, std::string> ScenesLeftOut = {
+    {"GameStart", "the start-up's scene, loaded once a run: what it holds stays for the whole run"},
+    {"Login", "its way in is the sign-out, and out the sign-in: LoginLeak takes that round"},
+};
+
+// Every scene that the director knows, from its catalogue, so that a new one comes under the walk
+// by itself.
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const std::string& name : AC_Scenes::EnumNames()) {
+        if (!ScenesLeftOut.ContainsKey(name)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+struct SceneLeak : testing::TestWithParam<std::string> {};
+
+// Entered by the director from the sample lord's city, as the features and the console's scene
+// switches enter them, and left for the city again; the city itself from the world map.
+TEST_P(SceneLeak, ASceneEnteredAndLeftAgainKeepsNothing) {
+    using SceneId = SceneDirector::SceneId;
+    const SceneId scene = AC_Scenes::ParseToScenesItemQuick(GetParam());
+    LiveClient::Start({.data = TestFolder()});
+    ClientTest::EnterCity();
+    Pilot::Await(AssetBundleManager::CacheAssetBundleAsync(
+        AC_Scenes::Container()->GetBundleName(GetParam())));
+    if (SceneDirector::IsGameplayScene(scene) && !UIUtils::SceneHoldsABattle(GetParam())) {
+        // A field of the catalogue that this build has not filled says so as it is entered.
+        TestLog::ExpectError("The battle's scene has no battle in it");
+    }
+    const SceneId home = SceneDirector::IsCityScene(scene) ? SceneId::WorldMap : SceneId::MyCity;
+    SceneDirector& director = SceneDirector::Instance();
+    Pilot::Await(director.EnterScene(home));
+    Pilot::Wait(2);
+    ExpectNoGrowth([&] {
+        Pilot::Await(director.EnterScene(scene));
+        EXPECT_EQ(director.CurrentScene(), scene);
+        Pilot::Wait(3);
+        Pilot::Await(director.EnterScene(home));
+        EXPECT_EQ(director.CurrentScene(), home);
+        Pilot::Wait(2);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneLeak, testing::ValuesIn(SceneNames()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace r47
