@@ -11,6 +11,7 @@
 #include "game/common/activity/reward_week_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "texts/activity.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -86,7 +87,7 @@ void RWRankItem::ShowReward(const std::string& reward) {
     const List<IntPair> pairs = ParseExcelStringTool::GetIntVec2(reward, ',', ':');
     for (int i = 0; i < items.Count(); ++i) {
         if (i < pairs.Count()) {
-            items[i]->SetConfigId(pairs[i].x, pairs[i].y, true);
+            RewardRow::Show(*items[i], pairs[i]);
             items[i]->SetActive(true);
         } else {
             items[i]->SetActive(false);

@@ -12,6 +12,7 @@
 #include "game/common/faces/heroes.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "net/server_connector.h"
 #include "texts/activity.h"
 #include "texts/hero_visit.h"
@@ -41,14 +42,11 @@ void VisitActivityView::Show(Ref<wire::SC_GetVisitRewardPanel> panel) {
     if (!_pool) {
         _pool.emplace(itemMod);
     }
-    _pool->RecycleAll();
     const List<Ref<DropGroupDefine>> rows =
         TabtoyLoaderExtension::ToDropGroupDefine(TabtoyLoader::GlobalConfig()->visitReward);
     // A pair that is not two numbers is left out.
-    for (const IntPair& pair :
-         ParseExcelStringTool::GetIntVec2(rows.IsEmpty() ? "" : rows.First()->items)) {
-        ItemShowControler::Make()->SetConfigID(pair.x, pair.y)->ShowItemToView(*_pool->Get(true));
-    }
+    RewardRow::Fill(*_pool,
+                    ParseExcelStringTool::GetIntVec2(rows.IsEmpty() ? "" : rows.First()->items));
     _mes = panel;
     if (!panel) {
         return;

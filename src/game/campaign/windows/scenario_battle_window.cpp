@@ -18,6 +18,7 @@
 #include "game/common/city/my_city_res_view.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "texts/campaign.h"
 #include "texts/forge.h"
 #include "texts/ui_utils.h"
@@ -83,10 +84,7 @@ void ScenarioBattleItem::ShowRewardItems(const List<IntPair>& list) {
         rewardItem->node()->SetActive(false);
     }
     awardList = list;
-    const List<Handle<ItemShowView>> cells = pool_->ContentList(awardList.Count());
-    for (int i = 0; i < cells.Count(); ++i) {
-        cells[i]->SetConfigId(awardList[i].x, awardList[i].y, true);
-    }
+    RewardRow::Fill(*pool_, awardList);
 }
 
 void ScenarioBattleItem::UpdateState(int state) {

@@ -13,6 +13,7 @@
 #include "game/campaign/windows/scenario_select_army_window.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "texts/campaign.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -224,11 +225,8 @@ void PlotRewardOverviewItem::Show(int /*star*/, int dropId) {
         pool_.emplace(rewardItem);
         rewardItem->node()->SetActive(false);
     }
-    pool_->RecycleAll();
     const Handle<DropManager> drops = FindManager<DropManager>();
-    for (const IntPair& item : drops ? drops->GetFixedtems(dropId) : List<IntPair>()) {
-        pool_->Get(true)->SetConfigId(item.x, item.y, true);
-    }
+    RewardRow::Fill(*pool_, drops ? drops->GetFixedtems(dropId) : List<IntPair>());
 }
 
 void PlotRewardOverviewWindow::Open(const Ref<PlotFightDefine>& def) {

@@ -16,6 +16,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/common/faces/army.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/escort/breadcar_manager.h"
 #include "game/escort/escort_tables.h"
 #include "net/server_connector.h"
@@ -78,18 +79,9 @@ Task<> BreadcarActive::ShowUI(Ref<wire::SC_GangSystemCarPanel> request) {
     text_lv->SetText(monster ? std::to_string(monster->level) : std::string());
     text_power->SetText(monster ? std::to_string(monster->needCP) : std::string());
     const List<IntPair> rewards = BreadcarRewards(request->id);
-    itemGrid->SetCount(rewards.Count());
+    RewardRow::Fill(*itemGrid, rewards);
     scroll->SetNormalizedPosition(Vector2(0, 1));
     scroll->vertical = rewards.Count() > ShownRewards;
-    for (int i = 0; i < itemGrid->ItemUsed.Count(); ++i) {
-        const Handle<Node>& cell = itemGrid->ItemUsed[i];
-        const Handle<ItemShowView> view = cell->GetComponentInChildren<ItemShowView>(Search::All);
-        if (!view || !rewards.HasIndex(i)) {
-            cell->SetActive(false);
-            continue;
-        }
-        view->SetConfigId(rewards[i].x, rewards[i].y, true);
-    }
     co_await UIUtils::ShowFirstDialog(UnlockRow);
 }
 

@@ -20,6 +20,7 @@
 #include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/escort/escort_manager.h"
 #include "game/escort/escort_tables.h"
@@ -118,7 +119,7 @@ void EscortGenItem::SetData(const Any& value) {
 
 void EscortAwardItem::SetData(const Any& value) {
     if (const Ref<wire::EscortReward> reward = value.As<Ref<wire::EscortReward>>()) {
-        item->SetConfigId(reward->itemModelId, reward->itemNum, true);
+        RewardRow::Show(*item, {reward->itemModelId, reward->itemNum});
     }
 }
 

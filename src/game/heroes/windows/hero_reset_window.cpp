@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "net/wire/common.h"
 #include "texts/heroes.h"
 #include "ui/utils/icons.h"
@@ -47,7 +48,7 @@ void HeroResetWindow::Show(const Ref<wire::SC_HeroRsestView>& data, int heroId, 
     for (const Ref<wire::Propertys>& item : data->items) {
         const Handle<ItemShowView> cell = _pool->GetItem();
         cell->node()->SetAsLastSibling();
-        cell->SetConfigId(item->key, static_cast<int>(item->value), true);
+        RewardRow::Show(*cell, {item->key, static_cast<int>(item->value)});
         _cells.Add(cell);
     }
     _pool->ClearTmpRecycledItem();

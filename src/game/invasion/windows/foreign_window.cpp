@@ -16,6 +16,7 @@
 #include "game/common/faces/world.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/jumps.h"
 #include "game/invasion/foreign_manager.h"
 #include "game/invasion/windows/enemy_map_window.h"
@@ -170,16 +171,7 @@ void ForeignBaseStage::SetReward() {
     const Handle<DropManager> drops = FindManager<DropManager>();
     const DropGroupData* data = drops && group != 0 ? drops->GetGroupDataById(group) : nullptr;
     const List<IntPair> items = data ? data->fixItems : List<IntPair>{};
-    rewardGrid->SetCount(items.Count());
-    for (int i = 0; i < items.Count(); ++i) {
-        const Handle<Node> cell = rewardGrid->ItemUsed[i];
-        const Handle<ItemShowView> view = cell->GetComponentInChildren<ItemShowView>(Search::All);
-        cell->SetActive(view != nullptr);
-        if (view) {
-            view->SetConfigId(items[i].x, items[i].y, true);
-            cell->SetLocalScale(0.78F);
-        }
-    }
+    RewardRow::Fill(*rewardGrid, items, 0.78F);
 }
 
 void ForeignBaseStage::SetRecord(const Handle<UIGridCount>& grid,

@@ -5,6 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "texts/items.h"
 #include "ui/lists/grid_count.h"
 #include "ui/utils/items.h"
@@ -73,7 +74,7 @@ void RewardListItem::SetData(const Any& data) {
         return;
     }
     this->data = data.As<IntPair>();
-    ui.item->SetConfigId(this->data->x, this->data->y, true);
+    RewardRow::Show(*ui.item, *this->data);
 }
 
 void RewardListItem::OnClick_Select() {

@@ -7,6 +7,7 @@
 #include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/faces/player.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -58,7 +59,7 @@ void PlayerLevelUpWindow::Show(int level) {
             cell->SetActive(true);
             cell->SetLocalScale(ItemMod->LocalScale());
             itemShows_.Add(cell);
-            cell->GetComponent<ItemShowView>()->SetConfigId(itemId, count, true);
+            RewardRow::Show(*cell->GetComponent<ItemShowView>(), {itemId, count});
         }
     }
     PlayerTalentPoint->SetText(row ? ToString(row->tianfudian) : "");

@@ -8,6 +8,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/player/ui_sprite.h"
 #include "game/player/windows/player_vip_window.h"
 #include "net/wire/player.h"
@@ -90,7 +91,7 @@ void VipDetailShow::SetData(int index) {
         if (const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine.Find(reward.x)) {
             UIUtils::ShowHeroToItemShow(hero, *cell, -1);
         } else {
-            cell->SetConfigId(reward.x, reward.y, true);
+            RewardRow::Show(*cell, reward);
         }
     }
 

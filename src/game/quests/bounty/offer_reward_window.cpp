@@ -18,6 +18,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/player/ui_sprite.h"
 #include "texts/quests.h"
@@ -162,7 +163,7 @@ void OfferRewardAcceptListItem::SetData(const Ref<wire::TaskOne>& task, int) {
     }
     pool_.RecycleAll();
     for (const IntPair& pair : Scaled(kind.Get(), info->awardRate)) {
-        pool_.Get(true)->item->SetConfigId(pair.x, pair.y, true);
+        RewardRow::Show(*pool_.Get(true)->item, pair);
     }
     const Vector2 at = RT_ItemParent->AnchoredPosition();
     RT_ItemParent->SetAnchoredPosition({0, at.y});
@@ -571,7 +572,7 @@ void OfferRewardWindow::ShowKind() {
     currentShowItems.Clear();
     for (const IntPair& pair : Pairs(kind->award)) {
         const Handle<ReleaseItemShow> cell = pool_->Get(true);
-        cell->item->SetConfigId(pair.x, pair.y, true);
+        RewardRow::Show(*cell->item, pair);
         cell->SetText(pair.x, pair.y, awardRate / 100.0, IsXs());
         currentShowItems.Add(cell);
     }

@@ -10,6 +10,7 @@
 #include "game/common/faces/items.h"
 #include "game/common/faces/quests.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "texts/common.h"
 #include "texts/quests.h"
 #include "ui/framework/ui_manager.h"
@@ -151,7 +152,7 @@ void WeeklyPageListItem::InitItems() {
                 UIUtils::ShowHeroToItemShow(hero, *cell, 0);
             }
         } else if (reward.Type == ItemReward) {
-            cell->SetConfigId(reward.Id, reward.Num, true);
+            RewardRow::Show(*cell, {reward.Id, reward.Num});
         }
         cell->node()->SetLocalScale(Vector3(RewardScale));
     }

@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "texts/items.h"
 #include "texts/shop.h"
 #include "texts/ui_utils.h"
@@ -147,15 +148,7 @@ void DailyRechargeView::SetItemGrid() {
     const List<IntPair> rewards =
         currentDailyDefine ? ParseExcelStringTool::GetIntVec2(currentDailyDefine->reward, ',', ':')
                            : List<IntPair>{};
-    data.itemGrid->SetCount(rewards.Count());
-    for (int i = 0; i < data.itemGrid->ItemUsed.Count(); ++i) {
-        const Handle<Node> cell = data.itemGrid->ItemUsed[i];
-        if (const Handle<ItemShowView> view = cell->GetComponent<ItemShowView>()) {
-            view->SetConfigId(rewards[i].x, rewards[i].y, true);
-        } else {
-            cell->SetActive(false);
-        }
-    }
+    RewardRow::Fill(*data.itemGrid, rewards);
 }
 
 void DailyRechargeView::SetTimes() {

@@ -12,6 +12,7 @@
 #include "game/common/faces/shop.h"
 #include "game/common/faces/shop/rmb_shop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/jumps.h"
 #include "game/shop/rmb_shop_type1_item_controller.h"
 #include "platform/store/store.h"
@@ -131,12 +132,9 @@ R47_JUMP("BuyFromStore", [](const JumpArgs& args) {
 });
 
 void ShowGoods(UIGridCount& grid, const List<ParseExcelStringTool::Paras>& goods) {
-    grid.SetCount(goods.Count());
-    for (int i = 0; i < goods.Count(); ++i) {
-        if (const Handle<ItemShowView> cell = grid.ItemUsed[i]->GetComponent<ItemShowView>()) {
-            cell->SetConfigId(goods[i].key, static_cast<int>(goods[i].val), true);
-        }
-    }
+    RewardRow::Fill(grid, goods.Select([](const ParseExcelStringTool::Paras& good) {
+        return IntPair{good.key, static_cast<int>(good.val)};
+    }));
 }
 
 int GoldRmbShopItem::FindGoldNum(const std::string& goods) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "texts/activity.h"
 #include "texts/common.h"
 #include "texts/shop.h"
@@ -80,13 +81,7 @@ void ZeroPackItemNow::SetData(int id, const IntPair& pair, Ref<wire::ZeroPackRew
     currentId = id;
     const Handle<DropManager> drops = FindManager<DropManager>();
     rewardlist = drops ? drops->GetFixedtems(pair.x) : List<IntPair>{};
-    itemParent->SetCount(rewardlist.Count());
-    for (int i = 0; i < itemParent->ItemUsed.Count(); ++i) {
-        if (const Handle<ItemShowView> cell =
-                itemParent->ItemUsed[i]->GetComponent<ItemShowView>()) {
-            cell->SetConfigId(rewardlist[i].x, rewardlist[i].y, true);
-        }
-    }
+    RewardRow::Fill(*itemParent, rewardlist);
     ShowState(Grey(Format("-{0}-", Localized(Texts::NotReached))));
 }
 

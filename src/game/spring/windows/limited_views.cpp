@@ -16,6 +16,7 @@
 #include "game/common/faces/shop.h"
 #include "game/common/heroes/bar_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/spring/spring_active_manager.h"
 #include "net/wire/heroes.h"
 #include "texts/activity.h"
@@ -245,7 +246,7 @@ void LimitedSearchView::Init(const Ref<wire::SC_SpringRollPanel>& panel) {
     const List<IntPair> rewards = ParseExcelStringTool::GetIntVec2(global->springVisitReward);
     const List<Handle<ItemShowView>> cells = pool->ContentList(rewards.Count());
     for (int i = 0; i < cells.Count(); ++i) {
-        cells[i]->SetConfigId(rewards[i].x, rewards[i].y, true);
+        RewardRow::Show(*cells[i], rewards[i]);
         if (const Handle<Node> eff = cells[i]->node()->FindDescendant("Eff")) {
             ShowEff(eff, rewards[i].x);
         }

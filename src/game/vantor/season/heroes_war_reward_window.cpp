@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/vantor/season/season_conf.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -36,14 +37,7 @@ void HeroesWarRewardItem::ShowBlock(const std::string& text, const List<IntPair>
 
 void HeroesWarRewardWindow::SetItems(const Handle<UIGridCount>& itemGrid,
                                      const List<IntPair>& items) {
-    itemGrid->SetCount(items.Count());
-    for (int i = 0; i < items.Count() && i < itemGrid->ItemUsed.Count(); ++i) {
-        const Handle<Node>& cell = itemGrid->ItemUsed[i];
-        if (const Handle<ItemShowView> view = cell->GetComponentInChildren<ItemShowView>()) {
-            view->SetConfigId(items[i].x, items[i].y, true);
-        }
-        cell->SetLocalScale(CellScale);
-    }
+    RewardRow::Fill(*itemGrid, items, CellScale);
 }
 
 void HeroesWarRewardWindow::OpenWindow() {

@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/jumps.h"
 #include "game/warboard/chapters/war_chapter_heros.h"
 #include "game/warboard/gods_war_manager.h"
@@ -62,11 +63,9 @@ Task<> WarChapterScoreWindow::ShowData(Ref<wire::SC_GodsWarEnd> data) {
     if (!pool_) {
         pool_.emplace(rewardMod);
     }
-    pool_->RecycleAll();
-    for (const Ref<wire::GodsWarKV>& item : data->items) {
-        const Handle<ItemShowView> cell = pool_->Get(true);
-        ItemShowControler::Make()->SetConfigID(item->key, item->val)->ShowItemToView(*cell);
-    }
+    RewardRow::Fill(*pool_, data->items.Select([](const Ref<wire::GodsWarKV>& item) {
+        return IntPair{item->key, item->val};
+    }));
     // More generals than places show none, and the rest of the result still comes.
     if (data->heros.Count() <= WarChapterHeros::MaxHeroes) {
         co_await HerosShow->ShowHeros(data->heros, poses);

@@ -19,6 +19,7 @@
 #include "game/common/faces/wish.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/jumps.h"
 #include "game/wish/windows/wish_shop_window.h"
 #include "game/wish/wish_manager.h"
@@ -582,16 +583,8 @@ void WishPoolWindow::ShowData(const Ref<WishPoolItemDefine>& row) {
     List<IntPair> items = ParseExcelStringTool::GetIntVec2(row->item);
     items.Sort([](const IntPair& a, const IntPair& b) { return GradeOf(a.x) > GradeOf(b.x); });
     const int shown = UIUtils::WishDoubleActive() ? 2 : 1;
-    itemGrid->SetCount(items.Count());
-    for (int i = 0; i < itemGrid->ItemUsed.Count(); ++i) {
-        const Handle<Node>& cell = itemGrid->ItemUsed[i];
-        const Handle<ItemShowView> view = cell->GetComponentInChildren<ItemShowView>();
-        if (!view) {
-            cell->SetActive(false);
-            continue;
-        }
-        view->SetConfigId(items[i].x, shown, true);
-    }
+    RewardRow::Fill(*itemGrid,
+                    items.Select([shown](const IntPair& item) { return IntPair{item.x, shown}; }));
 }
 
 }  // namespace r47

@@ -12,6 +12,7 @@
 #include "game/common/faces/army.h"
 #include "game/common/guild/force_flag.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/city_bet_manager.h"
@@ -125,19 +126,7 @@ std::string CityBetListItem::BandLabel(int afterRank, int firstRank, bool isLast
 void CityBetListItem::Show(int afterRank, const RankReward& band, bool isLast) {
     data.rank->SetText(BandLabel(afterRank, band.rank, isLast));
     const List<IntPair> rewards = band.rewards;
-    data.grid->SetCount(rewards.Count(),
-                        {this, [rewards](const Handle<UIGridItemBase>& cell, int index) {
-                             const Handle<ItemShowView> view =
-                                 cell ? cell->node()->GetComponentInChildren<ItemShowView>()
-                                      : nullptr;
-                             if (!view) {
-                                 if (cell) {
-                                     cell->node()->SetActive(false);
-                                 }
-                                 return;
-                             }
-                             view->SetConfigId(rewards[index].x, rewards[index].y, true);
-                         }});
+    RewardRow::Fill(*data.grid, rewards);
 }
 
 // A city of the selection panel.

@@ -15,6 +15,7 @@
 #include "game/common/faces/items.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/city_bet_manager.h"
@@ -257,15 +258,7 @@ void CityInfoWindow::SetFirstAward() {
     data.gotObj->SetActive(player && !player->IsFirstAward(define->id, false));
     const Handle<DropManager> drops = FindManager<DropManager>();
     const List<IntPair> items = drops ? drops->GetAllItems(define->firstAward) : List<IntPair>();
-    data.firstAward->SetCount(items.Count(),
-                              {this, [items](const Handle<UIGridItemBase>& cell, int index) {
-                                   const Handle<ItemShowView> view =
-                                       cell ? cell->node()->GetComponentInChildren<ItemShowView>()
-                                            : nullptr;
-                                   if (view) {
-                                       view->SetConfigId(items[index].x, items[index].y, true);
-                                   }
-                               }});
+    RewardRow::Fill(*data.firstAward, items);
 }
 
 void CityInfoWindow::SetFixPro() {

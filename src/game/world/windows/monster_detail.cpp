@@ -14,6 +14,7 @@
 #include "game/common/faces/army.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/map/map_item_data.h"
 #include "game/common/world/map/world_map_item.h"
@@ -140,19 +141,12 @@ void MonsterDetail::SetDropItem(int dropId, int bigType, bool showNum) {
         return row ? row->grade : 0;
     };
     items.Sort([&](const IntPair& a, const IntPair& b) { return grade(b) - grade(a); });
-    ui.itemGrid->SetCount(items.Count());
+    RewardRow::Fill(*ui.itemGrid, items.Select([showNum](const IntPair& item) {
+        return IntPair{item.x, showNum ? item.y : 0};
+    }));
     if (ui.scroll) {
         ui.scroll->SetNormalizedPosition({0, 1});
         ui.scroll->horizontal = items.Count() > ShownRewards;
-    }
-    for (int i = 0; i < items.Count(); ++i) {
-        const Handle<ItemShowView> cell =
-            ui.itemGrid->ItemUsed[i]->GetComponentInChildren<ItemShowView>();
-        if (!cell) {
-            ui.itemGrid->ItemUsed[i]->SetActive(false);
-            continue;
-        }
-        cell->SetConfigId(items[i].x, showNum ? items[i].y : 0, true);
     }
 }
 

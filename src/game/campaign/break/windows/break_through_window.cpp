@@ -28,6 +28,7 @@
 #include "game/common/heroes/hero_head.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
@@ -834,13 +835,10 @@ void BreakThroughWindow::ShowStagePage(const Ref<StageData>& data) {
         const Ref<ItemDefine> right = ToItemDefine.Find(b.x);
         return (left ? left->grade : 0) > (right ? right->grade : 0);
     });
-    scrollRect->SetCount(rewards.Count(),
-                         {this, [&](const Handle<UIGridItemBase>& item, int i) {
-                              // What a passed stage may pay is listed without a count: it
-                              // says what can come, not how much.
-                              item->node()->GetComponentInChildren<ItemShowView>()->SetConfigId(
-                                  rewards[i].x, passed ? 0 : rewards[i].y, true);
-                          }});
+    // What a passed stage may pay is listed without a count: it says what can come, not how much.
+    RewardRow::Fill(*scrollRect, rewards.Select([passed](const IntPair& reward) {
+        return IntPair{reward.x, passed ? 0 : reward.y};
+    }));
     rewardLabelTxt->SetText(
         Localized(passed ? Texts::ChallengeRewardLabel : Texts::ChallengeFirstRewardLabel));
     FightBtn1->SetActive(passed);

@@ -20,6 +20,7 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "texts/campaign_break.h"
 #include "texts/drill_ground.h"
 #include "texts/heroes.h"
@@ -133,12 +134,9 @@ void ChanlelengeWindow::OnRewardGet(const wire::SC_QuickChallenge& data) {
 
 void ChanlelengeElem::Show(const wire::QuickChallengeData& data, int) {
     indexText->SetText(Localized(Texts::ChallengeSweepRow));
-    rewards->SetCount(data.reward.Count(),
-                      {this, [&](const Handle<UIGridItemBase>& item, int i) {
-                           const Ref<wire::ChallengeRewardData>& reward = data.reward[i];
-                           item->node()->GetComponentInChildren<ItemShowView>()->SetConfigId(
-                               reward ? reward->itemId : 0, reward ? reward->itemNum : 0, true);
-                       }});
+    RewardRow::Fill(*rewards, data.reward.Select([](const Ref<wire::ChallengeRewardData>& reward) {
+        return reward ? IntPair{reward->itemId, reward->itemNum} : IntPair{};
+    }));
 }
 
 // The star box

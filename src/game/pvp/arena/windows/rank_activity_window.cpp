@@ -17,6 +17,7 @@
 #include "game/common/faces/items.h"
 #include "game/common/heroes/hero_head.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/jumps.h"
 #include "game/pvp/arena/ranking/ranking_manager.h"
 #include "texts/pvp_arena.h"
@@ -107,7 +108,7 @@ void RankActivityViewItem::Show(const Ref<wire::RankFightStruct>& data, int type
     const List<IntPair> pairs = rewards->GetReward(data->index);
     for (int i = 0; i < pairs.Count() && i < Items.Count(); ++i) {
         Items[i]->SetActive(true);
-        Items[i]->SetConfigId(pairs[i].x, pairs[i].y, true);
+        RewardRow::Show(*Items[i], pairs[i]);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/common/heroes/hero_show.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/world/map/map_item_data.h"
 #include "game/world/relic/relic_manager.h"
 #include "net/wire/common.h"
@@ -68,7 +69,7 @@ R47_COMPONENT(RelicWindow, WindowBase, Fields(targetUI, teamUI),
 
 void RelicRewardItem::ShowData(const Any& value) {
     if (const Ref<wire::EscortReward> reward = value.AsOr<Ref<wire::EscortReward>>()) {
-        item->SetConfigId(reward->itemModelId, reward->itemNum, true);
+        RewardRow::Show(*item, {reward->itemModelId, reward->itemNum});
     }
 }
 
