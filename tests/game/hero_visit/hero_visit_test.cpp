@@ -125,6 +125,15 @@ TEST_F(HeroVisit, ATargetsClaimRedrawsFromTheNewPanelAndARefusalSaysSo) {
     Pilot::Expect("\"The reward could not be claimed.\"");
 }
 
+TEST_F(HeroVisit, ATargetsClaimTappedTwiceIsSentOnce) {
+    const Handle<TiggerHeroWindow> window = Open();
+    const int before = Sent<wire::CS_TiggerHeroConReward>().Count();
+    Rows(window)[1]->RecieveBtn();
+    Rows(window)[1]->RecieveBtn();
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_TiggerHeroConReward>().Count(), before + 1);
+}
+
 TEST_F(HeroVisit, TheStagesClaimGrantsItsTargetsLeftAndClosesTheWindow) {
     const Handle<TiggerHeroWindow> window = Open();
     // The stage's own items, then those of the one target done but not claimed.

@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
 #include "game/vantor/season/heroes_war_strategy_window.h"
 #include "game/vantor/season/heroes_war_task_window.h"
@@ -90,6 +91,30 @@ TEST_F(VantorTasksAndStrategies, ATasksProgressStopsAtItsGoal) {
     EXPECT_EQ(window->data.progress->Text(), "3/3");
     EXPECT_EQ(window->data.goldNeed->Text(), std::to_string(SeasonConf()->taskCompleteGoldNeed));
     EXPECT_TRUE(window->data.goBtn->ActiveSelf());
+}
+
+TEST_F(VantorTasksAndStrategies, TheRewardShowsEachItemWithItsCountAndTipInSmallerCells) {
+    const Handle<HeroesWarTaskWindow> window = Tasks(Held(HeroesWarTaskWindow::Claimable));
+    ASSERT_EQ(window->data.rewardGrid->ItemUsed.Count(), 1);
+    const Handle<Node> copy = window->data.rewardGrid->ItemUsed[0];
+    const Ref<ItemShowControler> shown = copy->GetComponentInChildren<ItemShowView>()->Controler;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ConfigID(), 45);
+    EXPECT_EQ(shown->ItemNum(), 30);
+    EXPECT_TRUE(shown->IsShowTips);
+    EXPECT_FLOAT_EQ(copy->LocalScale().x, 0.7F);
+}
+
+TEST_F(VantorTasksAndStrategies, AClaimTappedTwiceIsSentOnceAndTheNextAfterItsAnswer) {
+    const Handle<HeroesWarTaskWindow> window = Tasks(Held(HeroesWarTaskWindow::Claimable));
+    const Task<> first = window->Click_Recieve();
+    const Task<> second = window->Click_Recieve();
+    Pilot::Await(first);
+    Pilot::Await(second);
+    EXPECT_EQ(Sent<wire::CK_HeroesWarQuestsAward>().Count(), 1);
+    Tasks(Held(HeroesWarTaskWindow::Claimable));
+    Pilot::Await(window->Click_Recieve());
+    EXPECT_EQ(Sent<wire::CK_HeroesWarQuestsAward>().Count(), 2);
 }
 
 TEST_F(VantorTasksAndStrategies, ATaskIsTakenWhileTheLimitAllowsAndRefusedAtIt) {

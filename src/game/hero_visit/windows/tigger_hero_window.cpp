@@ -11,7 +11,8 @@
 #include "game/common/hero_visit/tigger_hero_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
-#include "game/common/jumps.h"
+#include "game/common/items/reward_row.h"
+#include "game/common/quests/task_row.h"
 #include "game/hero_visit/windows/tigger_hero_rank_window.h"
 #include "texts/hero_visit.h"
 #include "texts/heroes.h"
@@ -96,40 +97,35 @@ void TiggerHeroItem::SetNum(int min, int max) {
         data.num->SetText("");
         return;
     }
-    data.num->SetText(
-        ColorUtils::withColor(UIUtils::ResourceFormatByInt(std::min(min, max)), ColorUtils::WHITE) +
-        "/" + UIUtils::ResourceFormatByInt(max));
+    data.num->SetText(ColorUtils::withColor(UIUtils::ResourceFormatByInt(TaskRow::Done(min, max)),
+                                            ColorUtils::WHITE) +
+                      "/" + UIUtils::ResourceFormatByInt(max));
 }
 
 void TiggerHeroItem::SetCompleteState(bool complete) { data.stateObj->SetActive(complete); }
 
 void TiggerHeroItem::SetRecieveState(int mark) {
     data.recieveSelect->Show(mark);
-    const bool canGo = targetDefine && !targetDefine->quickOpen.IsEmpty() &&
-                       !Trim(targetDefine->quickOpen.First()).empty();
+    const bool canGo = targetDefine && TaskRow::CanGoPastBlank(targetDefine->quickOpen);
     data.goBtn->SetActive(mark == InProgress && canGo);
 }
 
 void TiggerHeroItem::GoBtn() {
-    if (!targetDefine || targetDefine->quickOpen.IsEmpty() ||
-        targetDefine->quickOpen.First().empty()) {
-        return;
+    if (targetDefine) {
+        TaskRow::Go(targetDefine->quickOpen);
     }
-    Jumps::Open("QuestsQuickOpen", {.texts = targetDefine->quickOpen});
 }
 
 Task<> TiggerHeroItem::Recieve() {
     if (!targetData) {
         co_return;
     }
+    const int id = targetData->id;
     const List<IntPair> items = targetDefine ? FixedItemsOf(targetDefine->reward) : List<IntPair>();
-    const Handle<TiggerHeroItem> self = this;
-    if (!co_await TiggerHeroManager::GetConReward(targetData->id)) {
-        Tip(Texts::VisitClaimFailed);
+    if (!co_await TaskRow::Claim(claim_,
+                                 Unowned([id] { return TiggerHeroManager::GetConReward(id); }),
+                                 items, Texts::VisitClaimFailed)) {
         co_return;
-    }
-    if (!items.IsEmpty()) {
-        UIUtils::SimpleItemTipsResList(items);
     }
     // The new panel redraws the window as it comes.
     co_await TiggerHeroManager::GetPanel();
@@ -312,17 +308,7 @@ void TiggerHeroWindow::SetList(const List<Ref<wire::TiggerHeroTargetInfo>>& targ
 }
 
 void TiggerHeroWindow::SetReward() {
-    const List<IntPair> items = FixedItemsOf(define->reward);
-    data.rewardGrid->SetCount(items.Count());
-    for (int i = 0; i < data.rewardGrid->ItemUsed.Count(); ++i) {
-        const Handle<Node>& cell = data.rewardGrid->ItemUsed[i];
-        const Handle<ItemShowView> view = cell->GetComponentInChildren<ItemShowView>();
-        if (!view) {
-            cell->SetActive(false);
-            continue;
-        }
-        view->SetConfigId(items[i].x, items[i].y, true);
-    }
+    RewardRow::Fill(*data.rewardGrid, FixedItemsOf(define->reward));
 }
 
 List<IntPair> TiggerHeroWindow::GetAllRewards() const {

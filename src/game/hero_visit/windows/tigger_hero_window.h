@@ -5,6 +5,7 @@
 
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lists.h"
+#include "game/common/claim_guard.h"
 #include "net/wire/seasonal.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
@@ -60,6 +61,8 @@ protected:
 
 private:
     Task<> Recieve();
+
+    ClaimGuard claim_;
 };
 
 class TiggerHeroWindow : public WindowBase {

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "game/common/faces/items.h"
 #include "game/common/jumps.h"
+#include "game/common/quests/task_row.h"
 #include "texts/heroes.h"
 #include "texts/quests.h"
 #include "ui/framework/ui_manager.h"
@@ -98,9 +99,9 @@ void AchievementItem::InitData(HonorChestClick onClick) {
     }
     node()->SetActive(true);
     node()->name = Format("honor{0}", honorData->honorDefine->id);
-    const int shown = std::min(honor->currVal, honor->maxVal);
-    data.numTxt->SetText(UIUtils::ResourceFormatByInt(shown) + "/" +
-                         UIUtils::ResourceFormatByInt(honor->maxVal));
+    data.numTxt->SetText(
+        UIUtils::ResourceFormatByInt(TaskRow::Done(honor->currVal, honor->maxVal)) + "/" +
+        UIUtils::ResourceFormatByInt(honor->maxVal));
     if (const Ref<Sprite> icon = AC_UI::GetAssetFromUI<Sprite>(honorData->honorDefine->icon)) {
         data.iconImg->SetSprite(icon);
     }
@@ -186,17 +187,13 @@ void HonorClaim::ShowReward(const DropGroupData* dropData, int honorId, int targ
                             Localized(Texts::QuestRewardButton));
 }
 
-namespace {
-
-Task<bool> ClaimHonor(ClaimGuard::Hold /*hold*/, int honorId, int target) {
-    co_return co_await Manager<AchievementManager>().HonorAward(honorId, target);
-}
-
-}  // namespace
-
-Task<bool> HonorClaim::Claim() {
-    std::optional<ClaimGuard::Hold> hold = guard.Begin();
-    return hold ? ClaimHonor(std::move(*hold), id, score) : Task<bool>();
+Task<bool> HonorClaim::Claim(List<IntPair> tips) {
+    const int honorId = id;
+    const int target = score;
+    return TaskRow::Claim(guard, Unowned([honorId, target] {
+                              return Manager<AchievementManager>().HonorAward(honorId, target);
+                          }),
+                          std::move(tips), 0);
 }
 
 // The window.
@@ -228,7 +225,7 @@ void AchievementWindow::ShowReward(const DropGroupData* dropData, int id, int sc
 }
 
 Task<> AchievementWindow::Recieve(List<IntPair> items) {
-    if (co_await claim.Claim()) {
+    if (co_await claim.Claim({})) {
         UIUtils::ShowItemGotWindow(items, false);
     }
 }

@@ -82,8 +82,9 @@ public:
 
     void ShowReward(const DropGroupData* dropData, int honorId, int target, bool canGot,
                     Action<List<IntPair>> recieve);
-    // Claims the step shown last, unless a claim is under way; answers whether it was granted.
-    Task<bool> Claim();
+    // Claims the step shown last, unless a claim is under way, and shows `tips` as the tips of the
+    // resources among them once it is granted; answers whether it was.
+    Task<bool> Claim(List<IntPair> tips);
 };
 
 class AchievementWindow : public WindowBase {

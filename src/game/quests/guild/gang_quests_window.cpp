@@ -117,11 +117,7 @@ void GangQuestsWindow::ShowReward(const DropGroupData* dropData, int id, int sco
                                                    }});
 }
 
-Task<> GangQuestsWindow::Recieve(List<IntPair> items) {
-    if (co_await claim.Claim()) {
-        UIUtils::SimpleItemTipsResList(items);
-    }
-}
+Task<> GangQuestsWindow::Recieve(List<IntPair> items) { co_await claim.Claim(std::move(items)); }
 
 void GangQuestsWindow::OnBeKicked() { UIUtils::BackToMainCityWindow(); }
 

@@ -127,11 +127,9 @@ void GuideQuestItem::GoBtn() {
 }
 
 Task<> GuideQuestItem::RecieveBtn() {
-    const std::optional<ClaimGuard::Hold> hold = claim_.Begin();
-    if (!hold || !questsData) {
-        co_return;
+    if (questsData) {
+        co_await ClaimQuest(claim_, questsData);
     }
-    co_await ClaimQuest(questsData);
 }
 
 void GuideQuestItem::ShowReward() {

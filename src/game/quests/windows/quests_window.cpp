@@ -14,6 +14,7 @@
 #include "game/common/faces/items.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/jumps.h"
+#include "game/common/quests/task_row.h"
 #include "texts/hero_visit.h"
 #include "texts/heroes.h"
 #include "texts/items.h"
@@ -60,10 +61,6 @@ constexpr int DailyRewardCells = 3;
 
 List<IntPair> FixedItems(int dropId) { return Manager<DropManager>().GetFixedtems(dropId); }
 
-std::string Progress(const QuestsData& quest) {
-    return Format("{0}/{1}", quest.ShownValue(), quest.maxValue);
-}
-
 void ShowNode(const Handle<Node>& node, bool shown) {
     if (node) {
         node->SetActive(shown);
@@ -77,25 +74,20 @@ void PlayEntrance(const Handle<QuestsMainListView>& list) {
 
 }  // namespace
 
-// Claims.
-
-Task<> ClaimQuest(Ref<QuestsData> quest) {
-    const List<IntPair> items = FixedItems(quest->RewardId());
-    if (co_await Manager<QuestsManager>().QuestsAward(quest->id)) {
-        UIUtils::SimpleItemTipsResList(items);
-    } else {
-        UIUtils::SimpleTips(Localized(Texts::VisitClaimFailed));
-    }
+Task<bool> ClaimQuest(ClaimGuard guard, const Ref<QuestsData>& quest) {
+    const int id = quest->id;
+    return TaskRow::Claim(std::move(guard),
+                          Unowned([id] { return Manager<QuestsManager>().QuestsAward(id); }),
+                          FixedItems(quest->RewardId()), Texts::VisitClaimFailed);
 }
 
 bool HasQuickOpen(const QuestsData& quest) {
-    return quest.questsDefine && !quest.questsDefine->quickOpen.IsEmpty() &&
-           !quest.questsDefine->quickOpen[0].empty();
+    return quest.questsDefine && TaskRow::CanGo(quest.questsDefine->quickOpen);
 }
 
 void GoToQuest(const QuestsData& quest) {
-    if (HasQuickOpen(quest)) {
-        Jumps::Open("QuestsQuickOpen", {.texts = quest.questsDefine->quickOpen});
+    if (quest.questsDefine) {
+        TaskRow::Go(quest.questsDefine->quickOpen);
     }
 }
 
@@ -125,11 +117,9 @@ void QuestsListItemBase::GoBtn() {
 }
 
 Task<> QuestsListItemBase::RecieveBtn() {
-    const std::optional<ClaimGuard::Hold> hold = claim_.Begin();
-    if (!hold || !questsData) {
-        co_return;
+    if (questsData) {
+        co_await ClaimQuest(claim_, questsData);
     }
-    co_await ClaimQuest(questsData);
 }
 
 void QuestsListItemBase::ShowReward() {
@@ -149,7 +139,7 @@ void QuestsMainListItem::InitData() {
                           : title);
     descLbl->SetText(Localized(quest.DescId()));
     stateSelect->Show(quest.IsDone() ? 2 : 1);
-    progresLbl->SetText(Progress(quest));
+    progresLbl->SetText(TaskRow::Progress(quest.currentValue, quest.maxValue));
     InitButtons();
     InitItems();
 }

@@ -21,9 +21,9 @@ class UIToggleGroup;
 // The masks of a row's button switch.
 enum QuestsButtonMask { ClaimMask = 1, GoMask = 2, GoingMask = 4, ClaimedMask = 8 };
 
-// Claims a quest's reward and shows what it gave, or the tip of a refusal. The rows send no second
-// claim while the first waits.
-Task<> ClaimQuest(Ref<QuestsData> quest);
+// Claims a quest's reward and shows what it gave, or the tip of a refusal; nothing while a claim of
+// the same guard waits.
+Task<bool> ClaimQuest(ClaimGuard guard, const Ref<QuestsData>& quest);
 
 // Whether a quest offers a jump, and the jump.
 bool HasQuickOpen(const QuestsData& quest);

@@ -6,7 +6,8 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/common_utils.h"
 #include "engine/canvas/label.h"
-#include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
+#include "game/common/quests/task_row.h"
 #include "game/vantor/season/season_conf.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
@@ -101,19 +102,16 @@ void HeroesWarTaskWindow::SetTask() {
         data.DoingObj->SetActive(false);
         break;
     }
-    data.rewardGrid->SetCount(info->reward.Count());
-    for (int i = 0; i < info->reward.Count() && i < data.rewardGrid->ItemUsed.Count(); ++i) {
-        const Handle<Node>& cell = data.rewardGrid->ItemUsed[i];
-        if (const Handle<ItemShowView> view = cell->GetComponentInChildren<ItemShowView>();
-            view && info->reward[i]) {
-            view->SetConfigId(info->reward[i]->key, info->reward[i]->vue, true);
-        }
-        cell->SetLocalScale(CellScale);
-    }
+    const List<IntPair> rewards =
+        info->reward.Where([](const Ref<wire::KeyValue>& reward) { return reward != nullptr; })
+            .Select([](const Ref<wire::KeyValue>& reward) {
+                return IntPair{reward->key, reward->vue};
+            });
+    RewardRow::Fill(*data.rewardGrid, rewards, CellScale);
     data.taskRequire->SetText(warDefine ? Localized(warDefine->descId) : "");
     data.goBtn->SetActive(warDefine && !warDefine->quickOpen.IsEmpty() &&
                           !CommonUtils::IsNullOrAllSpace(warDefine->quickOpen[0]));
-    data.progress->SetText(Format("{0}/{1}", std::min(info->currVal, info->maxVal), info->maxVal));
+    data.progress->SetText(TaskRow::Progress(info->currVal, info->maxVal));
     data.completeObj->SetActive(info->state == Claimable || info->state == Done);
 }
 
@@ -140,8 +138,16 @@ Task<> HeroesWarTaskWindow::Click_GetTask() {
 
 Task<> HeroesWarTaskWindow::Click_Recieve() {
     if (warDefine) {
-        co_await Manager<VantorManager>().HeroesWarQuestsAward(warDefine->id, false);
+        co_await Award(warDefine->id, false);
     }
+}
+
+// The window shows nothing of an award itself: the record that its answer brings redraws it.
+Task<bool> HeroesWarTaskWindow::Award(int id, bool isQuick) {
+    return TaskRow::Claim(claim_, Unowned([id, isQuick] {
+                              return Manager<VantorManager>().HeroesWarQuestsAward(id, isQuick);
+                          }),
+                          {}, 0);
 }
 
 Task<> HeroesWarTaskWindow::Click_QuickRecieve() {
@@ -151,7 +157,7 @@ Task<> HeroesWarTaskWindow::Click_QuickRecieve() {
     const int id = warDefine->id;
     if (co_await UIUtils::MsgWindowAskAwait(
             Format(Localized(Texts::TaskForGold), SeasonConf()->taskCompleteGoldNeed))) {
-        co_await Manager<VantorManager>().HeroesWarQuestsAward(id, true);
+        co_await Award(id, true);
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "config/tables/tripartite.h"
+#include "game/common/claim_guard.h"
 #include "net/wire/tripartite.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
@@ -58,6 +59,10 @@ protected:
 private:
     void SetTask();
     void SetRecieve();
+    // A claim, at once for gold or not, one at a time.
+    Task<bool> Award(int id, bool isQuick);
+
+    ClaimGuard claim_;
     // The end of a running task for which the tasks were last asked anew: a record that comes back
     // with the same passed end is shown as it stands, and not asked for again.
     std::int64_t refetchedFor_ = -1;
