@@ -249,6 +249,29 @@ TEST_F(FriendScreens, OnlyGiftsStillClaimableAreClaimed) {
     EXPECT_FALSE(window->listData);
 }
 
+TEST_F(FriendScreens, AGiftOrAllGiftsTappedTwiceAreClaimedOnce) {
+    const auto window = UIManager::Instance().OpenWindow<FriendGiftWindow>(PopUp);
+    window->InitUI(Share(wire::SC_GetFriendDayPanel{.todayGet = 3, .todayMax = 50}), 1);
+    Pilot::Wait(0.1F);
+    const Handle<FriendGiftItem> row =
+        window->tData.listsview->node()->GetComponentsInChildren<FriendGiftItem>().Find(
+            [](const Handle<FriendGiftItem>& item) { return item->getData != nullptr; });
+    ASSERT_TRUE(row);
+    const Task<> once = row->OnGetGift();
+    const Task<> twice = row->OnGetGift();
+    Pilot::Await(once);
+    Pilot::Await(twice);
+    EXPECT_EQ(Sent<wire::CS_FriendGetGift>().Count(), 1);
+
+    Pilot::Wait(0.1F);
+    ASSERT_TRUE(window->listData && !window->listData->IsEmpty());
+    const Task<> first = window->OneKeyShouqu();
+    const Task<> second = window->OneKeyShouqu();
+    Pilot::Await(first);
+    Pilot::Await(second);
+    EXPECT_EQ(Sent<wire::CS_FriendGetGift>().Count(), 2);
+}
+
 TEST_F(FriendScreens, TheIntimacyLevelsReadTheirRangesAndMarkTheOneHeld) {
     const auto window = UIManager::Instance().OpenWindow<FriendGiftDescWindow>(PopUp);
     window->ShowUI(100);

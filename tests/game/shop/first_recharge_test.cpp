@@ -47,6 +47,15 @@ TEST_F(FirstRecharge, TheButtonRechargesUntilTheTierIsPaidForThenClaims) {
     EXPECT_TRUE(Pilot::Expect("FirstRechargeWindow/\"Ma Chao\""));
 }
 
+TEST_F(FirstRecharge, AClaimTappedTwiceIsSentOnce) {
+    const Handle<FirstRechargeWindow> window = Show(1, 6);
+    ASSERT_EQ(window->state, FirstRechargeWindow::StateClaim);
+    window->Charge();
+    window->Charge();
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_GetFirstPayReward>().Count(), 1);
+}
+
 // Rewards that fit in their box show no scrollbar beside them, nor do they scroll.
 TEST_F(FirstRecharge, RewardsThatFitShowNoScrollbar) {
     const Handle<FirstRechargeWindow> window = Show(1, 0);

@@ -21,6 +21,7 @@
 #include "game/common/faces/shop/rmb_shop_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "texts/activity.h"
@@ -159,7 +160,7 @@ void FirstRechargeWindow::InitItems() {
             continue;
         }
         const IntPair& reward = rewards[hero ? i - 1 : i];
-        view->SetConfigId(reward.x, reward.y, true);
+        RewardRow::Show(*view, reward);
         ShowGrade(cell, grade(reward.x));
     }
     if (count > ScrollingCells) {
@@ -201,19 +202,22 @@ void FirstRechargeWindow::Charge() {
         }
         return;
     }
-    if (state == StateClaim && !claiming_) {
+    if (state == StateClaim) {
         Claim();
     }
 }
 
 Task<> FirstRechargeWindow::Claim() {
-    claiming_ = true;
+    std::optional<ClaimGuard::Hold> hold = claim_.Begin();
+    if (!hold) {
+        co_return;
+    }
     const Handle<FirstRechargeWindow> self = this;
     const Ref<wire::SC_GetFirstPayReward> reply = co_await Shop().GetFirstPayReward();
+    hold.reset();
     if (!self) {
         co_return;
     }
-    claiming_ = false;
     if (!reply || !reply->success) {
         co_return;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "config/tables/shop.h"
+#include "game/common/claim_guard.h"
 #include "game/common/faces/shop.h"
 #include "net/wire/shop.h"
 #include "ui/framework/ui_manager.h"
@@ -60,7 +61,7 @@ private:
     void AfterClaim();
 
     Handle<Node> currentFigure;
-    bool claiming_ = false;
+    ClaimGuard claim_;
     bool closing_ = false;
 };
 

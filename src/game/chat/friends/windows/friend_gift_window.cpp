@@ -156,8 +156,13 @@ Task<> FriendGiftItem::OnGetGift() {
         Friends().updateGift_Get.Invoke();
         co_return;
     }
+    std::optional<ClaimGuard::Hold> hold = claim_.Begin();
+    if (!hold) {
+        co_return;
+    }
     const bool claimed = co_await Friends().Send_CS_FriendGetGift(
         {Share(wire::FriendGetGift{.playerId = gift->PlayerId, .id = gift->GiftInfo->id})});
+    hold.reset();
     if (!claimed) {
         co_return;
     }
@@ -238,7 +243,8 @@ void FriendGiftWindow::DoEnable() {
     Listen(friends.updateGift_Send, &FriendGiftWindow::OnUpdateGift);
     Listen(friends.updateGift_TimeOut, &FriendGiftWindow::OnUpdateGift);
     refreshing_ = false;
-    claiming_ = false;
+    // A claim that a closed window left under way does not hold the one that opens anew.
+    claim_ = ClaimGuard();
 }
 
 void FriendGiftWindow::InitUI(Ref<wire::SC_GetFriendDayPanel> _result, int showToggle) {
@@ -276,7 +282,7 @@ void FriendGiftWindow::ShowKuizeng() {
 }
 
 Task<> FriendGiftWindow::OneKeyShouqu() {
-    if (claiming_ || !listData || listData->IsEmpty()) {
+    if (claim_.IsClaiming() || !listData || listData->IsEmpty()) {
         co_return;
     }
     // Only what can still be claimed: a batch with an expired gift would be refused whole.
@@ -287,12 +293,12 @@ Task<> FriendGiftWindow::OneKeyShouqu() {
         co_await OnUpdateGift();
         co_return;
     }
-    claiming_ = true;
+    std::optional<ClaimGuard::Hold> hold = claim_.Begin();
     const bool claimed =
         co_await Friends().Send_CS_FriendGetGift(gifts.Select([](const GiftData& gift) {
             return Share(wire::FriendGetGift{.playerId = gift->PlayerId, .id = gift->GiftInfo->id});
         }));
-    claiming_ = false;
+    hold.reset();
     if (!claimed) {
         co_return;
     }

@@ -7,6 +7,7 @@
 #include "engine/widgets/recycling_list.h"
 #include "game/chat/friends/windows/friend_add_window.h"
 #include "game/common/chat/friend_manager.h"
+#include "game/common/claim_guard.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
@@ -46,6 +47,7 @@ private:
     void StopTimer();
 
     Handle<Timer> timer_;
+    ClaimGuard claim_;
 };
 
 class FriendGiftListView : public RecyclingList {
@@ -90,7 +92,7 @@ protected:
 
 private:
     bool refreshing_ = false;
-    bool claiming_ = false;
+    ClaimGuard claim_;
 };
 
 class FriendGiftDescItem : public Component {
