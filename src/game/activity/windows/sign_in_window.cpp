@@ -7,6 +7,7 @@
 #include "engine/scene/wait.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "texts/activity.h"
 #include "texts/heroes.h"
 #include "ui/effects/ui_effects.h"
@@ -50,7 +51,7 @@ void SignInListItem::SetData(const Any& entry) {
 }
 
 void SignInListItem::RefreshShowItem() {
-    ui.item->SetConfigId(data->itemId, data->itemCount, true);
+    RewardRow::Show(*ui.item, {data->itemId, data->itemCount});
 }
 
 void SignInListItem::RefrshVipRate() {

@@ -12,9 +12,9 @@
 #include "engine/widgets/button.h"
 #include "game/common/court/official_posts.h"
 #include "game/common/items/item_paths.h"
-#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/player/ui_sprite.h"
+#include "game/common/quests/task_row.h"
 #include "game/court/windows/court_state_group.h"
 #include "texts/court.h"
 #include "ui/utils/items.h"
@@ -88,7 +88,7 @@ bool OfficialConditionItem::Show(int id, const Ref<wire::GuanZhiTargetInfo>& con
     }
     SetState(complete);
     SetNum(complete, progress, define ? OfficialPosts::RequiredCount(define->data) : 0);
-    const bool jumps = define && !define->quickOpen.IsEmpty() && !define->quickOpen[0].empty();
+    const bool jumps = define && TaskRow::CanGo(define->quickOpen);
     SetGoBtn(!(current == 0 && !complete && jumps));
     return complete;
 }
@@ -123,7 +123,7 @@ void OfficialConditionItem::SetState(bool complete) {
 
 void OfficialConditionItem::SetNum(bool complete, int number, int max) {
     num->node()->SetActive(!complete);
-    num->SetText(Format("{0}/{1}", std::min(number, max), UIUtils::ResourceFormatByInt(max)));
+    num->SetText(Format("{0}/{1}", TaskRow::Done(number, max), UIUtils::ResourceFormatByInt(max)));
 }
 
 void OfficialConditionItem::SetGoBtn(bool disable) { goBtn->node()->SetActive(!disable); }
@@ -133,8 +133,8 @@ void OfficialConditionItem::GoBtn() {
         if (!itemPath_.empty()) {
             ItemPaths::Go(itemPath_);
         }
-    } else if (define && !define->quickOpen.IsEmpty() && !define->quickOpen[0].empty()) {
-        Jumps::Open("QuestsQuickOpen", {.texts = define->quickOpen});
+    } else if (define) {
+        TaskRow::Go(define->quickOpen);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/slider.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/player/player_manager.h"
 #include "game/fast_horse/fast_horse_manager.h"
 #include "net/message_dispatcher.h"
@@ -106,7 +107,7 @@ void FastHorseTabReward::Show(const IntPair& mark, int itemId, int itemNum) {
     txt->SetText(Localized(Texts::HorseMarkDistance, mark.x));
     itemView->node()->SetActive(itemId >= 1);
     if (itemId >= 1) {
-        itemView->SetConfigId(itemId, itemNum * mark.y, true);
+        RewardRow::Show(*itemView, {itemId, itemNum * mark.y});
     }
 }
 
@@ -278,7 +279,7 @@ Task<bool> FastHorseTab::Refresh() {
                 : Localized(Texts::HorseRenewPrice, settings ? settings->goldRefAward : 0));
         rewardItemView->node()->SetActive(award != nullptr);
         if (award) {
-            rewardItemView->SetConfigId(static_cast<int>(award->key), award->vue, true);
+            RewardRow::Show(*rewardItemView, {static_cast<int>(award->key), award->vue});
         }
         distanceTxt->SetText(std::to_string(data->myDis));
         break;
@@ -288,7 +289,7 @@ Task<bool> FastHorseTab::Refresh() {
         ShowRiders({{OwnRecord(0), std::string(OwnColor)}});
         rewardGetItemSHowView->node()->SetActive(award != nullptr);
         if (award) {
-            rewardGetItemSHowView->SetConfigId(static_cast<int>(award->key), award->vue, true);
+            RewardRow::Show(*rewardGetItemSHowView, {static_cast<int>(award->key), award->vue});
         }
         break;
     }

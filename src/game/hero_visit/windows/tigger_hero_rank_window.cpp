@@ -8,6 +8,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/hero_visit/tigger_hero_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/activity.h"
@@ -86,7 +87,7 @@ void TiggerHeroRankItem::Show(int index, const Ref<wire::PlayerTiggerRankData>& 
     cells.RecycleItems(std::exchange(_rewards, {}));
     for (const auto& [itemId, count] : RewardOf(oneRankData.level, index)) {
         const Handle<ItemShowView> cell = cells.GetItem();
-        cell->SetConfigId(itemId, count, true);
+        RewardRow::Show(*cell, {itemId, count});
         _rewards.Add(cell);
     }
     cells.ClearTmpRecycledItem();

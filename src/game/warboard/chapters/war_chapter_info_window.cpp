@@ -15,6 +15,7 @@
 #include "game/common/faces/items.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/player/player_manager.h"
 #include "game/warboard/board/war_map_window.h"
 #include "game/warboard/chapters/war_chapter_heros.h"
@@ -58,7 +59,7 @@ int LordLevel() {
 }  // namespace
 
 void WarChapterInfoAwardItem::ShowData(const IntPair& reward, int type) {
-    item->SetConfigId(reward.x, reward.y, true);
+    RewardRow::Show(*item, reward);
     types->Show(1 << type);
 }
 

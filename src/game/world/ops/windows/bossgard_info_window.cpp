@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/jumps.h"
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
@@ -71,7 +72,7 @@ void BossgardRewardItem::ShowData(const Any& value) {
 }
 
 void BossgardRewardItem::RefreshUI() {
-    item->SetConfigId(data.itemId, data.count, true);
+    RewardRow::Show(*item, {data.itemId, data.count});
     tag1->SetActive(data.fixed);
     tag2->SetActive(!data.fixed);
 }
