@@ -202,7 +202,7 @@ std::string OfferRewardAcceptListItem::GetTimeStr(std::int64_t timestamp) {
 
 // A second tap while the first is answered sends nothing.
 Task<> OfferRewardAcceptListItem::Accept() {
-    if (asking_ || !info) {
+    if (asking_.IsClaiming() || !info) {
         co_return;
     }
     if (Offers().rewardNum() == 0) {
@@ -222,45 +222,45 @@ Task<> OfferRewardAcceptListItem::Accept() {
         co_return;
     }
     const Handle<OfferRewardAcceptListItem> self = this;
-    asking_ = true;
+    std::optional<ClaimGuard::Hold> hold = asking_.Begin();
     const bool accepted = co_await Offers().Send_CS_XSReceive(info->xsId);
+    hold.reset();
     if (!self) {
         co_return;
     }
-    asking_ = false;
     if (accepted) {
         Offers().RewardDataRefresh.Invoke(true);
     }
 }
 
 Task<> OfferRewardAcceptListItem::Forgive() {
-    if (asking_ || !info) {
+    if (asking_.IsClaiming() || !info) {
         co_return;
     }
     const Handle<OfferRewardAcceptListItem> self = this;
-    asking_ = true;
+    std::optional<ClaimGuard::Hold> hold = asking_.Begin();
     const bool given = co_await Offers().Send_CS_XSGiveUp(info->xsId);
+    hold.reset();
     if (!self) {
         co_return;
     }
-    asking_ = false;
     if (given) {
         Offers().RewardDataRefresh.Invoke(true);
     }
 }
 
 Task<> OfferRewardAcceptListItem::Award() {
-    if (asking_ || !info) {
+    if (asking_.IsClaiming() || !info) {
         co_return;
     }
     const Handle<OfferRewardAcceptListItem> self = this;
     const Ref<wire::TaskOne> task = info;
-    asking_ = true;
+    std::optional<ClaimGuard::Hold> hold = asking_.Begin();
     const bool claimed = co_await Offers().Send_CS_XSAward(task->xsId);
+    hold.reset();
     if (!self) {
         co_return;
     }
-    asking_ = false;
     if (claimed) {
         UIUtils::SimpleItemTipsResList(Scaled(Kind(task->taskId).Get(), task->awardRate));
         Offers().RewardDataRefresh.Invoke(true);

@@ -7,6 +7,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "core/timer.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/common/claim_guard.h"
 #include "game/quests/bounty/offer_reward_manager.h"
 #include "ui/framework/window_base.h"
 
@@ -79,7 +80,8 @@ private:
     Task<> Award();
 
     GoPool<AcceptItemShow> pool_;
-    bool asking_ = false;
+    // One request of the row at a time: an acceptance, a giving up or a claim.
+    ClaimGuard asking_;
 };
 
 class OfferRewardAcceptListView : public RecyclingList {
