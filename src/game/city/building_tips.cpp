@@ -616,17 +616,25 @@ void BuildeText::KeepNameClearOfTheBars() {
         Layout::SettleDownTo(*plate);
         Layout::SettleSubtree(*plate);
     }
-    KeepClearOfTheBars(plate, nameUnderBars_, false);
+    // Nor does a name that the screen's side cuts, as the quarry's at the left edge of 16:10.
+    KeepClearOfTheBars(plate, nameUnderBars_, false, NameCutByTheScreen(plate));
     // So do the work icon and the harvest bubble above it, which a tap under a bar never reaches.
     KeepClearOfTheBars(anim_Workicon, workUnderBars_, true);
     KeepClearOfTheBars(gatherObj, gatherUnderBars_, true);
 }
 
-void BuildeText::KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool tapped) {
+bool BuildeText::NameCutByTheScreen(const Handle<Node>& plate) {
+    const Rect box = Canvases::ScreenRect(plate);
+    // Within half a pixel of a side it counts as inside.
+    return box.x < -0.5F || box.x + box.width > static_cast<float>(Screen::Size().x) + 0.5F;
+}
+
+void BuildeText::KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool tapped,
+                                    bool hidden) {
     if (!part || !part->ActiveSelf()) {
         return;
     }
-    const bool now = UnderCityWindow(Canvases::ScreenRect(part));
+    const bool now = hidden || UnderCityWindow(Canvases::ScreenRect(part));
     if (now != under) {
         under = now;
         const Handle<CanvasGroup> group = part->GetOrAddComponent<CanvasGroup>();

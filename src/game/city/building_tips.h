@@ -154,12 +154,15 @@ private:
     Handle<MyCityResView> FindResView() const;
     Task<> Gather();
     // Hides the name, the work icon and the harvest bubble where a bar or a button of the city's
-    // window stands over them, and shows each again once the camera has moved it clear: none shows
-    // half under them.
+    // window stands over them, and the name where the screen's side cuts it, and shows each again
+    // once the camera has moved it clear: none shows half under them or cut.
     void KeepNameClearOfTheBars();
-    // Hides one of those parts while a bar stands over it, and shows it again once clear;
-    // `tapped` parts let taps through while hidden.
-    static void KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool tapped);
+    // Hides one of those parts while a bar stands over it, or while `hidden`, and shows it again
+    // once clear; `tapped` parts let taps through while hidden.
+    static void KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool tapped,
+                                   bool hidden = false);
+    // Whether the screen's left or right side cuts the plate.
+    static bool NameCutByTheScreen(const Handle<Node>& plate);
 
     bool nameUnderBars_ = false;
     bool workUnderBars_ = false;

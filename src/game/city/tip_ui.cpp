@@ -63,8 +63,8 @@ CityBars& ShownCityBars() {
     if (!window) {
         return bars;
     }
-    for (const std::string_view name :
-         {"TopUpdate", "lord", "vip", "left", "quickMailIcon", "chatPreview", "DownUpdate"}) {
+    for (const std::string_view name : {"TopUpdate", "lord", "vip", "left", "quickMailIcon",
+                                        "questPanel", "chatPreview", "DownUpdate"}) {
         bars.parts.Add(window->node()->FindDescendant(name));
     }
     bars.events = window->node()->FindDescendant("events");

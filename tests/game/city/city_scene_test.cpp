@@ -398,28 +398,28 @@ TEST_F(CityScene, ACloudsConditionGivesWayToTheBuildingsNameItWouldCover) {
 
 // On a screen of 16:10 or of 5:3, as of 4:3, the opening view shows the names of the buildings that
 // stand just above the chat's preview: their plates sit high enough on them to keep clear of it.
-// At every size no name shows under the bars.
+// The spear barracks' there stands under the quest panel above the preview, and hides. At every
+// size no name shows under the bars and panels, nor cut by a side of the screen, as the quarry's
+// and the farm's at the left edge of 16:10.
 TEST_F(CityScene, TheOpeningViewShowsTheNamesJustAboveTheChatsPreview) {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
-    const auto shows = [](const std::string& text) {
-        const Handle<BuildeText> label =
-            MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>().Find(
-                [&](const Handle<BuildeText>& label) { return label->nameText->Text() == text; });
-        if (!label) {
-            return false;
-        }
-        const Handle<Node> plate = label->nameText->node()->Parent();
-        const Handle<CanvasGroup> group = plate->GetComponent<CanvasGroup>();
-        return plate->ActiveInHierarchy() && (!group || group->Alpha() > 0);
+    const auto plates = [] {
+        return MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>();
     };
-    for (const auto& [size, names] : List<std::pair<Vector2Int, List<std::string>>>{
-             {{1280, 720}, {}},
-             {{2340, 1080}, {}},
-             {{1280, 800}, {"Spear Barracks", "Infirmary", "Granary"}},
-             {{1920, 1200}, {"Spear Barracks", "Infirmary", "Granary"}},
-             {{1280, 768}, {"Spear Barracks", "Granary"}},
-             {{800, 480}, {"Spear Barracks", "Granary"}},
-             {{1024, 768}, {"Spear Barracks", "Infirmary", "Granary"}}}) {
+    const auto shows = [&](const std::string& text) {
+        const Handle<BuildeText> label = plates().Find(
+            [&](const Handle<BuildeText>& label) { return label->nameText->Text() == text; });
+        return label && PartShows(label->nameText->node()->Parent());
+    };
+    int cut = 0;
+    for (const auto& [size, names] :
+         List<std::pair<Vector2Int, List<std::string>>>{{{1280, 720}, {}},
+                                                        {{2340, 1080}, {}},
+                                                        {{1280, 800}, {"Infirmary", "Granary"}},
+                                                        {{1920, 1200}, {"Infirmary", "Granary"}},
+                                                        {{1280, 768}, {"Granary"}},
+                                                        {{800, 480}, {"Granary"}},
+                                                        {{1024, 768}, {"Infirmary", "Granary"}}}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
         Pilot::Wait(1);
@@ -427,11 +427,23 @@ TEST_F(CityScene, TheOpeningViewShowsTheNamesJustAboveTheChatsPreview) {
             EXPECT_TRUE(shows(name)) << name;
         }
         List<std::pair<std::string, Rect>> parts;
-        for (const char* name : {"TopUpdate", "chatPreview", "DownUpdate"}) {
+        for (const char* name : {"TopUpdate", "questPanel", "chatPreview", "DownUpdate"}) {
             parts.Add({name, Canvases::ScreenRect(window->node()->FindDescendant(name))});
         }
         ExpectNoNameShowsUnder(parts);
+        const float width = static_cast<float>(Screen::Size().x);
+        for (const Handle<BuildeText>& label : plates()) {
+            const Handle<Node> plate = label->nameText->node()->Parent();
+            const Rect box = Canvases::ScreenRect(plate);
+            const bool across = box.x < -0.5F || box.x + box.width > width + 0.5F;
+            const bool seen = box.x + box.width > 0 && box.x < width;
+            if (across && seen) {
+                EXPECT_FALSE(PartShows(plate)) << label->nameText->Text() << " cut by a side";
+                ++cut;
+            }
+        }
     }
+    EXPECT_GT(cut, 0);
 }
 
 TEST_F(CityScene, ALockedTypeAnswersATapWithItsReason) {
