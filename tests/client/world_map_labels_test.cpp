@@ -231,7 +231,8 @@ TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
             parts.Add({part->name, Canvases::ScreenRect(part)});
         }
     };
-    for (const char* name : {"TopUpdate", "lord", "vip", "chatPreview", "questPanel"}) {
+    for (const char* name :
+         {"TopUpdate", "lord", "vip", "quickMailIcon", "chatPreview", "questPanel"}) {
         add(city->node()->FindDescendant(name));
     }
     for (const char* row : {"DownUpdate", "events"}) {

@@ -127,8 +127,8 @@ void WorldMapUIWindow::HudParts(List<Handle<Node>>& parts) const {
     }
     if (city) {
         // The bottom bar's buttons stand close: the bar is one part.
-        for (const std::string_view name :
-             {"TopUpdate", "lord", "vip", "left", "chatPreview", "questPanel", "DownUpdate"}) {
+        for (const std::string_view name : {"TopUpdate", "lord", "vip", "left", "quickMailIcon",
+                                            "chatPreview", "questPanel", "DownUpdate"}) {
             hudParts_.Add(city->node()->FindDescendant(name));
         }
         addEach(city->node()->FindDescendant("events"));
