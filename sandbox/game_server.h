@@ -31,6 +31,9 @@ public:
     HashSet<MsgId> withheld;
     // Above 0, each poll writes at most this many bytes to a client.
     int splitSize = 0;
+    // Each timetable that leads to a scene of its own begins where that scene opens, for a run
+    // that cannot wait for it: the invasion in its counter-attack.
+    bool scenesAtOnce = false;
     // Tried before a feature's own answer; true when it has dealt with the request.
     Callback<bool(Session&, AnyMessage)> intercept;
     // Whether a user id and a token go together. Without it every login is let in.

@@ -23,6 +23,9 @@ Runs stand-ins for the game's servers on 127.0.0.1, and prints the client's argu
   --any-token              its game server also lets in the users of another account platform
   --remote-console         also answers the client's login to the developers' console, which
                            then comes on; only a developer's build has the console
+  --scenes-at-once         each timetable that leads to a scene begins where the scene opens:
+                           the invasion in its counter-attack, which comes 40 minutes after the
+                           first sign-in otherwise
   --content DIR            the client's packed content, whose tables the game server reads
   --arguments FILE         once the servers listen, writes the arguments there, one a line
   --help                   shows this text
@@ -61,6 +64,8 @@ Options ReadOptions(List<std::string> arguments) {
                     "a players' build has no developers' console: build the dev preset for one");
             }
             options.servers.remoteConsole = true;
+        } else if (name == "--scenes-at-once") {
+            options.servers.scenesAtOnce = true;
         } else if (name == "--content") {
             options.content = value();
         } else if (name == "--arguments") {

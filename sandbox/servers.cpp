@@ -19,6 +19,7 @@ Servers::Servers(const ServersOptions& options)
       remoteConsole(options.remoteConsole ? std::make_shared<StandInRemoteConsole>(true)
                                           : nullptr) {
     game->checkToken = {platform, &AccountPlatform::GaveOut};
+    game->scenesAtOnce = options.scenesAtOnce;
     platform->Edit([&](PlatformState& state) { state.paid = {game, &GameServer::TakePayment}; });
 }
 

@@ -24,6 +24,9 @@ struct ServersOptions {
     bool inProcess = false;
     // Also a stand-in of the developers' remote console, which lets the client's console in.
     bool remoteConsole = false;
+    // The timetables that lead to scenes begin where their scenes open
+    // (`GameServer::scenesAtOnce`).
+    bool scenesAtOnce = false;
 };
 
 class Servers : public Object {

@@ -446,6 +446,13 @@ struct HostileServerTest : ClientTest {
     // What a player may have open when the rubbish comes; each entry into the city opens the next.
     void OpenWindows() {
         SetUpTheConsole();
+        // A lord still on the raiders' coast finds its map again as he enters the city, and closes
+        // it with the back key where the city is wanted.
+        Pilot::Wait(Settling);
+        if (entered % 5 != 0 && UIManager::Instance().FindWindow<EnemyMapWindow>()) {
+            Pilot::Back();
+            Pilot::ExpectGone("EnemyMapWindow");
+        }
         switch (entered++ % 5) {
         case 0:
             // Over the world map, whose own handlers hear the map's messages while it is shown.
@@ -463,10 +470,12 @@ struct HostileServerTest : ClientTest {
             // map, which follow the event's panels and the lands that the server pushes.
             UIManager::Instance().OpenWindowByStrAndParam("ForeignWindow");
             Pilot::Expect("ForeignWindow");
-            Server().Push(wire::SC_WKRepeat{.insId = 3});
-            Pilot::Step(2);
-            Manager<ForeignMnager>().needReconnect = false;
-            UIUtils::BackToEnemyMapWindow(false);
+            if (!SendATeamOntoTheCoast()) {
+                Server().Push(wire::SC_WKRepeat{.insId = 3});
+                Pilot::Step(2);
+                Manager<ForeignMnager>().needReconnect = false;
+                UIUtils::BackToEnemyMapWindow(false);
+            }
             Pilot::Expect("EnemyMapWindow");
             break;
         case 1:
@@ -550,6 +559,30 @@ struct HostileServerTest : ClientTest {
             break;
         }
         Pilot::Wait(Settling);
+    }
+
+    // Where the stand-in's scenes come at once its raid stands at its counter-attack, which the
+    // lord enters as a player does, from the invasion's window with a team of his; a lord already
+    // on the coast finds its map opened again. False elsewhere.
+    bool SendATeamOntoTheCoast() {
+        if (!Server().scenesAtOnce) {
+            return false;
+        }
+        if (UIManager::Instance().FindWindow<EnemyMapWindow>()) {
+            return true;
+        }
+        Pilot::Expect("ForeignWindow/attackTitle");
+        if (!FindReachable("ForeignWindow/attack")) {
+            return false;
+        }
+        Pilot::Tap("ForeignWindow/attack");
+        Pilot::Tap("MsgWindow/\"Confirm\"");
+        Pilot::Tap("DrillGroundWindow/\"Auto deploy\"");
+        Pilot::Wait(1);
+        Pilot::Tap("DrillGroundWindow/confirm");
+        Pilot::Tap("MsgWindow/\"Confirm\"");
+        Pilot::Expect("EnemyMapWindow/energy");
+        return true;
     }
 
     // The first scenario's map, its window and a city's battle over it, which follow every push of
@@ -865,6 +898,8 @@ struct HostileServerTest : ClientTest {
             ExpectTheWayHome();
             SignOut();
             EnterCity();
+            // A counter-attack entered is the lord's still, and its map opens over the city again.
+            ExpectTheBackKeyLeadsHome();
             Pilot::Tap("MainCityWindow/bagBtn");
             Pilot::Expect("BackPackWindow/cell");
         } catch (const PilotError& error) {
@@ -1046,10 +1081,11 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
 }
 
 // The same over the loopback socket, with the sandbox's servers as a real client reaches them:
-// frames come in their own time, several in one step.
+// frames come in their own time, several in one step, and the raid's counter-attack comes at once.
 struct HostileServerOverSocketTest : HostileServerTest {
     HostileServerOverSocketTest() : HostileServerTest(LiveClient::Options{.sockets = true}) {
         framesPerStep = 40;
+        Server().scenesAtOnce = true;
     }
 };
 

@@ -1,6 +1,7 @@
 // The foreign invasion of the stand-in server: the sample raid of the eastern sea, from its
 // donation stage on, or from stage N for an account named "invasionN", the stages following each
-// other round on a short timetable from the lord's first entry. A donation raises the wall and
+// other round on a short timetable from the lord's first entry (from the counter-attack on a
+// server whose scenes come at once). A donation raises the wall and
 // the honour, or in the counter-attack the actions, by the rows of WokouJX. The counter-attack
 // starts on the beach; a move reveals the land and its neighbours, writes two records and pauses.
 #include "config/tables/invasion.h"
@@ -41,10 +42,13 @@ struct Raid {
                          : 1) {}
 
     // The stage at a time of the server's clock, and when it ends; the first asking starts the
-    // timetable.
-    std::pair<int, std::int64_t> StageAt(std::int64_t now) {
+    // timetable, at the counter-attack on a server whose scenes come at once.
+    std::pair<int, std::int64_t> StageAt(std::int64_t now, bool atOnce) {
         if (startedAt < 0) {
             startedAt = now;
+            if (atOnce) {
+                firstStage = 4;
+            }
         }
         int stage = firstStage;
         for (std::int64_t from = startedAt;; stage = stage % 4 + 1) {
@@ -82,13 +86,15 @@ Ref<wire::WokouPaper> Paper(int id, std::int64_t time, List<std::string> parm) {
 }
 
 int StageOf(Session& session) {
-    return session.State<Raid>().StageAt(session.server->clock.NowMilliseconds()).first;
+    return session.State<Raid>()
+        .StageAt(session.server->clock.NowMilliseconds(), session.server->scenesAtOnce)
+        .first;
 }
 
 void PushPanel(Session& session) {
     Raid& raid = session.State<Raid>();
     const std::int64_t now = session.server->clock.NowMilliseconds();
-    const auto [stage, end] = raid.StageAt(now);
+    const auto [stage, end] = raid.StageAt(now, session.server->scenesAtOnce);
     wire::SC_WKMainPanel panel{.waidiId = EventId,
                                .stage = stage,
                                .defense = raid.defense,
