@@ -28,6 +28,7 @@
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_awaken_view.h"
 #include "game/heroes/windows/hero_base_attribut_view.h"
+#include "game/heroes/windows/hero_figure.h"
 #include "game/heroes/windows/hero_rebirth_window.h"
 #include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_star_view.h"
@@ -818,35 +819,16 @@ void Hero2Window::OnComposeHeroBtnClick() {
 // --- the figure ------------------------------------------------------------------------------
 
 void Hero2Window::UpdateLoadHeroModel() {
-    if (!_inShowModelHeroId) {
-        _inShowModelHeroId = 0;
-    }
-    if (_inLoading || *_inShowModelHeroId == toShowheroModelHeroId) {
-        return;
-    }
-    _inShowModelHeroId = toShowheroModelHeroId;
-    if (const Ref<HeroDefine> row = ToHeroDefine(toShowheroModelHeroId)) {
-        LoadHeroByName(row->model);
+    if (const std::optional<std::string> model =
+            HeroFigure::NextModel(_inShowModelHeroId, _inLoading, toShowheroModelHeroId)) {
+        LoadHeroByName(*model);
     }
 }
 
 Task<void> Hero2Window::LoadHeroByName(std::string model) {
     _inLoading = true;
     const Handle<Hero2Window> self = this;
-    RenderTextureTool->SetActive(true);
-    try {
-        const Handle<Node> figure =
-            co_await RenderTextureTool->SetModelAsync(model, 1, true, false);
-        if (!self) {
-            co_return;
-        }
-        if (const Handle<Node> shown = RenderTextureTool->CurrGo()) {
-            shown->SetLocalRotation(Quaternion(1, 0, 0, 0));
-        }
-        (void)figure;
-    } catch (const std::exception& error) {
-        Log::Warning("武将模型加载失败: {0}", error.what());
-    }
+    co_await HeroFigure::Load(RenderTextureTool, std::move(model));
     if (self) {
         _inLoading = false;
     }

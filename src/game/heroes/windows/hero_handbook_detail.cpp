@@ -16,6 +16,7 @@
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_base_attribut_view.h"
+#include "game/heroes/windows/hero_figure.h"
 #include "game/heroes/windows/hero_state_actions.h"
 #include "net/server_connector.h"
 #include "net/server_time.h"
@@ -174,32 +175,16 @@ void HeroHandbookDetail::UpdateTime() {
 }
 
 void HeroHandbookDetail::UpdateLoadHeroModel() {
-    if (!_inShowModelHeroId) {
-        _inShowModelHeroId = 0;
-    }
-    if (_inLoading || *_inShowModelHeroId == toShowheroModelHeroId) {
-        return;
-    }
-    _inShowModelHeroId = toShowheroModelHeroId;
-    if (const Ref<HeroDefine> row = ToHeroDefine(toShowheroModelHeroId)) {
-        LoadHeroByName(row->model);
+    if (const std::optional<std::string> model =
+            HeroFigure::NextModel(_inShowModelHeroId, _inLoading, toShowheroModelHeroId)) {
+        LoadHeroByName(*model);
     }
 }
 
 Task<> HeroHandbookDetail::LoadHeroByName(std::string model) {
     _inLoading = true;
     const Handle<HeroHandbookDetail> self = this;
-    RenderTextureTool->SetActive(true);
-    try {
-        co_await RenderTextureTool->SetModelAsync(model, 1, true, false);
-        if (self) {
-            if (const Handle<Node> shown = RenderTextureTool->CurrGo()) {
-                shown->SetLocalRotation(Quaternion(1, 0, 0, 0));
-            }
-        }
-    } catch (const std::exception& error) {
-        Log::Warning("武将模型加载失败: {0}", error.what());
-    }
+    co_await HeroFigure::Load(RenderTextureTool, std::move(model));
     if (self) {
         _inLoading = false;
     }
