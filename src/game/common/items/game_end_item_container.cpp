@@ -5,6 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/items/reward_row.h"
 #include "game/common/player/game_setting_manager.h"
 #include "ui/lists/grid_count.h"
 
@@ -53,9 +54,7 @@ Task<List<Handle<ItemShowView>>> GameEndItemContainer::PopIn(Handle<GameEndItemC
         if (const Handle<Label> description = cell->GetItemDecText()) {
             description->SetActive(false);
         }
-        ItemShowControler::Make()
-            ->SetConfigID(items[index].ItemConfigId, items[index].ItemNum)
-            ->ShowItemToView(*cell);
+        RewardRow::Show(*cell, {items[index].ItemConfigId, items[index].ItemNum});
         if (language != ChineseLanguage && language != KoreanLanguage && cell->GetItemNameText()) {
             cell->GetItemNameText()->SetActive(false);
         }
