@@ -18,7 +18,8 @@
 //
 // Once in every fourth stretch it sets out onto the board of a war chapter, when it is home then,
 // and plays there as anywhere else until the quit's question takes it home; in another it enters
-// the three-camp war's map, until the way back or the back key takes it home. Of the stretches on
+// the three-camp war's map, or every other time the harem's house through its building's menu,
+// until the way back or the back key takes it home. Of the stretches on
 // the world map, one in four begins in a scenario that runs, on its map, and another in the
 // break-through's window, each until the way home takes it back to the city; but one in eight, in
 // place of the scenario, begins in the foreign invasion's window, opened as the quartermaster of
@@ -29,6 +30,10 @@
 // developer's build has it once the remote console has answered: its button, menu, panels of
 // commands and log console lie over every screen within its reach, and on its way home it closes
 // them as a developer would. A stretch without it takes it away again.
+//
+// A new guest plays the tutorial through as a player would, and then on as from the demo lord's
+// city; his way back in through the login is as the guest whom the device remembers. The last
+// lines list the scenes that a run played in.
 //
 // R47_MONKEY_FROM names buttons of the main city window, such as "diceBtn,dailyBtn": each time
 // the monkey is home it taps one of them, so that it plays mostly in the windows they open; one
@@ -83,6 +88,8 @@ constexpr int HomeEvery = 300;
 // menu opens it.
 constexpr int InvasionStretch = 5;
 constexpr int Quartermaster = 301;
+// The stretch of eight that begins in the harem's house.
+constexpr int HaremStretch = 4;
 constexpr int CounterAttackStage = 4;
 // Taps and keys in the login scene before its way in counts as lost.
 constexpr int SignInSteps = 20;
@@ -97,6 +104,10 @@ constexpr int WarGeneral = 1003;
 // The scenario that the monkey starts, at its easy level, and the soldiers of its one army.
 constexpr int Scenario = 1;
 constexpr int ScenarioSoldiers = 102;
+// The login's question to a guest whom the device remembers, and its answer that keeps him.
+constexpr std::string_view PlayOnAsGuest = "MsgWindow/\"Play on\"";
+// The harem's building in the city, whose menu's first button enters its house.
+constexpr std::string_view HaremBuilding = "129_1024_Harem";
 // The city's way to the break-through, behind the fold of its further buttons.
 constexpr std::string_view MoreButtons = "MainCityWindow/moreFold/opener";
 constexpr std::string_view BreakThroughButton = "MainCityWindow/breakThroughBtn";
@@ -213,11 +224,20 @@ struct MonkeyTest : ClientTest {
     // the question whether to leave, out of a side view, and on through sign-in, notice, server and
     // a new account's lord. A chosen server that is not open yet is swapped, through the list, for
     // one that is.
-    static void SignInStep() {
+    void SignInStep() {
         const Handle<Node> toggle = FindReachable("ServerWindow/protocolToggle");
         const bool closed = ChosenServerClosed();
-        if (const Handle<Node> cancel = FindReachable("MsgWindow/CancelBtn")) {
+        // The guest plays on as himself, where the question's other answer would make a new one.
+        const Handle<Node> asGuest = guest && !Select(PlayOnAsGuest).IsEmpty()
+                                         ? FindReachable("MsgWindow/ConfirmBtn")
+                                         : Handle<Node>();
+        if (asGuest) {
+            TapNode(asGuest);
+        } else if (const Handle<Node> cancel = FindReachable("MsgWindow/CancelBtn")) {
             TapNode(cancel);
+        } else if (const Handle<Node> tourist =
+                       guest ? FindReachable("LoginWindow/touristBtn") : Handle<Node>()) {
+            TapNode(tourist);
         } else if (FindReachable("LoginWindow/loginBtn")) {
             Pilot::Type("LoginWindow/accountInput", "demo");
             Pilot::Type("LoginWindow/pwdInput", "demo");
@@ -278,6 +298,7 @@ struct MonkeyTest : ClientTest {
         int tutorialSteps = 0;
         float waited = 0;
         while (!AtHome() || ConsoleOpen()) {
+            scenesSeen.Add(AC_Scenes::ToStringQuick(SceneDirector::Instance().CurrentScene()));
             const Handle<SimpleDialog> critical = GameController::Instance()->CriticalDialog;
             if (Application::IsQuitting()) {
                 ++restarts;
@@ -593,11 +614,11 @@ struct MonkeyTest : ClientTest {
         }
     }
 
-    // Onto the three-camp war's map, once in every fourth stretch, when the monkey is home then and
+    // Onto the three-camp war's map, once in every eighth stretch, when the monkey is home then and
     // the sandbox is healthy, as the city's season button takes it there.
     void ToTheWarMap() {
         const int stretch = step / HomeEvery;
-        if (stretch % 4 != 0 || stretch == warMapStretch || fault != Fault::None || !AtHome()) {
+        if (stretch % 8 != 0 || stretch == warMapStretch || fault != Fault::None || !AtHome()) {
             return;
         }
         warMapStretch = stretch;
@@ -681,6 +702,30 @@ struct MonkeyTest : ClientTest {
         }
     }
 
+    // Into the harem's house, once in every eighth stretch (the fourth after the three-camp war's),
+    // when the monkey is home then, as the harem's building and its menu take a player there.
+    void ToTheHarem() {
+        const int stretch = step / HomeEvery;
+        if (stretch % 8 != HaremStretch || stretch == haremStretch || fault != Fault::None ||
+            !AtHome()) {
+            return;
+        }
+        haremStretch = stretch;
+        if (Select(HaremBuilding).IsEmpty()) {
+            return;
+        }
+        Log::Info("monkey, step {0}: into the harem", step);
+        Pilot::Tap(HaremBuilding);
+        Pilot::Step(2);
+        if (const Handle<Node> enter = FindReachable("menu/slot0")) {
+            TapNode(enter);
+            Pilot::Wait(2);
+        }
+        if (SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::Harem_6) {
+            ++haremVisits;
+        }
+    }
+
     // Into the break-through's window, once in every fourth stretch, when the monkey is home then,
     // through the city's buttons.
     void ToTheBreakThrough() {
@@ -731,11 +776,13 @@ struct MonkeyTest : ClientTest {
             ToTheScenario();
             ToTheInvasion();
             ToTheBreakThrough();
+            ToTheHarem();
             ToTheMap();
             ToTheBoard();
             ToTheWarMap();
             SetOff();
             ToTheConsole();
+            scenesSeen.Add(AC_Scenes::ToStringQuick(SceneDirector::Instance().CurrentScene()));
             Act();
             if (fault != Fault::None && --faultLeft <= 0) {
                 EndFault();
@@ -773,7 +820,37 @@ struct MonkeyTest : ClientTest {
         ExpectNoNewError();
     }
 
+    // Its last lines: what it met, and the scenes that it played in.
+    void Report(std::uint64_t seed, int actions) {
+        std::printf(
+            "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d visits to the world map, "
+            "%d to war boards, %d to the three-camp war's map, %d to scenarios, %d to the "
+            "break-through, %d to the invasion, %d to its counter-attack, %d to the harem, %d "
+            "stretches with the console, %d errors logged, %d windows opened\n",
+            static_cast<unsigned long long>(seed), actions, faults, logins, restarts, mapVisits,
+            boardVisits, warMapVisits, scenarioVisits, breakVisits, invasionVisits,
+            counterAttackVisits, haremVisits, consoleStretches, ErrorCount(),
+            static_cast<int>(windowsSeen.Count()));
+        List<std::string> scenes = scenesSeen.ToList();
+        scenes.Sort();
+        std::printf("  scenes: %s\n", Join(", ", scenes).c_str());
+    }
+
+    void ReportWhere() {
+        // Sent somewhere, the monkey tells where it went.
+        if (!starts.IsEmpty()) {
+            List<std::string> names = windowsSeen.ToList();
+            names.Sort();
+            std::printf("  windows: %s\n", Join(", ", names).c_str());
+        }
+        for (const std::string& line : excused) {
+            std::printf("  %s\n", line.c_str());
+        }
+    }
+
     std::mt19937_64 random;
+    // Signs in again as the guest whom the device remembers, and not as the sample account.
+    bool guest = false;
     int step = 0;
     Fault fault = Fault::None;
     int faultLeft = 0;
@@ -792,12 +869,15 @@ struct MonkeyTest : ClientTest {
     int scenarioStretch = -1;
     int breakVisits = 0;
     int breakStretch = -1;
+    int haremVisits = 0;
+    int haremStretch = -1;
     int invasionVisits = 0;
     int counterAttackVisits = 0;
     int invasionStretch = -1;
     int consoleStretches = 0;
     int consoleStretch = -1;
     HashSet<std::string> windowsSeen;
+    HashSet<std::string> scenesSeen;
     List<std::string> starts;
     // Back keys, a second apart, before the city counts as lost. A page that plays what was paid
     // for keeps the player until it has played it, and ten draws of the dial take some twenty
@@ -825,14 +905,7 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
                          step + 1)
                << DescribeScreen();
     }
-    std::printf(
-        "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d visits to the world map, %d "
-        "to war boards, %d to the three-camp war's map, %d to scenarios, %d to the break-through, "
-        "%d to the invasion, %d to its counter-attack, %d stretches with the console, %d errors "
-        "logged, %d windows opened\n",
-        static_cast<unsigned long long>(seed), actions, faults, logins, restarts, mapVisits,
-        boardVisits, warMapVisits, scenarioVisits, breakVisits, invasionVisits, counterAttackVisits,
-        consoleStretches, ErrorCount(), static_cast<int>(windowsSeen.Count()));
+    Report(seed, actions);
     // A run that lasts into the fourth stretch has been in a scenario and in the break-through.
     if (actions > 4 * HomeEvery) {
         EXPECT_GT(scenarioVisits, 0);
@@ -846,15 +919,11 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     if (actions > (InvasionStretch + 9) * HomeEvery) {
         EXPECT_GT(counterAttackVisits, 0);
     }
-    // Sent somewhere, the monkey tells where it went.
-    if (!starts.IsEmpty()) {
-        List<std::string> names = windowsSeen.ToList();
-        names.Sort();
-        std::printf("  windows: %s\n", Join(", ", names).c_str());
+    // One past the fifth stretch has been in the harem.
+    if (actions > (HaremStretch + 1) * HomeEvery) {
+        EXPECT_GT(haremVisits, 0);
     }
-    for (const std::string& line : excused) {
-        std::printf("  %s\n", line.c_str());
-    }
+    ReportWhere();
 }
 
 // A new guest lord meets the tutorial at his first entry, his first battle, the intro map and the
@@ -874,6 +943,34 @@ TEST_F(MonkeyNewLordTest, PlaysTheTutorialOfANewLordToItsEndAndIsHome) {
     EXPECT_TRUE(AtHome());
     EXPECT_FALSE(facts::isGuiding());
     EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
+}
+
+// Through the tutorial, and on as the monkey plays from the demo lord's city, with the faults and
+// the stretches elsewhere; its way back in through the login is as the guest whom the device
+// remembers (its random taps may make another).
+TEST_F(MonkeyNewLordTest, PlaysOnFromTheEndOfTheTutorialAndAlwaysFindsItsWayBack) {
+    const std::uint64_t seed = EnvironmentNumber("R47_MONKEY_SEED", 47);
+    const int actions = static_cast<int>(EnvironmentNumber("R47_MONKEY_ACTIONS", 600));
+    random.seed(seed);
+    guest = true;
+    try {
+        Pilot::Tap("LoginWindow/touristBtn");
+        Pilot::Tap("MsgWindow/\"Confirm\"");
+        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+        Pilot::Tap("ServerWindow/startBtn");
+        Pilot::Tap("CreateRoleWindow/startBtn");
+        Pilot::Expect("GameplayHud");
+        GoHome("through the tutorial");
+        Run(actions);
+        EXPECT_TRUE(AtHome());
+    } catch (const PilotError& error) {
+        FAIL() << Format("seed {0}, step {1}: {2}\n", seed, step, error.what())
+               << Format("R47_MONKEY_SEED={0} R47_MONKEY_ACTIONS={1} plays the run again\n", seed,
+                         step + 1)
+               << DescribeScreen();
+    }
+    Report(seed, actions);
+    ReportWhere();
 }
 
 // The way in from a server screen whose chosen server is not open yet, which the start button only
@@ -986,11 +1083,13 @@ struct MonkeyReplayTest : MonkeyTest {
         excused.Clear();
         echoEnds = 0;
         faults = logins = restarts = mapVisits = boardVisits = warMapVisits = 0;
-        scenarioVisits = breakVisits = invasionVisits = counterAttackVisits = 0;
+        scenarioVisits = breakVisits = invasionVisits = counterAttackVisits = haremVisits = 0;
         boardStretch = warMapStretch = scenarioStretch = breakStretch = invasionStretch = -1;
+        haremStretch = -1;
         consoleStretch = -1;
         consoleStretches = 0;
         windowsSeen.Clear();
+        scenesSeen.Clear();
         logStart = TestLog::All().Count();
         LiveClient::Start({.data = TestFolder()});
     }
