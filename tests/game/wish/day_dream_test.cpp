@@ -1,6 +1,7 @@
 // The day dream against the sample account: a lord of level 22 with 186,420 power and a main hall
 // of level 8. The sandbox's event comes a minute after the lord enters; until then it is over, so
 // these tests play the server's panels themselves.
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/host/settings.h"
 #include "game/common/city/building_manager.h"
@@ -117,6 +118,18 @@ TEST_F(DayDream, EachCardShowsItsStateByItsWishAndTheDay) {
     EXPECT_FALSE(window->highLockObj->ActiveSelf());
     EXPECT_EQ(Faces(window), (List<Face>{Received, ReceiveNow, CanWish, Tomorrow, CannotWish,
                                          ReceiveNow, CanWish, CanWish, Wished, Received}));
+}
+
+TEST_F(DayDream, AReceivedCardsStampLeavesItsItemsNameToBeRead) {
+    const Handle<DreamActivityWindow> window = Open(Panel());
+    ASSERT_TRUE(window);
+    const Handle<DreamActivityItem> received = window->CardsInUse()[0];
+    ASSERT_EQ(FaceOf(*received), Received);
+    const Handle<Label> name = received->rewardItemView->vItemName;
+    ASSERT_TRUE(name && name->node()->ActiveInHierarchy());
+    EXPECT_FALSE(name->Text().empty());
+    EXPECT_FALSE(
+        Canvases::ScreenRect(received->recievedObj).Overlaps(Canvases::ScreenRect(name->node())));
 }
 
 TEST_F(DayDream, ThePushOfOneWishRedrawsItAndAnUnknownOneChangesNothing) {
