@@ -1,10 +1,12 @@
 #include "app/language_manager.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "game/common/court/official_posts.h"
 #include "game/common/faces/court.h"
+#include "game/common/items/item_cells.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
@@ -323,6 +325,26 @@ TEST_F(OfficialRules, AQueueThatNeedsAPostOpensTheLadderThere) {
     const Handle<OfficialWindow> window = UIManager::Instance().FindWindow<OfficialWindow>();
     EXPECT_EQ(window->define->id, 3);
     EXPECT_EQ(window->isCurrent, -1);
+}
+
+// The post's salary, three items at most, stands whole beside the button that collects it, and
+// the button within the salary's row.
+TEST_F(OfficialRules, TheSalarysItemsStandClearOfTheButtonThatCollectsThemWithinTheirRow) {
+    const Handle<OfficialWindow> window = Open(PanelAt(8, {}));
+    ASSERT_TRUE(window->salaryBtn->node()->ActiveInHierarchy());
+    const Rect button = Canvases::ScreenRect(window->salaryBtn->node());
+    const Handle<Node> row = window->btnSelect->node()->Parent();
+    const Rect inside = Canvases::ScreenRect(row);
+    EXPECT_GE(button.x, inside.x);
+    EXPECT_LE(button.Max().x, inside.Max().x);
+    int cells = 0;
+    for (const Ref<Node>& cell : window->salaryGrid->node()->Parent()->Children()) {
+        if (cell->ActiveInHierarchy()) {
+            ++cells;
+            EXPECT_FALSE(Canvases::ScreenRect(cell).Overlaps(button)) << cells;
+        }
+    }
+    EXPECT_EQ(cells, 3);
 }
 
 TEST_F(OfficialRules, TheOpenerShowsATipAndNoWindowWithoutAPost) {
