@@ -237,6 +237,9 @@ TEST_P(SceneLeak, ASceneEnteredAndLeftAgainKeepsNothing) {
         // A field of the catalogue that this build has not filled says so as it is entered.
         TestLog::ExpectError("The battle's scene has no battle in it");
     }
+    // What the server's timetable brings in a lord's first minutes stays, and would be counted
+    // with the round in which it came: the rounds begin after it.
+    Pilot::Wait(200);
     const SceneId home = SceneDirector::IsCityScene(scene) ? SceneId::WorldMap : SceneId::MyCity;
     SceneDirector& director = SceneDirector::Instance();
     Pilot::Await(director.EnterScene(home));
