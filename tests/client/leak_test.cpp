@@ -20,6 +20,7 @@
 #include "engine/script/interpreter.h"
 #include "engine/script/script_host.h"
 #include "game/common/faces/battle.h"
+#include "net/wire/battle.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -204,6 +205,10 @@ TEST_F(LoginLeak, SigningOutAndInAgainKeepsNothing) {
     });
 }
 
+// What the server's timetable brings in a lord's first minutes stays, and would be counted with the
+// round in which it came: rounds in one session begin after it.
+void PassTheFirstMinutes() { Pilot::Wait(200); }
+
 // Scenes that the walk below does not enter, with the reason.
 const Dict<std::string, std::string> ScenesLeftOut = {
     {"GameStart", "the start-up's scene, loaded once a run: what it holds stays for the whole run"},
@@ -237,9 +242,7 @@ TEST_P(SceneLeak, ASceneEnteredAndLeftAgainKeepsNothing) {
         // A field of the catalogue that this build has not filled says so as it is entered.
         TestLog::ExpectError("The battle's scene has no battle in it");
     }
-    // What the server's timetable brings in a lord's first minutes stays, and would be counted
-    // with the round in which it came: the rounds begin after it.
-    Pilot::Wait(200);
+    PassTheFirstMinutes();
     const SceneId home = SceneDirector::IsCityScene(scene) ? SceneId::WorldMap : SceneId::MyCity;
     SceneDirector& director = SceneDirector::Instance();
     Pilot::Await(director.EnterScene(home));
@@ -250,6 +253,27 @@ TEST_P(SceneLeak, ASceneEnteredAndLeftAgainKeepsNothing) {
         Pilot::Wait(3);
         Pilot::Await(director.EnterScene(home));
         EXPECT_EQ(director.CurrentScene(), home);
+        Pilot::Wait(2);
+    });
+}
+
+// A live battle, as the server announces one, fought to its end and left by the end window's tap
+// for the city: the round that the bare field above does not play. Each round's battle has the
+// same id, which the server fights anew, so that what it keeps of the battles is not counted.
+TEST(BattleLeak, ALiveBattleFoughtToItsEndKeepsNothing) {
+    LiveClient::Start({.data = TestFolder()});
+    ClientTest::EnterCity();
+    PassTheFirstMinutes();
+    ExpectNoGrowth([&] {
+        LiveClient::Servers().game->Push(wire::SC_ReadyJoinBattle{
+            .id = 7,
+            .preview = Share(wire::BattlePreview{.heroes = {1003, 1004}, .soldiers = {101, 102}}),
+            .battleType = 1});
+        Pilot::Expect("GameplayHud/mine/name");
+        Pilot::Wait(65);
+        Pilot::Expect("GameEndWindow/tap");
+        Pilot::Tap("GameEndWindow");
+        Pilot::Expect("MyCityUIInterface");
         Pilot::Wait(2);
     });
 }
