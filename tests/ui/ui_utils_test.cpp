@@ -267,6 +267,10 @@ TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColourThePercentagesRi
                                 "Intellect<color=#67d940>+10</color>"
                                 "Physique<color=#67d940>+15%</color> "
                                 "Strength<color=#f74150>-1%</color>"});
+    // A hero that no table knows, as a team of the server's may name him, has no bonds and
+    // leaves the others theirs, without a word: the team's error was said where it came in.
+    EXPECT_EQ(GetTeamRelationDesc({-1, 99001, 99002}).Count(), 1);
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "字典里找不到Key"));
     EXPECT_EQ(RenderSkillLisp("Deals {(* sh 1.5)} damage, {(+ zl 0.5)} more", 3, 7, 0),
               "Deals 5 damage, 8 more");
 }

@@ -58,8 +58,9 @@ List<std::string> UIUtils::GetHeroRelationDesc(const List<int>& selfArmyIds,
 List<std::string> UIUtils::GetTeamRelationDesc(const List<int>& heros) {
     List<int> ids;
     for (const int heroId : heros) {
-        // A hero that no table knows, as a team of the server's may name, has no bonds.
-        if (const Ref<HeroDefine> hero = ToHeroDefine(heroId)) {
+        // A hero that no table knows, as a team of the server's may name, has no bonds; the
+        // server's error is said where the team comes in.
+        if (const Ref<HeroDefine> hero = ToHeroDefine.Find(heroId)) {
             AddToTarList(hero->jiban, ids);
         }
     }
