@@ -41,7 +41,9 @@
 #include "game/campaign/windows/scenario_battle_window.h"
 #include "game/campaign/windows/scenario_difficult_window.h"
 #include "game/campaign/windows/scenario_rank_window.h"
+#include "game/common/army/army_formation.h"
 #include "game/common/faces/army.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/faces/battle.h"
 #include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
@@ -447,9 +449,9 @@ struct HostileServerTest : ClientTest {
     void OpenWindows() {
         SetUpTheConsole();
         // A lord still on the raiders' coast finds its map again as he enters the city, and closes
-        // it with the back key where the city is wanted.
+        // it with the back key: the windows open from the city.
         Pilot::Wait(Settling);
-        if (entered % 5 != 0 && UIManager::Instance().FindWindow<EnemyMapWindow>()) {
+        if (UIManager::Instance().FindWindow<EnemyMapWindow>()) {
             Pilot::Back();
             Pilot::ExpectGone("EnemyMapWindow");
         }
@@ -563,19 +565,23 @@ struct HostileServerTest : ClientTest {
 
     // Where the stand-in's scenes come at once its raid stands at its counter-attack, which the
     // lord enters as a player does, from the invasion's window with a team of his; a lord already
-    // on the coast finds its map opened again. False elsewhere.
+    // on the coast goes back onto it the same way, for another action point. False elsewhere, or
+    // when he has none left.
     bool SendATeamOntoTheCoast() {
         if (!Server().scenesAtOnce) {
             return false;
-        }
-        if (UIManager::Instance().FindWindow<EnemyMapWindow>()) {
-            return true;
         }
         Pilot::Expect("ForeignWindow/attackTitle");
         if (!FindReachable("ForeignWindow/attack")) {
             return false;
         }
         Pilot::Tap("ForeignWindow/attack");
+        for (int frame = 0; Select("MsgWindow").IsEmpty(); ++frame) {
+            if (frame == 60) {
+                return false;
+            }
+            Pilot::Step();
+        }
         Pilot::Tap("MsgWindow/\"Confirm\"");
         Pilot::Tap("DrillGroundWindow/\"Auto deploy\"");
         Pilot::Wait(1);
@@ -1139,6 +1145,34 @@ TEST_F(HostileServerTest, AGarrisonOfAHeroThatNoTableKnowsOpensWithoutHim) {
     // The garrison's orders stand beside it: the back key closes them, and then the window.
     Pilot::Back();
     Pilot::ExpectGone("WallArmyWindow");
+    Pilot::Back();
+    Pilot::ExpectGone("DrillGroundWindow");
+    ExpectTheCityAnswers();
+}
+
+// The team shown on the drill ground, pushed again by the server in a formation of blades and
+// archers and with a hero -1: the error is said once, as the server's, and the team's bonds,
+// which the new formation shows, are read without him.
+TEST_F(HostileServerTest, ATeamOfAHeroThatNoTableKnowsShowsItsBondsWithoutAWarning) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<DrillGroundWindow>()->InitDefaultIdle();
+    Pilot::Expect("DrillGroundWindow");
+    Pilot::Wait(Settling);
+    const Ref<ArmyFormation> shown = Manager<DrillGroundManager>().GetSelectTeam();
+    ASSERT_TRUE(shown);
+    const int before = static_cast<int>(TestLog::Lines(LogLevel::Error).Count());
+    Server().Push(wire::SC_ArmyInfoOne{
+        .armyInfoOne = Share(wire::ArmyInfoOne{
+            .teamId = shown->GetTeamId(),
+            .armyInfo = {
+                Share(wire::GroupInfo{.pos = 0, .heroId = -1, .soldId = 101, .soldNum = 100}),
+                Share(
+                    wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 301, .soldNum = 100})}})});
+    Pilot::Wait(Settling);
+    const List<std::string> errors = TestLog::Lines(LogLevel::Error);
+    EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
+              List<std::string>{"The server sent a hero that no table knows: -1"});
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "字典里找不到Key"));
     Pilot::Back();
     Pilot::ExpectGone("DrillGroundWindow");
     ExpectTheCityAnswers();
