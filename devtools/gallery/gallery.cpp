@@ -16,6 +16,8 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/control.h"
+#include "engine/widgets/layout_element.h"
+#include "engine/widgets/linear_layout.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/faces/city/city_scene_manager.h"
 #include "net/message_dispatcher.h"
@@ -60,6 +62,16 @@ std::optional<std::string> PlayersPicture(const Ref<Sprite>& sprite) {
 }
 
 // What lies under a mask may well stick out: it is there to be scrolled.
+// A child that a row or a column lays out past its own edges lies over what stands beside the
+// group: its children ask for more room than the group has, and those with a size of their own
+// cannot give any up.
+bool LeavesItsGroup(const Handle<Node>& child, const Rect& group) {
+    constexpr float Slack = 1;
+    const Rect box = Canvases::ScreenRect(child);
+    return !box.IsEmpty() && (glm::any(glm::lessThan(box.Min(), group.Min() - Slack)) ||
+                              glm::any(glm::greaterThan(box.Max(), group.Max() + Slack)));
+}
+
 bool IsClipped(const Handle<Node>& node) {
     return node->GetComponentInParent<RectMask>() || node->GetComponentInParent<Mask>();
 }
@@ -192,6 +204,25 @@ List<std::string> Gallery::Flaws() {
         checkPicture(renderer->node(), renderer->sprite);
     }
     return flaws;
+}
+
+List<std::string> Gallery::Crowded() {
+    List<std::string> crowded;
+    for (const Handle<LinearLayout>& layout : Scenes::FindComponents<LinearLayout>()) {
+        const Handle<Node>& group = layout->node();
+        if (!IsVisible(group) || !Canvas::RootOf(group)) {
+            continue;
+        }
+        const Rect box = Canvases::ScreenRect(group);
+        for (const Ref<Node>& child : group->Children()) {
+            const Handle<LayoutElement> element = child->GetComponent<LayoutElement>();
+            if (element && !element->IgnoreLayout() && IsVisible(child) &&
+                LeavesItsGroup(child, box)) {
+                crowded.Add(Format("{0} leaves the row or column it lies in", child->Path()));
+            }
+        }
+    }
+    return crowded;
 }
 
 }  // namespace r47

@@ -96,6 +96,26 @@ TEST_P(Exhibit, FitsThreeScreensAndCloses) {
 INSTANTIATE_TEST_SUITE_P(Gallery, Exhibit, testing::ValuesIn(Names()),
                          [](const auto& info) { return info.param; });
 
+// The windows whose rows and columns have been measured against what they hold: a child with a
+// size of its own that its row cannot fit lies over its neighbour, a button over a text.
+const std::vector<std::string> MeasuredWindows = {"TreasureMain"};
+
+struct Laid : testing::TestWithParam<std::string> {};
+
+TEST_P(Laid, EveryChildStaysInsideTheRowOrColumnThatLaysItOutOnThreeScreens) {
+    const std::string& name = GetParam();
+    Gallery::Prepare(name, TestFolder());
+    Gallery::Show(name);
+    for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
+        Screen::SetSize(size);
+        Pilot::Step(3);
+        EXPECT_EQ(Gallery::Crowded(), List<std::string>()) << size.x << "x" << size.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, Laid, testing::ValuesIn(MeasuredWindows),
+                         [](const auto& info) { return info.param; });
+
 struct Content : StageTest {};
 
 TEST_F(Content, EveryTemplateBuilds) {
