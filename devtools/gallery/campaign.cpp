@@ -33,7 +33,7 @@ void ShowEnd(bool won) {
         .result = won ? 1 : 2, .id = 1, .level = 1, .star = won ? 2 : 0, .time = 125'400});
     GameEndData data{.IsWinner = won, .Star = end->star, .userData = end};
     if (won) {
-        for (const auto [item, count] : {std::pair{13, 8000}, {21, 400}, {5001003, 1}}) {
+        for (const auto [item, count] : {std::pair{13, 8000}, {17, 400}, {5001003, 1}}) {
             end->reward.Add(Share(wire::PlotFightReward{.itemId = item, .itemNum = count}));
             data.Items.Add(Share(wire::ItemSturct{.itemid = item, .itemNum = count}));
         }

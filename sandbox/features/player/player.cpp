@@ -19,8 +19,8 @@ constexpr int DemoAgeInDays = 38;
 constexpr wire::ItemResType StoredResources[] = {Food,   Wood,    Stone,      Iron,
                                                  Copper, HeroExp, FriendPoint};
 
-// The client shows the lord's experience as item 21 too.
-bool IsExperience(int itemId) { return itemId == IdOf(PlayerExp) || itemId == IdOf(Fund); }
+// Item 21 is the guild's fund, which the guild keeps, not the lord.
+bool IsExperience(int itemId) { return itemId == IdOf(PlayerExp); }
 
 wire::PlayerData DemoProfile() {
     return {.id = 10001,

@@ -87,18 +87,17 @@ TEST_F(Treasury, TheShopsGoodsFollowTheTableAndABuyIsSentOnce) {
     EXPECT_FALSE(shop->noRecordObj->ActiveSelf()) << "the record asked again after the purchase";
 }
 
-// The question names the price, 200 of the guild's coin, and the good in its grade's colour; a
+// The question names the price, 200 of the guild's fund, and the good in its grade's colour; a
 // cancel buys nothing and a confirm buys it.
-TEST_F(Treasury, TheShopAsksWithThePriceAndTheGoodBeforeItBuys) {
+TEST_F(Treasury, TheShopAsksForItsPriceInTheGuildFundAndTheGoodBeforeItBuys) {
     const auto shop = UIManager::Instance().OpenWindow<GangShopWindow>();
     ASSERT_TRUE(shop);
     shop->ShowData(nullptr);
     ASSERT_EQ(shop->goods.Count(), 3);
-    const std::string coin = Localized(TabtoyLoaderExtension::ToItemDefine(21)->nameId);
     shop->goods[1]->OnBuyGood();
     Pilot::Expect("MsgWindow");
     const std::string asked =
-        Format("Spend 200 {0} on {1}?", coin, ColorUtils::withColor("Grain crate", 5));
+        Format("Spend 200 Guild fund on {0}?", ColorUtils::withColor("Grain crate", 5));
     List<std::string> texts;
     for (const Handle<Label>& label :
          UIManager::Instance().FindWindow("MsgWindow")->node()->GetComponentsInChildren<Label>()) {

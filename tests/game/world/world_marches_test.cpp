@@ -162,7 +162,7 @@ TEST_F(ServerMarches, AKillSendsItsReportRewardAndLosses) {
     EXPECT_EQ(fight.soldNum, sentSoldiers - fight.dieSold);
     // The first-kill reward, already given, the lord's experience with it: the report lists it as
     // claimed.
-    EXPECT_EQ(mail.items, "3003#1;10#50;13#5000;21#100");
+    EXPECT_EQ(mail.items, "3003#1;10#50;13#5000;17#100");
     EXPECT_EQ(mail.receive, 1);
     EXPECT_EQ(Session().State<sandbox::Bag>().Count(3003), held + 1);
     ASSERT_EQ(firstAwards.Count(), 1);
