@@ -115,7 +115,12 @@ void Turns(benchmark::State& state) {
             Case& each = cases[c];
             Show(each.armies, shown);
             shown = each.armies;
-            Pilot::Step(3);
+            // Drawn before the frames are timed: the first drawing of the marches just pushed
+            // lists the map anew and lays out their labels, which no later frame does again.
+            for (int i = 0; i < 3; ++i) {
+                Pilot::Step();
+                Rendering::Measure();
+            }
             double seconds = 0;
             for (int i = 0; i < Block; ++i) {
                 seconds += Frames[c](each.stats);

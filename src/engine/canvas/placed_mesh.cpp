@@ -383,6 +383,12 @@ bool PlacedMesh::PlaceCopies(Graphic& graphic, const CanvasSpace& space) {
     out.reserve(given.copies.size());
     const Matrix4 world = graphic.node()->LocalToWorld();
     const std::optional<Rect>& screen = space.screen;
+    // The screen's corners, for the sums of Rect::Overlaps on each copy's box, read once.
+    const Vector2 screenMin = screen ? screen->Min() : Vector2(0);
+    const Vector2 screenMax = screen ? screen->Max() : Vector2(0);
+    const Vector2 x(transform_[0]);
+    const Vector2 y(transform_[1]);
+    const Vector2 along(transform_[3]);
     Extent box;
     std::optional<float> turned;
     Vector4 across;
@@ -405,10 +411,19 @@ bool PlacedMesh::PlaceCopies(Graphic& graphic, const CanvasSpace& space) {
                            Vector2(transform_[1]) * turnedAt.y);
             }
         }
-        const Vector2 centre(Apply(transform_, copy.at));
+        const Vector2 centre = x * copy.at.x + y * copy.at.y + along;
         const Extent reach{.min = centre + around.min, .max = centre + around.max};
-        if (screen && !reach.ToRect().Overlaps(*screen)) {
-            continue;
+        if (screen) {
+            // Whether the box overlaps the screen, as reach.ToRect().Overlaps(*screen) tells.
+            if (!(reach.min.x <= reach.max.x)) {
+                continue;
+            }
+            const Vector2 from = glm::max(reach.min, screenMin);
+            const Vector2 width =
+                glm::max(from, glm::min(reach.min + (reach.max - reach.min), screenMax)) - from;
+            if (!(width.x > 0 && width.y > 0)) {
+                continue;
+            }
         }
         out.push_back({.transform = Matrix4(across, up, world[2],
                                             world[0] * copy.at.x + world[1] * copy.at.y + world[3]),
