@@ -44,6 +44,7 @@
 
 #include "app/app_settings.h"
 #include "app/game_controller.h"
+#include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "app/simple_dialog.h"
 #include "engine/canvas/label.h"
@@ -377,6 +378,12 @@ struct MonkeyTest : ClientTest {
         return true;
     }
 
+    // A text of the console as it shows: with the console's language debugging on, its id stands
+    // in front of it.
+    static std::string Labelled(std::string_view text) {
+        return LanguageManager::debugMod() ? Format("~\"{0}\"", text) : Format("\"{0}\"", text);
+    }
+
     // The console's button that shows the text in this frame's pass; the buttons of an earlier one
     // stay behind, hidden.
     static Handle<Node> Shown(std::string_view selector) {
@@ -427,12 +434,12 @@ struct MonkeyTest : ClientTest {
         // The platforms' panel is one of commands too, and stands after it.
         const Ref<ConsoleMainMenu>& menu = trigger->MainMenu;
         if (menu->CurrentComponent() != menu->GetConsoleComponent<CommandButtonPanel>()) {
-            if (const Handle<Node> commands = Shown("\"Command\"")) {
+            if (const Handle<Node> commands = Shown(Labelled("Command"))) {
                 TapNode(commands);
             }
             Pilot::Step(2);
         }
-        const Handle<Node> button = Shown("\"Sign in again\"");
+        const Handle<Node> button = Shown(Labelled("Sign in again"));
         if (!button) {
             return false;
         }
@@ -1177,6 +1184,30 @@ TEST_F(MonkeyConsoleTest, SignsInAgainThroughTheConsoleWhereNoBackKeyLeadsHome) 
 
     try {
         GoHome("from the intro map");
+    } catch (const PilotError& error) {
+        FAIL() << error.what() << DescribeScreen();
+    }
+    EXPECT_TRUE(AtHome());
+    EXPECT_TRUE(TestLog::Has(LogLevel::Info, "monkey: signing in again through the console"));
+}
+
+// The console's scene switch onto the three-camp war's map, with no window there, and then its
+// battle scene, whose way back leads onto that map again, with the texts' ids shown: the button to
+// sign in again reads "228066Sign in again" (seed 7, step 15659 of a long run).
+TEST_F(MonkeyConsoleTest, SignsInAgainThroughTheConsoleWithTheTextsIdsShown) {
+    DebugConsole::ExecuteCommand("debugLanguage");
+    DebugConsole::ExecuteCommand("EnterHeroesWarMap");
+    Pilot::WaitUntil(
+        [] {
+            return SceneDirector::Instance().CurrentScene() ==
+                       SceneDirector::SceneId::VantorWarMap &&
+                   !SceneDirector::Instance().IsLoading();
+        },
+        "the three-camp war's map");
+    Pilot::Wait(1);
+    EXPECT_FALSE(AtHome());
+    try {
+        GoHome("from the war's map with the texts' ids shown");
     } catch (const PilotError& error) {
         FAIL() << error.what() << DescribeScreen();
     }
