@@ -6,6 +6,7 @@
 
 #include "bundles/scene_object_pool.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_batches.h"
 #include "engine/canvas/canvas_system.h"
@@ -332,6 +333,26 @@ TEST_F(ScenarioMarches, RemovingAllMarchesStopsTheirSoundsAndArrows) {
     Pilot::Step();
     EXPECT_EQ(ArrowsShown(), 0);
     EXPECT_TRUE(ctrl->heads->Arrows().empty());
+}
+
+// The map's node taken away with its marches still walking, as a scene or a sign-out takes it: the
+// marches' looping hooves stop with them, where they went on under every later screen.
+TEST_F(ScenarioMarches, AMarchDestroyedWithItsMapStopsItsSound) {
+    List<Handle<AudioSource>> sounds;
+    for (int army = 0; army < 2; ++army) {
+        const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, army, {Xuchang, Yingchuan}, 10);
+        march->SetPercent(0);
+        ASSERT_TRUE(march->audio);
+        sounds.Add(march->audio);
+    }
+    Pilot::Step();
+    ASSERT_TRUE(sounds.All([](const Handle<AudioSource>& sound) { return sound->IsPlaying(); }));
+    Destroy(ctrl->node());
+    Pilot::Step();
+    for (const Handle<AudioSource>& sound : sounds) {
+        ASSERT_TRUE(sound);
+        EXPECT_FALSE(sound->IsPlaying());
+    }
 }
 
 using ScenarioDrag = StageTest;

@@ -167,6 +167,9 @@ private:
     void LayHead(std::vector<ScenarioArrowTrail::Arrow>& into);
     void StopAudio();
     void ReleaseSoldiers();
+    // Taken away with the map, still walking, it takes its sound along: the channel that plays it
+    // outlives every scene.
+    void OnDestroy() override { StopAudio(); }
 
     Handle<class ScenarioMapPathCtrl> owner_;
 
