@@ -64,6 +64,19 @@ TEST_F(BattleTutorial, TheResourceBattlesFoesAreTheBoarsUnderTheirPicture) {
     EXPECT_EQ(foes->PlayerHeadImg->sprite()->name, "world_half_boar");
 }
 
+// The battlefield reset while the tutorial's opening still sets it up, as the console's reset
+// does: the opening goes with the battle it opened, and says nothing (seed 11, step 356 of a long
+// monkey's run).
+TEST_F(BattleTutorial, AResetDuringItsOpeningEndsItQuietly) {
+    GameplayController::PlayTutorialResouce(Unowned([] {}));
+    Pilot::WaitUntil([] { return GameplayContext::IsInit(); }, "the opening", 60);
+    ASSERT_FALSE(GameplayController::IsUpdating());
+    UIUtils::ResetBattle();
+    Pilot::Wait(5);
+    EXPECT_FALSE(GameplayController::IsUpdating());
+    EXPECT_FALSE(GameplayContext::IsInit());
+}
+
 using BattleTutorialScript = StageTest;
 
 TEST_F(BattleTutorialScript, NicknamesStopAtTheirFirstErrorAndAFeaturedHeroMustBeThere) {

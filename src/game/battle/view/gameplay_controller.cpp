@@ -480,8 +480,13 @@ Task<> GameplayController::RunTutorial(Ref<wire::BattleRecord> record, BattleMod
     try {
         co_await script->Init(record->initData->actorDatas, root);
     } catch (const std::exception& error) {
-        // The opener neither feeds the ticks nor starts the battle.
-        Log::Error("The tutorial's opening failed: {0}", error.what());
+        // The opener neither feeds the ticks nor starts the battle. A battlefield reset under it
+        // took away what it was setting up, and the opening went with it.
+        if (rootSystem_ == root) {
+            Log::Error("The tutorial's opening failed: {0}", error.what());
+        } else {
+            Log::Info("The tutorial's opening ended with its battle: {0}", error.what());
+        }
         co_return;
     }
     if (rootSystem_ != root) {
