@@ -17,6 +17,7 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
 
 namespace r47 {
@@ -34,9 +35,11 @@ void AskToQuit() { UIUtils::MsgWindowAsk(Localized(Texts::AskQuitGame), Applicat
 
 }  // namespace
 
-// Until the mandatory tutorial is over the key is held, whether one of its groups runs or not.
+// Until the mandatory tutorial is over the key is held while its run leads the lord. A progress
+// that no run follows, as a server may push it to a lord in his city, holds nothing: nothing would
+// lead him, and a window that asks the server before it closes would keep him.
 std::string GameQuit::FindBarrier(const std::string& window) {
-    if (GuideManager::IsRunning()) {
+    if (GuideManager::IsRunning() && facts::isGuiding()) {
         return "must guide";
     }
     if (facts::isMustGuide()) {

@@ -823,8 +823,8 @@ struct HostileServerTest : ClientTest {
                 throw PilotError("the way home signed out");
             }
             // Where a tutorial leads, the player goes on through its dialogues and taps where its
-            // hand points, and waits where it shows him neither; until the mandatory tutorial is
-            // over the back key is held, and he closes the windows by their crosses.
+            // hand points, and waits where it shows him neither; while its run leads him the back
+            // key is held, and he closes the windows by their crosses.
             if (const Handle<Node> confirm = FindReachable("MsgWindow/ConfirmBtn")) {
                 TapNode(confirm);
             } else if (PlayTheTutorial() || facts::guideLeads()) {
@@ -1566,23 +1566,44 @@ TEST_F(HostileServerTest, ACounterAttackToReEnterThatCannotBeLeftLetsTheBackKeyT
     }
 }
 
+// The same re-entry, in the frame of the event 3, after a progress of the tutorial's first group,
+// in the frame as it came: no run of the tutorial follows it, so the back key still takes away
+// the map whose quit the server refuses.
+TEST_F(HostileServerTest,
+       ACounterAttackToReEnterAfterAnUnfinishedTutorialsProgressLetsTheBackKeyGo) {
+    EnterCity();
+    Server().PushBytes(std::string("\x00\x00\x00\x08\x03\xF6\x08\x01", 8));
+    Server().PushBytes(std::string("\x00\x00\x00\x08\x35\xAD\x08\x03", 8));
+    Pilot::Wait(Settling);
+    Pilot::Tap("MainCityWindow/worldBtn");
+    Pilot::Expect("WorldMapUIWindow/position");
+    Pilot::Tap("WorldMapUIWindow/backCity");
+    Pilot::Expect("EnemyMapWindow");
+    Pilot::Tap("EnemyMapWindow/close");
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::Wait(Settling);
+    Pilot::Expect("EnemyMapWindow");
+    Pilot::Back();
+    Pilot::ExpectGone("EnemyMapWindow");
+    ExpectTheCityAnswers();
+}
+
 // A guide step pushed at any progress, as a new lord meets it, leaves the city's buttons taking
 // taps however often a window over it closes; the first is the frame of the step 1 as it came.
-// Until the mandatory tutorial is over the back key is held, and the window closes by its cross.
+// No run of the tutorial follows a progress that the server pushes to a lord in his city, so the
+// back key closes the window, and so does its cross.
 TEST_F(HostileServerTest, AGuideStepAtAnyProgressLeavesTheCityUsable) {
     EnterCity();
     const std::string firstStep("\x00\x00\x00\x08\x03\xF6\x08\x01", 8);
     Server().PushBytes(firstStep);
     for (const int schedule :
          {0, 1, 10901, 10903, 20107, 20108, 20110, -1, std::numeric_limits<int>::min()}) {
-        for (int opened = 0; opened < 2; ++opened) {
-            ExpectTheCityAnswers();
-            Pilot::Back();
-            Pilot::Wait(Settling);
-            Pilot::Expect("BackPackWindow");
-            Pilot::Tap("BackPackWindow/close");
-            Pilot::ExpectGone("BackPackWindow");
-        }
+        ExpectTheCityAnswers();
+        Pilot::Back();
+        Pilot::ExpectGone("BackPackWindow");
+        ExpectTheCityAnswers();
+        Pilot::Tap("BackPackWindow/close");
+        Pilot::ExpectGone("BackPackWindow");
         Server().Push(wire::SC_SaveMustNewPlayer{.schedule = schedule});
         Pilot::Wait(Settling);
     }
