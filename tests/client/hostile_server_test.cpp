@@ -34,6 +34,7 @@
 #include "game/army/windows/science_window.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/campaign/break/windows/break_through_window.h"
+#include "game/campaign/map/scenario_battle_fight.h"
 #include "game/campaign/map/scenario_battle_main.h"
 #include "game/campaign/map/scenario_map_manager.h"
 #include "game/campaign/map/scenario_map_windows.h"
@@ -859,8 +860,27 @@ struct HostileServerTest : ClientTest {
         Pilot::ExpectGone("BackPackWindow");
     }
 
+    // The scenario's map and windows that the run placed over the city, of a scenario that only
+    // the client was told of: no way leads off them, as the stand-in runs no such scenario to give
+    // up. They go before the way home is played.
+    static void TakeAwayThePlacedScenario() {
+        for (const Handle<WindowBase>& window :
+             {Handle<WindowBase>(UIManager::Instance().FindWindow<ScenarioBattleFight>()),
+              Handle<WindowBase>(UIManager::Instance().FindWindow<ScenarioBattleMain>())}) {
+            if (window) {
+                window->FinishWindow();
+            }
+        }
+        if (const Handle<Node> root = UICanvasRoot::Instance()->StaticUI->Find("scenarioMapRoot")) {
+            ScenarioMapManager::Instance().UnloadScenario();
+            Destroy(root);
+        }
+        Pilot::Wait(Settling);
+    }
+
     // After the rubbish, from where it left him or where he comes back to after a lost link.
     void ExpectTheWayHome() {
+        TakeAwayThePlacedScenario();
         Pilot::Wait(Settling);
         if (!Listening()) {
             Rejoin();
