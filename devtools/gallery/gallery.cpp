@@ -1,5 +1,8 @@
 #include "devtools/gallery/gallery.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "catalog/ac_ui.h"
@@ -62,14 +65,17 @@ std::optional<std::string> PlayersPicture(const Ref<Sprite>& sprite) {
 }
 
 // What lies under a mask may well stick out: it is there to be scrolled.
-// A child that a row or a column lays out past its own edges lies over what stands beside the
-// group: its children ask for more room than the group has, and those with a size of their own
-// cannot give any up.
-bool LeavesItsGroup(const Handle<Node>& child, const Rect& group) {
-    constexpr float Slack = 1;
+// How far a child that a row or a column lays out lies past the group's edges: it lies over what
+// stands beside the group, since its children ask for more room than the group has and those with
+// a size of their own cannot give any up.
+float Overshoot(const Handle<Node>& child, const Rect& group) {
     const Rect box = Canvases::ScreenRect(child);
-    return !box.IsEmpty() && (glm::any(glm::lessThan(box.Min(), group.Min() - Slack)) ||
-                              glm::any(glm::greaterThan(box.Max(), group.Max() + Slack)));
+    if (box.IsEmpty()) {
+        return 0;
+    }
+    const Vector2 before = group.Min() - box.Min();
+    const Vector2 after = box.Max() - group.Max();
+    return std::max({before.x, before.y, after.x, after.y, 0.0F});
 }
 
 bool IsClipped(const Handle<Node>& node) {
@@ -206,19 +212,22 @@ List<std::string> Gallery::Flaws() {
     return flaws;
 }
 
-List<std::string> Gallery::Crowded() {
+List<std::string> Gallery::Crowded(const Handle<Node>& shown) {
     List<std::string> crowded;
     for (const Handle<LinearLayout>& layout : Scenes::FindComponents<LinearLayout>()) {
         const Handle<Node>& group = layout->node();
-        if (!IsVisible(group) || !Canvas::RootOf(group)) {
+        if (!group->IsChildOf(shown) || !IsVisible(group) || !Canvas::RootOf(group)) {
             continue;
         }
         const Rect box = Canvases::ScreenRect(group);
         for (const Ref<Node>& child : group->Children()) {
             const Handle<LayoutElement> element = child->GetComponent<LayoutElement>();
-            if (element && !element->IgnoreLayout() && IsVisible(child) &&
-                LeavesItsGroup(child, box)) {
-                crowded.Add(Format("{0} leaves the row or column it lies in", child->Path()));
+            constexpr float Slack = 1;
+            const float past =
+                element && !element->IgnoreLayout() && IsVisible(child) ? Overshoot(child, box) : 0;
+            if (past > Slack) {
+                crowded.Add(Format("{0} lies {1} past the row or column it lies in", child->Path(),
+                                   static_cast<int>(std::ceil(past))));
             }
         }
     }

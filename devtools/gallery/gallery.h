@@ -50,8 +50,9 @@ void Feed(const AnyMessage& message);
 
 // What is wrong with the screen as it stands: texts out of their boxes, controls off its edges.
 List<std::string> Flaws();
-// The children that a row or a column lays out past its edges, over what stands beside it.
-List<std::string> Crowded();
+// The children that a row or a column of `shown` lays out past its edges, over what stands
+// beside it.
+List<std::string> Crowded(const Handle<Node>& shown);
 
 }  // namespace r47::Gallery
 

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Gallery, Exhibit, testing::ValuesIn(Names()),
 
 // The windows whose rows and columns have been measured against what they hold: a child with a
 // size of its own that its row cannot fit lies over its neighbour, a button over a text.
-const std::vector<std::string> MeasuredWindows = {"TreasureMain"};
+const std::vector<std::string> MeasuredWindows = {"TreasureMain", "FriendGiftWindow",
+                                                  "FriendAddWindow", "FriendGiftWindow_Give"};
 
 struct Laid : testing::TestWithParam<std::string> {};
 
@@ -106,10 +107,14 @@ TEST_P(Laid, EveryChildStaysInsideTheRowOrColumnThatLaysItOutOnThreeScreens) {
     const std::string& name = GetParam();
     Gallery::Prepare(name, TestFolder());
     Gallery::Show(name);
+    const std::string window = name.substr(0, name.find('_'));
+    const Handle<WindowBase> shown = Scenes::FindComponents<WindowBase>().FindLast(
+        [&](const auto& open) { return open->node()->GetComponent(window) != nullptr; });
+    ASSERT_TRUE(shown) << window << " is not open";
     for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
         Screen::SetSize(size);
         Pilot::Step(3);
-        EXPECT_EQ(Gallery::Crowded(), List<std::string>()) << size.x << "x" << size.y;
+        EXPECT_EQ(Gallery::Crowded(shown->node()), List<std::string>()) << size.x << "x" << size.y;
     }
 }
 
