@@ -169,7 +169,9 @@ void FeedMembers() {
     if (!gang.memberList.IsEmpty()) {
         return;
     }
-    const std::int64_t now = 1'767'000'000'000;
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    // The week's figures renew in two days and five hours.
+    gang.memberRefreshTime = now + 53 * 3'600'000LL;
     const List<std::tuple<const char*, int, int, int>> members = {
         {"Lord of Xinye", 1, 186420, 0},    {"Guan Yunchang", 2, 176000, 1},
         {"Zhang Yide", 3, 168000, 30},      {"<b>Zhao Zilong</b>", 3, 171000, 300},
