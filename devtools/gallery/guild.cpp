@@ -442,8 +442,8 @@ R47_GALLERY_IN(City, GangFlagTeamWindow) {
         window->ShowData(
             Share(wire::SC_GangCastleArmys{
                 .base = Share(wire::GangCantleBase{.level = 1, .gangId = 501, .defence = 42000}),
-                .armys = {army(10001, "Lord of Xinye", 0, 86000),
-                          army(40002, "Zhang Yide", 0, 71000)}}),
+                .armys = {army(10001, "Lord of Xinye", 1003, 86000),
+                          army(40002, "Zhang Yide", 1005, 71000)}}),
             {});
     }
 }
