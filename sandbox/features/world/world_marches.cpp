@@ -284,8 +284,9 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     }
     engagement.fightLog = KeepRecord(session, std::move(outline), won ? 0 : 1);
     fight.armyFightInfo.Add(Share(std::move(engagement)));
-    MailBattle(session, (won ? "Victory over " : "Attack on ") + name, std::move(fight),
-               std::move(items));
+    // The title names the fight alone: the report's sides tell its outcome, which the city's
+    // banner adds after the title.
+    MailBattle(session, "Attack on " + name, std::move(fight), std::move(items));
     return won;
 }
 

@@ -4,6 +4,7 @@
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/pvp/rally/windows/gang_battle_window.h"
+#include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/mail.h"
@@ -90,7 +91,11 @@ struct JoinedRally : WarHall {
             // The sample lord's letter and report of his first entry aside.
             for (const Ref<wire::MailInfo>& mail : added->mails) {
                 if (mail->title.ends_with(" Wan")) {
-                    mailed.Add(mail->title);
+                    const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mail->special);
+                    const bool won = special && special->fightMailInfo &&
+                                     !special->fightMailInfo->infos.IsEmpty() &&
+                                     special->fightMailInfo->infos[0]->win;
+                    mailed.Add(mail->title + (won ? ": won" : ": lost"));
                 }
             }
         });
@@ -111,11 +116,11 @@ struct JoinedRally : WarHall {
 };
 
 TEST_F(JoinedRally, WithAnArmyThatTipsTheScaleItWinsAndTheReportSaysSo) {
-    EXPECT_EQ(MailedAfterJoiningWith(60000), List<std::string>{"Victory over Wan"});
+    EXPECT_EQ(MailedAfterJoiningWith(60000), List<std::string>{"Attack on Wan: won"});
 }
 
 TEST_F(JoinedRally, WithAnArmyTooWeakForWanItIsBeatenAndTheReportSaysSo) {
-    EXPECT_EQ(MailedAfterJoiningWith(15000), List<std::string>{"Attack on Wan"});
+    EXPECT_EQ(MailedAfterJoiningWith(15000), List<std::string>{"Attack on Wan: lost"});
 }
 
 TEST_F(WarHall, SortsJoinableFirstThenByTheirEnd) {

@@ -432,9 +432,8 @@ TEST_F(ServerMarches, ALordsCardIsOfTheLordOnTheMapAndOfTheGuildHeLeads) {
 // 30,000 food, a few take nothing, and the report comes by mail either way.
 TEST_F(ServerMarches, ARobberyMarchesToTheConvoyAndItsReportSaysWhetherItTookTheLoad) {
     sandbox::Lord& lord = Session().State<sandbox::Lord>();
-    for (const auto& [swordsmen, title, taken] : List<std::tuple<int, std::string, int>>{
-             {30000, "Victory over Sun Shangxiang's convoy", 3000},
-             {100, "Attack on Sun Shangxiang's convoy", 0}}) {
+    for (const auto& [swordsmen, won, taken] :
+         List<std::tuple<int, bool, int>>{{30000, true, 3000}, {100, false, 0}}) {
         sandbox::Team(Session(), 1)->armyInfo = {
             Share(wire::GroupInfo{.pos = 1001, .soldId = 101, .soldNum = swordsmen})};
         const int food = lord.Amount(13);
@@ -445,7 +444,11 @@ TEST_F(ServerMarches, ARobberyMarchesToTheConvoyAndItsReportSaysWhetherItTookThe
         EXPECT_EQ(states, List<ArmyState>{ArmyState::GoOut}) << swordsmen;
         Pilot::Wait(30);
         EXPECT_EQ(mails.Select([](const auto& mail) { return mail->title; }),
-                  List<std::string>{title});
+                  List<std::string>{"Attack on Sun Shangxiang's convoy"});
+        ASSERT_EQ(mails.Count(), 1);
+        const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mails[0]->special);
+        ASSERT_TRUE(special && special->fightMailInfo && !special->fightMailInfo->infos.IsEmpty());
+        EXPECT_EQ(special->fightMailInfo->infos[0]->win, won) << swordsmen;
         EXPECT_EQ(lord.Amount(13) - food, taken);
     }
 }
