@@ -49,6 +49,11 @@ void RenderTexturePool::Age() {
     });
 }
 
+void RenderTexturePool::LetGoOfUnused() {
+    entries_.RemoveAll(
+        [](const Entry& entry) { return !entry.onLoan || !entry.texture->IsShared(); });
+}
+
 int RenderTexturePool::CountOnLoan() const {
     return entries_.Count([](const Entry& entry) { return entry.onLoan; });
 }

@@ -19,6 +19,10 @@ public:
 
     // Once for each drawn frame: lets go of what has long lain unused.
     void Age();
+    // Lets go of all that lies unused, as the first frame after a scene was left does: what the
+    // scene borrowed and gave back is of no use to the next, and a client that draws few frames
+    // kept it until those frames had passed.
+    void LetGoOfUnused();
 
     int Count() const { return entries_.Count(); }
     int CountOnLoan() const;

@@ -554,6 +554,11 @@ void DrawThroughStill(const Frame& frame, const Target& window, RenderStats& sta
 RenderStats DrawScreen(const Frame& frame, const Target& screen, bool throughStill = false) {
     const DeferredRelease release;
     GlDevice& device = GlDevice::Get();
+    FrameState& state = AppState<FrameState>();
+    if (state.releaseUndrawn) {
+        // Before the sweep, which frees the card's copies of those that go.
+        AppState<RenderTexturePool>().LetGoOfUnused();
+    }
     AppState<RenderTexturePool>().Age();
     device.Sweep();
     RunPaintings();
@@ -574,7 +579,6 @@ RenderStats DrawScreen(const Frame& frame, const Target& screen, bool throughSti
             }
         }
     }
-    FrameState& state = AppState<FrameState>();
     if (std::exchange(state.releaseUndrawn, false)) {
         device.ReleaseUndrawn();
         // The room that the scene's frames grew in the queues, and the glyphs of its texts, go

@@ -1623,5 +1623,25 @@ TEST(TemporaryTextures, OneReturnedIsDroppedAfterSomeSecondsOnceAFewFramesHavePa
     EXPECT_EQ(RenderTexture::GetTemporary(8, 8), kept);
 }
 
+TEST_F(Drawing, TheFrameAfterASceneIsLeftLetsGoOfTheTemporaryTexturesThatLieUnused) {
+    AddSquare(Red);
+    RenderTexturePool& pool = AppState<RenderTexturePool>();
+    const auto held = RenderTexture::GetTemporary(16, 16);
+    const auto givenBack = RenderTexture::GetTemporary(32, 32);
+    RenderTexture::ReleaseTemporary(givenBack);
+    // One whose borrower went away without giving it back goes too.
+    static_cast<void>(RenderTexture::GetTemporary(8, 8));
+    EXPECT_THAT(At(), Shows(Red));
+    EXPECT_GT(pool.Count(), pool.CountOnLoan());
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    EXPECT_THAT(At(), Shows(Red));
+    EXPECT_EQ(pool.Count(), pool.CountOnLoan());
+    EXPECT_NE(RenderTexture::GetTemporary(32, 32), givenBack);
+    // What is on loan stays; other frames keep what was given back, for the frames after them.
+    RenderTexture::ReleaseTemporary(held);
+    EXPECT_THAT(At(), Shows(Red));
+    EXPECT_EQ(RenderTexture::GetTemporary(16, 16), held);
+}
+
 }  // namespace
 }  // namespace r47
