@@ -88,6 +88,7 @@
 #include "net/registered_ids.h"
 #include "net/wire/army.h"
 #include "net/wire/battle.h"
+#include "net/wire/city.h"
 #include "net/wire/common.h"
 #include "net/wire/login.h"
 #include "net/wire/scenario.h"
@@ -100,6 +101,7 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/time_texts.h"
 #include "ui/widgets/gestures.h"
@@ -818,6 +820,7 @@ struct HostileServerTest : ClientTest {
         constexpr int BackKeys = 40;
         int key = 0;
         int tutorialSteps = 0;
+        bool signedInAgain = false;
         // What comes by itself as the tutorial ends (a new level's window) comes within a moment.
         while (!AtHome() || (Pilot::Wait(2), !AtHome())) {
             if (SceneDirector::Instance().IsInLoginScene()) {
@@ -829,7 +832,18 @@ struct HostileServerTest : ClientTest {
             if (const Handle<Node> confirm = FindReachable("MsgWindow/ConfirmBtn")) {
                 TapNode(confirm);
             } else if (PlayTheTutorial() || facts::guideLeads()) {
-                if (++tutorialSteps > TutorialSteps) {
+                if (++tutorialSteps <= TutorialSteps) {
+                    // On through the tutorial.
+                } else if (newLord && !signedInAgain) {
+                    // The rubbish may have told the client of a city where the tutorial cannot
+                    // go on (no resources for the upgrade that it waits for): the lord signs in
+                    // again, as a player would start the game anew, to the city that the server
+                    // keeps, and the tutorial must then lead him home.
+                    signedInAgain = true;
+                    tutorialSteps = 0;
+                    SignOut();
+                    SignInAsTheGuest();
+                } else {
                     throw PilotError("the tutorial leads nowhere");
                 }
             } else if (++key > BackKeys) {
@@ -1536,6 +1550,18 @@ TEST_F(HostileServerNewLordTest, ASignOutOnTheTourLeavesTheSignInFree) {
     Pilot::Expect("LoginWindow/touristBtn");
     SignInAsTheGuest();
     ExpectTheBackKeyLeadsHome();
+}
+
+// A new lord whose link is lost as his palace's upgrade begins, before the tour has saved it,
+// signs in again to the palace under way: the tour passes over the upgrade that he cannot ask
+// for twice and goes on with the work under way, to its end.
+TEST_F(HostileServerNewLordTest, ANewLordSignedOutAsHisPalacesUpgradeBeginsPlaysHisTourToItsEnd) {
+    PlayANewLordUntil([this] { return !Server().Received<wire::CS_BuildingUpgrade>().IsEmpty(); },
+                      "to the palace's upgrade");
+    SignOut();
+    SignInAsTheGuest();
+    ExpectTheBackKeyLeadsHome();
+    EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
 }
 
 // A re-entry into a counter-attack that the server will not let him leave, in the frame of the
