@@ -307,7 +307,11 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
             map->RefreshView(placed.back());
         }
         ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), std::to_string(placed.size()) + " came");
+        if (count < 40) {
+            EXPECT_EQ(layer->Groupings(), groupings) << placed.size() << " came";
+        }
     }
+    const int groupingsBeforeGone = layer->Groupings();
     // Some go again.
     for (std::size_t gone = 0; gone < 3; ++gone) {
         const wire::SC_ViewMoveOne& object = *placed[gone * 5];
@@ -315,11 +319,13 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
             .sceneType = object.sceneType, .id = object.id, .x = object.x, .y = object.y}));
     }
     ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "gone");
-    // Made once, and grouped anew at most where a quad made anew met a run of those after it
-    // that comes before one of those before it.
+    // Made once, and grouped anew only where a quad made anew met a run of those after it that
+    // comes before one of those before it: of the seven changes, the 40 and the 100 that come at
+    // once are many enough to meet one; the few that come before them and those that go are not.
     EXPECT_EQ(layer->Builds(), builds);
     EXPECT_EQ(layer->Patches() - patches, 7);
-    EXPECT_LE(layer->Groupings() - groupings, 1);
+    EXPECT_LE(layer->Groupings() - groupings, 2);
+    EXPECT_EQ(layer->Groupings(), groupingsBeforeGone);
     // Each sprite keeps its own quad: one that shows another picture is made again in its place,
     // as a monster's frames are.
     int shown = 0;
