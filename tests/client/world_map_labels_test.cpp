@@ -228,7 +228,7 @@ TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
     List<std::pair<std::string, Rect>> parts;
     const auto add = [&](const Handle<Node>& part) {
         if (part && part->ActiveInHierarchy()) {
-            parts.Add({part->name, Canvases::ScreenRect(part)});
+            parts.Add({part->Path(), Canvases::ScreenRect(part)});
         }
     };
     for (const char* name :
@@ -238,6 +238,9 @@ TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
     for (const char* row : {"DownUpdate", "events"}) {
         for (const Ref<Node>& button : city->node()->FindDescendant(row)->Children()) {
             add(button);
+            for (const Handle<Label>& caption : button->GetComponentsInChildren<Label>()) {
+                add(caption->node());
+            }
         }
     }
     for (const char* name : {"coordinates", "navigation", "backCity"}) {

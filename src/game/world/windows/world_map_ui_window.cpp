@@ -102,12 +102,21 @@ void WorldMapUIWindow::HudParts(List<Handle<Node>>& parts) const {
     }
     hudCity_ = city;
     hudParts_.Clear();
+    // The captions of a row's buttons, which may reach past the button and the row.
+    const auto addCaptions = [this](const Handle<Node>& row) {
+        if (row) {
+            for (const Handle<Label>& caption : row->GetComponentsInChildren<Label>()) {
+                hudParts_.Add(caption->node());
+            }
+        }
+    };
     // A row or a column of buttons with room between them: each button where it stands.
-    const auto addEach = [this](const Handle<Node>& row) {
+    const auto addEach = [this, &addCaptions](const Handle<Node>& row) {
         if (row) {
             for (const Ref<Node>& button : row->Children()) {
                 hudParts_.Add(button);
             }
+            addCaptions(row);
         }
     };
     const Handle<Node> own = node();
@@ -131,6 +140,7 @@ void WorldMapUIWindow::HudParts(List<Handle<Node>>& parts) const {
                                             "chatPreview", "questPanel", "DownUpdate"}) {
             hudParts_.Add(city->node()->FindDescendant(name));
         }
+        addCaptions(city->node()->FindDescendant("DownUpdate"));
         addEach(city->node()->FindDescendant("events"));
     }
     for (const Handle<Node>& part : hudParts_) {
