@@ -1,5 +1,6 @@
 #include "sandbox/features/mail/mail.h"
 
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/common/mail/mail_manager.h"
 #include "game/common/mail/mail_utils.h"
@@ -45,6 +46,16 @@ Handle<MailWindow> OpenMail(ClientMailType tab) {
     return UIManager::Instance().FindWindow<MailWindow>();
 }
 
+// A mail of the tab shown in the window once it has come to rest on the tab's first mail, which it
+// would show in its place.
+void ShowInMail(ClientMailType tab, std::string_view title) {
+    const Ref<wire::MailInfo> mail = Titled(title);
+    if (const Handle<MailWindow> window = OpenMail(tab)) {
+        Pilot::Wait(1);
+        window->Report(mail, true);
+    }
+}
+
 }  // namespace
 
 R47_GALLERY_IN(City, MailWindow) { OpenMail(ClientMailType::FIGHT); }
@@ -84,35 +95,21 @@ R47_GALLERY_IN(City, MailWindow_Contacts) {
 }
 
 R47_GALLERY_IN(City, MailWindow_Gathering) {
-    if (const Handle<MailWindow> window = OpenMail(ClientMailType::REPORT)) {
-        window->Report(Titled("Gathering at the farmland"), true);
-    }
+    ShowInMail(ClientMailType::REPORT, "Gathering at the farmland");
 }
 
 // A wall that fell, and the lost battle whose place is not known.
 R47_GALLERY_IN(City, MailWindow_Wall) {
-    if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
-        window->Report(Titled("The walls of Yuan Benchu"), true);
-    }
+    ShowInMail(ClientMailType::FIGHT, "The walls of Yuan Benchu");
 }
 
 R47_GALLERY_IN(City, MailWindow_Defeat) {
-    if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
-        window->Report(Titled("Defeat on the plain"), true);
-    }
+    ShowInMail(ClientMailType::FIGHT, "Defeat on the plain");
 }
 
-R47_GALLERY_IN(City, MailWindow_Rally) {
-    if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
-        window->Report(Titled("Rally on Luoyang"), true);
-    }
-}
+R47_GALLERY_IN(City, MailWindow_Rally) { ShowInMail(ClientMailType::FIGHT, "Rally on Luoyang"); }
 
-R47_GALLERY_IN(City, MailWindow_Escort) {
-    if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
-        window->Report(Titled("Convoy robbed"), true);
-    }
-}
+R47_GALLERY_IN(City, MailWindow_Escort) { ShowInMail(ClientMailType::FIGHT, "Convoy robbed"); }
 
 R47_GALLERY_IN(City, MailWindow_Scouting) { OpenMail(ClientMailType::REPORT); }
 
@@ -122,15 +119,11 @@ R47_GALLERY_IN(City, PopMailWindow_Scouting) {
 }
 
 R47_GALLERY_IN(City, MailWindow_ScoutingCity) {
-    if (const Handle<MailWindow> window = OpenMail(ClientMailType::REPORT)) {
-        window->Report(Titled("Scouting Xuchang"), true);
-    }
+    ShowInMail(ClientMailType::REPORT, "Scouting Xuchang");
 }
 
 R47_GALLERY_IN(City, MailWindow_Scouted) {
-    if (const Handle<MailWindow> window = OpenMail(ClientMailType::REPORT)) {
-        window->Report(Titled("Your city was scouted"), true);
-    }
+    ShowInMail(ClientMailType::REPORT, "Your city was scouted");
 }
 
 R47_GALLERY_IN(City, PopMailWindow) { MailUtils::Report(Titled("Horses from Xiliang"), false); }
