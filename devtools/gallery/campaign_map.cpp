@@ -51,7 +51,8 @@ void OpenMap() {
         .events = {Share(
             wire::PlotFightEventInfo{.eventId = 20401, .type = 1, .cityId = City(4), .state = 0})},
         .army = {Army(1, 1, 1, 1003, City(2), 0), Army(1, 2, 1, 1004, City(1), 0),
-                 Army(1, 3, 1, 1005, City(1), 0), Army(2, 1, 5, 1009, City(3), 0)},
+                 Army(1, 3, 1, 1005, City(1), 0), Army(1, 4, 1, 1006, City(1), 0),
+                 Army(1, 5, 1, 1007, City(2), 0), Army(2, 1, 5, 1009, City(3), 0)},
         .info = {Share(wire::PlotfightCityGroupInfo{.defArmys = 3, .cityId = City(3)})},
         .id = 1,
         .level = 1,

@@ -165,6 +165,36 @@ TEST_F(ScenarioHud, TheLordsArmiesFillTheCellsAndTheRestAreHiddenAndTheStartIsBl
     EXPECT_FALSE(hud->ui.obj_cancelenable->ActiveSelf());
 }
 
+// A lineup holds five heroes, so the lord may have five armies on the map: each has a cell of its
+// own, on the screen and clear of the next.
+TEST_F(ScenarioHud, EachOfTheFiveArmiesOfAFullLineupHasACellOnTheScreen) {
+    List<Ref<wire::PlotFightArmyInfo>> armies;
+    for (int index = 1; index <= 5; ++index) {
+        armies.Add(Share(wire::PlotFightArmyInfo{
+            .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1002 + index}),
+            .state = 1,
+            .npcId = 1,
+            .armyIndex = index}));
+    }
+    Push(wire::SC_PlotFightStart{
+        .army = armies, .id = 1, .level = 1, .playerNpcId = 1, .playerGroup = 1});
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    Pilot::Step();
+    const Rect screen = Canvases::ScreenRect(hud->node());
+    ASSERT_GE(hud->ui.teamItems.Count(), 5);
+    float above = screen.y + screen.height;
+    for (int at = 0; at < 5; ++at) {
+        const Handle<SB_MainTeamItem>& cell = hud->ui.teamItems[at];
+        ASSERT_TRUE(cell->node()->ActiveInHierarchy()) << "army " << at + 1;
+        EXPECT_EQ(cell->info->armyIndex, at + 1);
+        const Rect box = Canvases::ScreenRect(cell->node());
+        EXPECT_GE(box.y, screen.y) << "army " << at + 1;
+        EXPECT_LE(box.y + box.height, above) << "army " << at + 1;
+        above = box.y;
+    }
+}
+
 // The city battle's buttons, over queues that the test lays out: none of the queued armies is the
 // lord's, so a charge that the numbers allow ends at the candidates.
 struct ScenarioCityBattle : ScenarioHud {
