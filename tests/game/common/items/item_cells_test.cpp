@@ -54,6 +54,19 @@ TEST_F(ItemCells, GearShowsItsLevelOnlyWhenOwned) {
     EXPECT_EQ(cell->vNum->color(), ColorUtils::RED);
 }
 
+// A coin's count is written out whole ("10000" where copper reads "10K"): in the small cells of a
+// reward row it keeps one line inside the cell, smaller, where it broke into "1000" over "0".
+TEST_F(ItemCells, ACoinsWholeCountKeepsOneLineInASmallCell) {
+    const Handle<ItemShowView> cell =
+        Build("<ItemShowView size=\"60\" name=\"false\"/>")->GetComponentInChildren<ItemShowView>();
+    for (const int count : {10000, 999999}) {
+        cell->SetConfigId(11, count, false);
+        EXPECT_EQ(cell->vNum->Text(), std::to_string(count));
+        EXPECT_EQ(cell->vNum->Arranged().Lines().Count(), 1) << count;
+        EXPECT_FALSE(cell->vNum->Overflows()) << count;
+    }
+}
+
 TEST_F(ItemCells, FragmentsShowInTheHeroSlot) {
     const Handle<ItemShowView> cell = Cell();
     ItemShowControler::Make()->SetConfigID(ZhaoYunFragment, 3)->ShowItemToView(*cell);
