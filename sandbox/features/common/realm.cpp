@@ -35,6 +35,17 @@ Standing SampleLord(int index) {
             .heroes = {heroes[0], heroes[1], heroes[2]}};
 }
 
+Standing StandingOf(const Ref<Account>& account) {
+    const wire::PlayerData& lord = account->State<Lord>().profile;
+    return {.id = lord.id,
+            .name = lord.name,
+            .guild = lord.gangName,
+            .head = lord.avatar,
+            .power = lord.power,
+            .level = lord.playerLevel,
+            .account = account};
+}
+
 List<Standing> Realm(Session& session) {
     List<Standing> lords;
     for (int i = 0; i < SampleLords; ++i) {
@@ -42,14 +53,7 @@ List<Standing> Realm(Session& session) {
     }
     for (const Ref<Account>& account : session.server->Accounts()) {
         if (account->hasRole || account == session.account) {
-            const wire::PlayerData& lord = account->State<Lord>().profile;
-            lords.Add({.id = lord.id,
-                       .name = lord.name,
-                       .guild = lord.gangName,
-                       .head = lord.avatar,
-                       .power = lord.power,
-                       .level = lord.playerLevel,
-                       .account = account});
+            lords.Add(StandingOf(account));
         }
     }
     lords.SortBy([](const Standing& lord) { return -lord.power; });

@@ -22,6 +22,8 @@ struct Standing {
 constexpr int SampleLords = 30;
 // The sample lord of that place by power, from 0: each the next a seventh weaker, his id 9101 on.
 Standing SampleLord(int index);
+// A lord of the server as the realm's boards and ladder show him.
+Standing StandingOf(const Ref<Account>& account);
 // The sample lords and every lord of the server with a role, strongest first.
 List<Standing> Realm(Session& session);
 

@@ -90,8 +90,8 @@ int RankOf(Session& session) {
     return at + 1;
 }
 
-// A place's holder as the challenger sees him, and what defends the place: a sample lord's heroes,
-// a lord's defence army, or his city's guard of a hundred swordsmen.
+// A place's holder as the challenger sees him, in his own portrait, and what defends the place: a
+// sample lord's heroes, a lord's defence army, or his city's guard of a hundred swordsmen.
 struct Holder {
     Ref<wire::PvpTarget> target;
     List<Ref<wire::GroupInfo>> defence;
@@ -111,13 +111,13 @@ Holder HolderOf(const Place& place, int rank) {
         }
         return holder;
     }
-    const wire::PlayerData& lord = place.lord->State<Lord>().profile;
+    const Standing lord = StandingOf(place.lord);
     holder.defence = place.lord->State<Arena>().defence->armyInfo;
     if (holder.defence.IsEmpty()) {
         holder.defence = {Share(wire::GroupInfo{.soldId = 101, .soldNum = 100})};
     }
-    std::tie(target.power, target.name, target.level, target.id) =
-        std::tuple(ArmyStrength(*place.lord, holder.defence), lord.name, lord.playerLevel, lord.id);
+    std::tie(target.head, target.power, target.name, target.level, target.id) = std::tuple(
+        lord.head, ArmyStrength(*place.lord, holder.defence), lord.name, lord.level, lord.id);
     return holder;
 }
 

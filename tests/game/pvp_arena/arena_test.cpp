@@ -362,6 +362,18 @@ struct ServerArena : Arena {
     std::int64_t battle = 2101;
 };
 
+// The lord's own place wears his own portrait, as his city and his reports do, where it wore the
+// portrait that the sample gives a lord of no picture.
+TEST_F(ServerArena, TheLordsOwnPlaceShowsHisOwnPortrait) {
+    const std::string avatar = Manager<PlayerManager>().mPlayerData()->avatar;
+    ASSERT_NE(avatar, "Head02");
+    const Ref<wire::SC_OpenPvpPanel> panel = Pilot::Await(Manager<PvpManager>().GetPvpPanel());
+    const Ref<wire::PvpTarget> own =
+        panel->targets.Find([](const auto& target) { return target->id == MyId(); });
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->head, avatar);
+}
+
 TEST_F(ServerArena, AWeakerArmyLosesAndTheLordKeepsHisPlace) {
     const std::string me = Manager<PlayerManager>().mPlayerData()->name;
     ASSERT_EQ(Shown()[3], "Guan Yunchang");
