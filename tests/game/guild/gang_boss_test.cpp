@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/city/my_city_res_view.h"
@@ -56,6 +57,25 @@ TEST_F(BossWindow, TheCallWaitsForTheCastleAndTheGuildsLevel) {
     Manager<GangManager>().mainData->gang->level = 1;
     window->bossView->LeftSelect();
     EXPECT_EQ(panel.data.condition->Text(), "Needs guild level 4;Needs the guild's castle");
+}
+
+// The arrows that turn to the boss before and after stand clear of the three bosses shown, where
+// the right one lay over the next boss's figure.
+TEST_F(BossWindow, TheArrowsStandClearOfTheBossesBesideTheChosenOne) {
+    ASSERT_TRUE(window);
+    window->ShowData(Share(wire::SC_GangBossInfo{
+        .info = {Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9202}),
+                 Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9201})}}));
+    Pilot::Wait(1);
+    const GangBossModelView& view = *window->bossView;
+    ASSERT_EQ(view.modelItems.Count(), 3);
+    for (const Handle<Button>& arrow : {view.leftBtn, view.rightBtn}) {
+        for (const Handle<GangBossModelItem>& model : view.modelItems) {
+            EXPECT_FALSE(
+                Canvases::ScreenRect(arrow->node()).Overlaps(Canvases::ScreenRect(model->node())))
+                << arrow->node()->name << " over " << model->node()->name;
+        }
+    }
 }
 
 TEST_F(BossWindow, ACalledBossShowsItsFightAndItsRanking) {
