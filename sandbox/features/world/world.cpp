@@ -140,10 +140,11 @@ struct WorldState {
     }
 
     void AddCity(const MapCityDefine& row, int x, int y, int size) {
-        // What stood on its cells makes room.
-        Open(x - 2, y - 2, x + size - 1, y + size - 1);
-        for (int i = -2; i < size; ++i) {
-            for (int j = -2; j < size; ++j) {
+        // What stood on its cells or within two of them makes room, so that its name stands clear
+        // of their labels.
+        Open(x - 2, y - 2, x + size + 1, y + size + 1);
+        for (int i = -2; i < size + 2; ++i) {
+            for (int j = -2; j < size + 2; ++j) {
                 objects.Remove(Vector2Int(x + i, y + j));
             }
         }

@@ -42,7 +42,8 @@ TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
 
 // The map's own objects are made as they are first looked for, each once: the one that a search
 // finds is the one that its id and its cell give, and it keeps what is done to it; none stands
-// where a map city made room.
+// where a map city made room, on its cells and within two of them, where a mine's label hid the
+// name of Ye.
 TEST_F(MapRequests, TheMapsObjectsAreTheSameHoweverTheyAreFirstFoundAndNoneStandsOnAMapCity) {
     const Ref<wire::SC_Search> found =
         Pilot::Await(WorldMapControl::Instance().SearchTarget(12003, 4, 0, 1));
@@ -67,8 +68,8 @@ TEST_F(MapRequests, TheMapsObjectsAreTheSameHoweverTheyAreFirstFoundAndNoneStand
         }
         ++cities;
         const int size = row->type <= 11002 ? 3 : 2;
-        for (int dx = -2; dx < size; ++dx) {
-            for (int dy = -2; dy < size; ++dy) {
+        for (int dx = -2; dx < size + 2; ++dx) {
+            for (int dy = -2; dy < size + 2; ++dy) {
                 const Ref<wire::SC_ViewMoveOne> there =
                     sandbox::WorldObjects::At(city->x + dx, city->y + dy);
                 EXPECT_TRUE(!there || there == city)
