@@ -164,6 +164,26 @@ struct Guilds {
     bool seeded = false;
 };
 
+// The guild's castle stands on the map where every lord sees it, once, at the free cell nearest to
+// its place, which is then its place.
+void StandCastle(Guild& guild) {
+    wire::GangCantleBase& castle = guild.castle;
+    const std::int64_t id = 970000 + castle.gangId % 10000;
+    Ref<wire::SC_ViewMoveOne> standing = WorldObjects::Find(id);
+    if (!standing) {
+        standing = Share(wire::SC_ViewMoveOne{.sceneType = 18,
+                                              .id = id,
+                                              .x = castle.posX,
+                                              .y = castle.posY,
+                                              .level = castle.level,
+                                              .name = castle.name});
+        standing->castle = Share(
+            wire::ViewGangCastle{.gangId = castle.gangId, .gangNameSimple = castle.nameSimple});
+        WorldObjects::Place(standing, 2);
+    }
+    std::tie(castle.posX, castle.posY) = std::tuple(standing->x, standing->y);
+}
+
 void SeedDemo(Session& session, Guild& guild) {
     const Lord& lord = session.State<Lord>();
     guild.base = {.gangId = DemoGangId,
@@ -214,8 +234,9 @@ void SeedDemo(Session& session, Guild& guild) {
                     .nameSimple = guild.base.nameSimple,
                     .exp = 400,
                     .defence = 50000,
-                    .posX = 130,
+                    .posX = 124,
                     .posY = 126};
+    StandCastle(guild);
 }
 
 Ref<Guild> Own(Session& session) {
@@ -988,6 +1009,7 @@ R47_SANDBOX_ANSWER(CS_GangCastleBuild) {
     if (guild->castle.level < 1) {
         guild->castle.level = 1;
         guild->castleLv = 1;
+        StandCastle(*guild);
     }
     session.ReplyState();
 }

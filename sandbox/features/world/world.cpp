@@ -87,7 +87,9 @@ struct WorldState {
 
     // What the sample adds stands at the nearest empty cell to its place.
     void PlaceNear(Vector2Int near,
-                   const std::function<Ref<wire::SC_ViewMoveOne>(Vector2Int)>& make) {
+                   const std::function<Ref<wire::SC_ViewMoveOne>(Vector2Int)>& make, int size = 1) {
+        // A thing of more than one cell makes room within two of its cells, as a map city does.
+        const int room = size > 1 ? 2 : 1;
         for (int reach = 0; reach < 12; ++reach) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 for (int dy = -reach; dy <= reach; ++dy) {
@@ -95,15 +97,16 @@ struct WorldState {
                     if (std::max(std::abs(dx), std::abs(dy)) != reach || !Free(cell.x, cell.y, 1)) {
                         continue;
                     }
-                    Open(cell.x - 1, cell.y - 1, cell.x + 1, cell.y + 1);
+                    Open(cell.x - room, cell.y - room, cell.x + size - 1 + room,
+                         cell.y + size - 1 + room);
                     if (!objects.ContainsKey(cell)) {
                         const Ref<wire::SC_ViewMoveOne> object = make(cell);
                         object->x = cell.x;
                         object->y = cell.y;
                         // The map's own things beside it make room, so that its label stands
                         // clear of theirs.
-                        for (int i = -1; i <= 1; ++i) {
-                            for (int j = -1; j <= 1; ++j) {
+                        for (int i = -room; i < size + room; ++i) {
+                            for (int j = -room; j < size + room; ++j) {
                                 const Vector2Int beside(cell.x + i, cell.y + j);
                                 const Ref<wire::SC_ViewMoveOne>* there = objects.Find(beside);
                                 if (there && !placed.Contains(*there)) {
@@ -451,8 +454,8 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
     session.Push(push);
 }
 
-void Place(const Ref<wire::SC_ViewMoveOne>& object) {
-    World().PlaceNear({object->x, object->y}, [&](Vector2Int) { return object; });
+void Place(const Ref<wire::SC_ViewMoveOne>& object, int size) {
+    World().PlaceNear({object->x, object->y}, [&](Vector2Int) { return object; }, size);
 }
 
 }  // namespace WorldObjects

@@ -26,8 +26,8 @@ Ref<wire::SC_ViewMoveOne> PlaceNear(IntPair near, Ref<wire::SC_ViewMoveOne> obje
 // Records a monster's death for the lord: his highest level of its kind.
 void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 // Sets another feature's object on the map for every lord, at the nearest empty cell of land to
-// the one that its x and y name, which it then holds.
-void Place(const Ref<wire::SC_ViewMoveOne>& object);
+// the one that its x and y name, which it then holds; one of `size` cells a side.
+void Place(const Ref<wire::SC_ViewMoveOne>& object, int size = 1);
 
 }  // namespace WorldObjects
 

@@ -120,5 +120,30 @@ TEST_F(BossWindow, ACalledBossStandsOnTheMapWhereItsEntrySays) {
               std::tuple(19, 9201, called->bossId));
 }
 
+// The guild's castle stands on the map at the place that its panel names, where its Go and the
+// city's button to the supply convoy lead, with the guild's short name and room around it; it
+// stood nowhere.
+TEST_F(BossWindow, TheGuildsCastleStandsOnTheMapWhereItsPanelSays) {
+    const Ref<wire::SC_GangCastlePanel> panel =
+        Pilot::Await(Manager<GangManager>().GetGangFlagPanel(0));
+    ASSERT_TRUE(panel && panel->base);
+    const Ref<wire::SC_ViewMoveOne> standing =
+        sandbox::WorldObjects::At(panel->base->posX, panel->base->posY);
+    ASSERT_TRUE(standing) << panel->base->posX << "," << panel->base->posY;
+    ASSERT_TRUE(standing->castle);
+    EXPECT_EQ(
+        std::tuple(standing->sceneType, standing->castle->gangId, standing->castle->gangNameSimple),
+        std::tuple(18, panel->base->gangId, panel->base->nameSimple));
+    // Nothing of the map's own stands on its two cells a side or within two of them.
+    for (int dx = -2; dx < 4; ++dx) {
+        for (int dy = -2; dy < 4; ++dy) {
+            const Ref<wire::SC_ViewMoveOne> there =
+                sandbox::WorldObjects::At(standing->x + dx, standing->y + dy);
+            EXPECT_TRUE(!there || there == standing)
+                << there->sceneType << " at " << standing->x + dx << "," << standing->y + dy;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace r47
