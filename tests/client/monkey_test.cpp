@@ -294,6 +294,7 @@ struct MonkeyTest : ClientTest {
             return PilotError(text);
         };
         int backKeys = 0;
+        int consoleTaps = 0;
         bool signedInAgain = false;
         int signInSteps = 0;
         int tutorialSteps = 0;
@@ -309,7 +310,11 @@ struct MonkeyTest : ClientTest {
                 }
                 CountWindows();
             } else if (CloseTheConsole()) {
-                // Its menu's panels lie over the windows, and its log over their corner.
+                // Its menu's panels lie over the windows, and its log over their corner. A tap on
+                // its button that leaves it open, time after time, is a way home lost too.
+                if (++consoleTaps > backKeysHome) {
+                    throw lost("the console's menu or log does not close");
+                }
             } else if (const Handle<Node> ok = FindReachable("OkButton");
                        critical && critical->node()->ActiveInHierarchy() && ok) {
                 TapNode(ok);
