@@ -165,11 +165,14 @@ struct Guilds {
 };
 
 // The guild's castle stands on the map where every lord sees it, once, at the free cell nearest to
-// its place, which is then its place.
-void StandCastle(Guild& guild) {
+// its place, which is then its place; one moved leaves its old place.
+void StandCastle(Guild& guild, bool moved = false) {
     wire::GangCantleBase& castle = guild.castle;
     const std::int64_t id = 970000 + castle.gangId % 10000;
     Ref<wire::SC_ViewMoveOne> standing = WorldObjects::Find(id);
+    if (standing && moved && (standing->x != castle.posX || standing->y != castle.posY)) {
+        WorldObjects::Remove(std::exchange(standing, nullptr));
+    }
     if (!standing) {
         standing = Share(wire::SC_ViewMoveOne{.sceneType = 18,
                                               .id = id,
@@ -1009,8 +1012,8 @@ R47_SANDBOX_ANSWER(CS_GangCastleBuild) {
     if (guild->castle.level < 1) {
         guild->castle.level = 1;
         guild->castleLv = 1;
-        StandCastle(*guild);
     }
+    StandCastle(*guild, true);
     session.ReplyState();
 }
 

@@ -251,6 +251,13 @@ struct WorldState {
         return static_cast<std::size_t>(bx) * Blocks + static_cast<std::size_t>(by);
     }
 
+    void RemovePlaced(const Ref<wire::SC_ViewMoveOne>& object) {
+        if (objects.GetOr(Vector2Int(object->x, object->y)) == object) {
+            objects.Remove(Vector2Int(object->x, object->y));
+        }
+        placed.Remove(object);
+    }
+
     void AddPlaced(const Ref<wire::SC_ViewMoveOne>& object) {
         objects.Set(Vector2Int(object->x, object->y), object);
         placed.Add(object);
@@ -457,6 +464,8 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
 void Place(const Ref<wire::SC_ViewMoveOne>& object, int size) {
     World().PlaceNear({object->x, object->y}, [&](Vector2Int) { return object; }, size);
 }
+
+void Remove(const Ref<wire::SC_ViewMoveOne>& object) { World().RemovePlaced(object); }
 
 }  // namespace WorldObjects
 

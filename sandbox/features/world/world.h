@@ -28,6 +28,8 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 // Sets another feature's object on the map for every lord, at the nearest empty cell of land to
 // the one that its x and y name, which it then holds; one of `size` cells a side.
 void Place(const Ref<wire::SC_ViewMoveOne>& object, int size = 1);
+// Takes a thing that Place set off the map.
+void Remove(const Ref<wire::SC_ViewMoveOne>& object);
 
 }  // namespace WorldObjects
 

@@ -143,6 +143,19 @@ TEST_F(BossWindow, TheGuildsCastleStandsOnTheMapWhereItsPanelSays) {
                 << there->sceneType << " at " << standing->x + dx << "," << standing->y + dy;
         }
     }
+    // Moved, it stands at its new place and no more at the old one.
+    const int oldX = standing->x;
+    const int oldY = standing->y;
+    ASSERT_TRUE(Pilot::Await(Manager<GangManager>().CreateCastle(oldX - 8, oldY + 6, 0)));
+    const Ref<wire::SC_GangCastlePanel> moved =
+        Pilot::Await(Manager<GangManager>().GetGangFlagPanel(0));
+    ASSERT_TRUE(moved && moved->base);
+    EXPECT_NE(std::pair(moved->base->posX, moved->base->posY), std::pair(oldX, oldY));
+    const Ref<wire::SC_ViewMoveOne> there =
+        sandbox::WorldObjects::At(moved->base->posX, moved->base->posY);
+    ASSERT_TRUE(there);
+    EXPECT_EQ(std::pair(there->sceneType, there->id), std::pair(18, standing->id));
+    EXPECT_FALSE(sandbox::WorldObjects::At(oldX, oldY));
 }
 
 }  // namespace
