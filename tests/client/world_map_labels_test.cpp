@@ -69,6 +69,20 @@ struct WorldMapLabels : ClientTest {
         return drawn;
     }
 
+    // The first two of the labels that have one shape, which are as tall as each other: of two
+    // that are not, the one higher on the screen may reach lower and be the front one.
+    static std::pair<Handle<WorldMapItemUI>, Handle<WorldMapItemUI>> TwoOfOneShape(
+        const List<Handle<WorldMapItemUI>>& labels) {
+        for (int i = 0; i < labels.Count(); ++i) {
+            for (int j = i + 1; j < labels.Count(); ++j) {
+                if (labels[i]->shape == labels[j]->shape) {
+                    return {labels[i], labels[j]};
+                }
+            }
+        }
+        return {};
+    }
+
     void MoveCamera(Vector3 to) const {
         map->_camera->SetLocalPosition(to);
         map->_mapDrag->SetTarget(to, false);
@@ -124,9 +138,9 @@ TEST_F(WorldMapLabels, ShowOnlyTheFrontOfLabelsThatWouldOverlap) {
     };
     ASSERT_GT(shown().Count(), 5);
     // Two labels put one over the other, the second a little higher on the screen.
-    const auto labels = shown();
-    const Handle<WorldMapItemUI> front = labels[0].first;
-    const Handle<WorldMapItemUI> back = labels[1].first;
+    const auto [front, back] =
+        TwoOfOneShape(shown().Select([](const auto& label) { return label.first; }));
+    ASSERT_TRUE(front && back);
     back->node()->SetPosition(front->node()->Position() + Vector3(0.05F, 0.05F, 0));
     layer->Declutter();
     const auto after = shown();
@@ -158,8 +172,8 @@ TEST_F(WorldMapLabels, ALabelThatGrowsOverItsNeighbourHidesIt) {
         }
     }
     ASSERT_GT(labels.Count(), 2);
-    const Handle<WorldMapItemUI> front = labels[0];
-    const Handle<WorldMapItemUI> beside = labels[1];
+    const auto [front, beside] = TwoOfOneShape(labels);
+    ASSERT_TRUE(front && beside);
     // Beside it and a little higher on the screen, as near as it may stand without being covered.
     const float width = Canvases::ScreenRect(front->node()->Child(0)).width;
     const Vector3 from = front->node()->Position();
