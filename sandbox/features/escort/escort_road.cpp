@@ -36,7 +36,7 @@ constexpr Convoy Convoys[] = {
      655000},
     {40031, "Zhou Yu", "Role06", "Red Cliff", TroopType::ToGangescort, 115, 118, 88, 132, 45, 0,
      80000, 1200000},
-    {40090, "Supply convoy", "", "", TroopType::GangSystemCar, 125, 124, 160, 150, 50, 0, 0,
+    {40090, "Supply convoy", "", "", TroopType::GangSystemCar, 125, 132, 160, 150, 50, 0, 0,
      268000},
 };
 

@@ -238,7 +238,7 @@ void SeedDemo(Session& session, Guild& guild) {
                     .exp = 400,
                     .defence = 50000,
                     .posX = 124,
-                    .posY = 126};
+                    .posY = 134};
     StandCastle(guild);
 }
 
