@@ -127,6 +127,25 @@ TEST_F(Palace, ASeatsNameClearsItsSealAndItsHoldersWordsCoverNoSeat) {
     }
 }
 
+TEST_F(Palace, EverySeatsMenuStaysInTheHallAndCoversNoSeat) {
+    Court(32);
+    const Handle<OfficialPartyWindow> window = Open();
+    const Rect hall = Canvases::ScreenRect(window->node()->FindDescendant("hall"));
+    for (const Handle<OfficialPartyRole>& seat : window->roles) {
+        SCOPED_TRACE(seat->guanzhiId);
+        window->OnRoleClicked(seat->guanzhiId);
+        Pilot::Wait(1);
+        ASSERT_TRUE(window->roleBtns->ActiveSelf());
+        const Rect menu = Canvases::ScreenRect(window->roleBtns);
+        EXPECT_TRUE(hall.Contains(menu.Min()) && hall.Contains(menu.Max() - Vector2(1, 1)));
+        for (const Handle<OfficialPartyRole>& other : window->roles) {
+            EXPECT_FALSE(menu.Overlaps(Canvases::ScreenRect(other->node())))
+                << "over " << other->guanzhiId;
+        }
+        window->OnBgClicked();
+    }
+}
+
 TEST_F(Palace, AnEmptySeatTellsAnyoneButTheKingThatItIsEmpty) {
     const Handle<OfficialPartyWindow> window = Open();
     Court(0);

@@ -320,6 +320,9 @@ List<Handle<Button>> OfficialPartyWindow::MenuFor(int postId) const {
 void OfficialPartyWindow::OnRoleClicked(int postId) {
     clickedRoleGuanzhiId = postId;
     if (const Handle<OfficialPartyRole> seat = SeatOf(postId); seat && seat->optionPos) {
+        // A seat's place for its menu says which corner of the menu stands there, so that the
+        // menu opens into the free middle of the hall rather than over the seats beside it.
+        roleBtns->SetPivot(seat->optionPos->Pivot());
         roleBtns->SetPosition(seat->optionPos->Position());
     }
     HideAllBtns();
