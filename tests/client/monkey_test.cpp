@@ -106,7 +106,7 @@ constexpr int WarGeneral = 1003;
 constexpr int Scenario = 1;
 constexpr int ScenarioSoldiers = 102;
 // The login's question to a guest whom the device remembers, and its answer that keeps him.
-constexpr std::string_view PlayOnAsGuest = "MsgWindow/\"Play on\"";
+constexpr std::string_view PlayOnAsGuest = "Play on";
 // The harem's building in the city, whose menu's first button enters its house.
 constexpr std::string_view HaremBuilding = "129_1024_Harem";
 // The city's way to the break-through, behind the fold of its further buttons.
@@ -229,9 +229,10 @@ struct MonkeyTest : ClientTest {
         const Handle<Node> toggle = FindReachable("ServerWindow/protocolToggle");
         const bool closed = ChosenServerClosed();
         // The guest plays on as himself, where the question's other answer would make a new one.
-        const Handle<Node> asGuest = guest && !Select(PlayOnAsGuest).IsEmpty()
-                                         ? FindReachable("MsgWindow/ConfirmBtn")
-                                         : Handle<Node>();
+        const Handle<Node> asGuest =
+            guest && !Select("MsgWindow/" + Labelled(PlayOnAsGuest)).IsEmpty()
+                ? FindReachable("MsgWindow/ConfirmBtn")
+                : Handle<Node>();
         if (asGuest) {
             TapNode(asGuest);
         } else if (const Handle<Node> cancel = FindReachable("MsgWindow/CancelBtn")) {
@@ -955,6 +956,26 @@ TEST_F(MonkeyNewLordTest, PlaysTheTutorialOfANewLordToItsEndAndIsHome) {
     EXPECT_TRUE(AtHome());
     EXPECT_FALSE(facts::isGuiding());
     EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
+}
+
+// Signed out with the console's language debugging on, which puts each text's id before it: the
+// login's question to the guest reads "11183Play on" (seed 13, step 7606 of a long run).
+TEST_F(MonkeyNewLordTest, SignsInAgainAsTheGuestWithTheTextsIdsShown) {
+    guest = true;
+    Pilot::Tap("LoginWindow/touristBtn");
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Tap("CreateRoleWindow/startBtn");
+    Pilot::Expect("GameplayHud");
+    GoHome("through the tutorial");
+    const std::int64_t lord = facts::playerId();
+    LanguageManager::debugMod() = true;
+    LoginManager::Logout();
+    Pilot::Expect("LoginWindow/loginBtn");
+    GoHome("as the guest with the texts' ids shown");
+    EXPECT_TRUE(AtHome());
+    EXPECT_EQ(facts::playerId(), lord);
 }
 
 // Through the tutorial, and on as the monkey plays from the demo lord's city, with the faults and
