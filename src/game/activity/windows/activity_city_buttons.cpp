@@ -3,6 +3,8 @@
 // dice games; and the lottery's offer as the city comes up.
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
+#include "config/tables/ui.h"
+#include "config/tabtoy_loader.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
@@ -15,6 +17,7 @@
 #include "game/activity/windows/reward_week_window.h"
 #include "game/common/activity/activity_manager.h"
 #include "game/common/activity/reward_week_manager.h"
+#include "game/common/player/player_manager.h"
 #include "texts/activity.h"
 #include "ui/framework/hub_entry.h"
 #include "ui/framework/ui_manager.h"
@@ -33,9 +36,32 @@ constexpr int LotteryUnlockId = 53;
 
 }  // namespace
 
+// Padlocked while the function that opens the centre's window is still to come, as the tiles of the
+// functions to come are; a tap still says what it waits for.
 class ActivityCityButton : public HubEntry {
 public:
+    Handle<Node> lock;
+
     void Open() { Windows().OpenWindow<ActivityCenterWindow>(); }
+
+    void OnHubEnable(const Handle<Object>& whileShown) override {
+        if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+            player->playerDataEvent.Add(whileShown,
+                                        [this](const Ref<wire::PlayerData>&) { ShowLock(); });
+        }
+        ShowLock();
+    }
+
+private:
+    void ShowLock() {
+        if (!lock) {
+            return;
+        }
+        const std::string name = TypeName(typeid(ActivityCenterWindow));
+        const Ref<CityBtnUnlockDefine> row = TabtoyLoader::Config().CityBtnUnlock.Find(
+            [&](const Ref<CityBtnUnlockDefine>& one) { return one->winName == name; });
+        lock->SetActive(row && !UIBtnUnlockUtils::IsUnlock(row));
+    }
 };
 
 class DailyEventsCityButton : public HubEntry {
@@ -150,7 +176,7 @@ R47_HUB_POPUP(
         },
     .show = [](Action<> done) { LotteryMainWindow::FirstOpen(std::move(done)); });
 
-R47_COMPONENT(ActivityCityButton, HubEntry, Methods(Open));
+R47_COMPONENT(ActivityCityButton, HubEntry, Optional(lock), Methods(Open));
 R47_COMPONENT(DailyEventsCityButton, HubEntry, Methods(Open));
 R47_COMPONENT(LimitedEventsCityButton, HubEntry, Methods(Open));
 R47_COMPONENT(MergeEventsCityButton, HubEntry, Methods(Open));
