@@ -20,6 +20,7 @@
 #include "game/common/city/city_building.h"
 #include "game/common/city/my_city_res_view.h"
 #include "game/common/faces/city/city_build_base.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/facts.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
@@ -52,6 +53,9 @@ namespace {
 // How many square pixels more the ring must hide below its building than above it to turn
 // upwards: less is the rounding of the areas.
 constexpr float UpwardsMargin = 1;
+
+// How many frames a name keeps the place that it was lifted to while its own does not move.
+constexpr int LiftRecheckFrames = 10;
 
 int FreeSeconds() {
     const Handle<BuffManager> buffs = FindManager<BuffManager>();
@@ -616,11 +620,78 @@ void BuildeText::KeepNameClearOfTheBars() {
         Layout::SettleDownTo(*plate);
         Layout::SettleSubtree(*plate);
     }
-    // Nor does a name that the screen's side cuts, as the quarry's at the left edge of 16:10.
+    // A name that a bar or the screen's side would cover is lifted clear where it can be, as the
+    // harem's over the count of unread letters, and hides only where no place near its building
+    // is clear, as the quarry's at the left edge of 16:10.
+    LiftNameClear(plate);
     KeepClearOfTheBars(plate, nameUnderBars_, false, NameCutByTheScreen(plate));
     // So do the work icon and the harvest bubble above it, which a tap under a bar never reaches.
     KeepClearOfTheBars(anim_Workicon, workUnderBars_, true);
     KeepClearOfTheBars(gatherObj, gatherUnderBars_, true);
+}
+
+void BuildeText::LiftNameClear(const Handle<Node>& plate) {
+    if (!plate->ActiveInHierarchy()) {
+        return;
+    }
+    if (!nameHome_) {
+        nameHome_ = plate->LocalPosition();
+    }
+    plate->SetLocalPosition(*nameHome_);
+    // Sought again once the name's own place moves on the screen, as the camera moves, and a few
+    // times a second for the bars and the other names, which come and go.
+    const Rect home = Canvases::ScreenRect(plate);
+    if (home == liftedFrom_ && Time::FrameCount() - liftSought_ < LiftRecheckFrames) {
+        plate->SetLocalPosition(*nameHome_ + lift_);
+        return;
+    }
+    liftedFrom_ = home;
+    liftSought_ = Time::FrameCount();
+    lift_ = Vector3(0);
+    // Its own place first, then one, two and three of its heights higher, then half its width to
+    // either side, then one of its heights lower.
+    static constexpr Vector2 Places[] = {{0, 0},    {0, 1},     {0, 2}, {0, 3},
+                                         {0.5F, 0}, {-0.5F, 0}, {0, -1}};
+    std::optional<List<Rect>> others;
+    const auto othersShown = [&]() -> const List<Rect>& {
+        if (!others) {
+            others.emplace();
+            if (const Handle<MyCityUIInterface> names = MyCityUIInterface::Instance()) {
+                for (const Handle<BuildeText>& label :
+                     names->node()->GetComponentsInChildren<BuildeText>()) {
+                    const Handle<Node> other = label != this && label->nameText
+                                                   ? label->nameText->node()->Parent()
+                                                   : nullptr;
+                    if (!other || !other->ActiveInHierarchy()) {
+                        continue;
+                    }
+                    const Handle<CanvasGroup> group = other->GetComponent<CanvasGroup>();
+                    if (!group || group->Alpha() > 0) {
+                        others->Add(Canvases::ScreenRect(other));
+                    }
+                }
+            }
+        }
+        return *others;
+    };
+    const Vector2 size = plate->Size();
+    for (const Vector2& place : Places) {
+        const Vector3 lift(place * size, 0);
+        plate->SetLocalPosition(*nameHome_ + lift);
+        const Rect box = Canvases::ScreenRect(plate);
+        if (UnderCityWindow(box) || NameCutByTheScreen(plate)) {
+            continue;
+        }
+        // A place away from its own is taken only where it meets no other name that shows; those
+        // are measured only for a name that its own place does not suit.
+        if (place != Vector2(0) &&
+            othersShown().Exists([&](const Rect& other) { return other.Overlaps(box); })) {
+            continue;
+        }
+        lift_ = lift;
+        return;
+    }
+    plate->SetLocalPosition(*nameHome_);
 }
 
 bool BuildeText::NameCutByTheScreen(const Handle<Node>& plate) {

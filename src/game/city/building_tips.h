@@ -2,6 +2,8 @@
 // building, the progress bar over a busy one and the label over an idle one.
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/curve.h"
 #include "game/common/faces/city/tip_ui.h"
 
@@ -161,6 +163,9 @@ private:
     // once clear; `tapped` parts let taps through while hidden.
     static void KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool tapped,
                                    bool hidden = false);
+    // Moves the name to the first of a few places near its own that no bar covers and no side of
+    // the screen cuts; back to its own where there is none.
+    void LiftNameClear(const Handle<Node>& plate);
     // Whether the screen's left or right side cuts the plate.
     static bool NameCutByTheScreen(const Handle<Node>& plate);
 
@@ -168,6 +173,10 @@ private:
     bool workUnderBars_ = false;
     bool gatherUnderBars_ = false;
     bool nameLaidOut_ = false;
+    std::optional<Vector3> nameHome_;
+    Vector3 lift_{0};
+    Rect liftedFrom_{};
+    int liftSought_ = 0;
 };
 
 }  // namespace r47

@@ -769,9 +769,9 @@ void MoveTheCity(Vector2 from, Vector2 to) {
     camera->node()->SetPosition(camera->node()->Position() + offset);
 }
 
-// A name that the city brings under a tile of the functions to come hides there, as under the
-// bars, and shows again once the city moves on.
-TEST_F(CityScene, ANameThatTheCityBringsUnderATileOfTheFunctionsToComeHides) {
+// A name that the city brings under a tile of the functions to come never shows under it, as under
+// the bars: it is lifted clear or hides, and shows in its own place again once the city moves on.
+TEST_F(CityScene, ANameThatTheCityBringsUnderATileOfTheFunctionsToComeNeverShowsUnderIt) {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
     Pilot::Wait(1);
     const Handle<Node> strip = window->node()->FindDescendant("lockStrip");
@@ -792,11 +792,43 @@ TEST_F(CityScene, ANameThatTheCityBringsUnderATileOfTheFunctionsToComeHides) {
     const Rect name = Canvases::ScreenRect(plate);
     MoveTheCity(name.Center(), tile.Center());
     Pilot::Step(2);
-    ASSERT_TRUE(Canvases::ScreenRect(plate).Overlaps(tile));
-    EXPECT_FALSE(shown());
+    EXPECT_FALSE(shown() && Canvases::ScreenRect(plate).Overlaps(tile));
     MoveTheCity(tile.Center(), name.Center());
     Pilot::Step(2);
     EXPECT_TRUE(shown());
+}
+
+// The opening view brings the harem's name against the count of unread letters and the drill
+// ground's against the quest panel: each is lifted clear and shows, where it hid before, and no
+// name that shows meets another.
+TEST_F(CityScene, TheOpeningViewLiftsTheNamesThatTheBarsWouldCoverClearOfThem) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Resize({1280, 720});
+    // The count shows while letters are unread.
+    window->node()->FindDescendant("quickMailIcon")->SetActive(true);
+    Pilot::Wait(1);
+    List<std::pair<std::string, Rect>> parts;
+    for (const char* name : {"TopUpdate", "quickMailIcon", "questPanel", "chatPreview"}) {
+        parts.Add({name, Canvases::ScreenRect(window->node()->FindDescendant(name))});
+    }
+    ExpectNoNameShowsUnder(parts);
+    List<std::pair<std::string, Rect>> shown;
+    for (const Handle<BuildeText>& label :
+         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+        const Handle<Node> plate = label->nameText->node()->Parent();
+        if (PartShows(plate)) {
+            shown.Add({label->nameText->Text(), Canvases::ScreenRect(plate)});
+        }
+    }
+    for (const char* name : {"Harem", "Drill Ground"}) {
+        EXPECT_TRUE(shown.Exists([&](const auto& one) { return one.first == name; })) << name;
+    }
+    for (int one = 0; one < shown.Count(); ++one) {
+        for (int other = one + 1; other < shown.Count(); ++other) {
+            EXPECT_FALSE(shown[one].second.Overlaps(shown[other].second))
+                << shown[one].first << " meets " << shown[other].first;
+        }
+    }
 }
 
 // The condition of the cloud by the city's right edge hides where the city brings it under the
