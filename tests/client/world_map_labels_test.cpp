@@ -445,7 +445,36 @@ TEST_F(WorldMapLabels, TheMenuOfACellBesideTheRightColumnStandsClearOfItsButtons
         }
         return count;
     };
-    Pilot::Tap("@0.84,0.37");
+    // An object of the map with a label of its own, near the middle, brought to the right beside
+    // the column and chosen there. Its place in the world stays as the map's cells are dealt
+    // anew around the window.
+    const Vector2 screen = Screen::Size();
+    std::optional<Vector3> cell;
+    for (const Handle<WorldMapItemUI>& label :
+         layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+        const std::optional<Vector3> place = label->ScreenPlace();
+        if (!cell && label->target && place && std::abs(place->x / screen.x - 0.5F) < 0.2F &&
+            std::abs(place->y / screen.y - 0.5F) < 0.2F) {
+            cell = map->node()->Position() + label->target->LocalPosition();
+        }
+    }
+    ASSERT_TRUE(cell);
+    const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
+    const auto onScreen = [&] { return Vector2(eye->WorldToScreenPoint(*cell)); };
+    const Vector3 home = map->_camera->LocalPosition();
+    const Vector2 at = onScreen();
+    MoveCamera(home + Vector3(1, 0, 0));
+    const Vector2 alongX = onScreen() - at;
+    MoveCamera(home + Vector3(0, 1, 0));
+    const Vector2 alongY = onScreen() - at;
+    const Vector2 want = Vector2(0.84F * screen.x, 0.37F * screen.y) - at;
+    const float det = alongX.x * alongY.y - alongX.y * alongY.x;
+    ASSERT_NE(det, 0);
+    MoveCamera(home + Vector3((want.x * alongY.y - want.y * alongY.x) / det,
+                              (alongX.x * want.y - alongX.y * want.x) / det, 0));
+    Pilot::Wait(1);
+    const Vector2 there = onScreen();
+    Pilot::Tap(Format("@{0},{1}", there.x / screen.x, there.y / screen.y));
     Pilot::Step(2);
     const Rect head = Canvases::ScreenRect(Pilot::Expect("SelectMenu/head"));
     const Rect buttons = Canvases::ScreenRect(Pilot::Expect("SelectMenu/menuBg"));
