@@ -1,6 +1,9 @@
 #include "game/common/city/my_city_res_view.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/application.h"
+#include "engine/scene/node.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
@@ -58,6 +61,31 @@ TEST_F(Counter, AFrozenCounterShowsTheLastAmountWhenReleased) {
 TEST_F(Counter, TheAddButtonOffersTheItemsThatSupplyTheResource) {
     view->OnAddButtonClicked();
     Pilot::Expect("ItemByAndUseWindow/\"Get more\"");
+}
+
+// The change rises from a counter of the city's top bar and stays whole on the screen, however
+// the screen is shaped.
+TEST_F(Counter, TheRisingChangeOfATopBarsCounterStaysOnTheScreen) {
+    const Handle<MyCityResView> top =
+        Build(R"(<Row layer="UI" anchor="top fill-x" height="64" align="Center">
+                   <MyCityResView resId="13" events="false"/>
+                 </Row>)")
+            ->GetComponentInChildren<MyCityResView>();
+    for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
+        Screen::SetSize(size);
+        Pilot::Step(2);
+        top->SetItemNum(100);
+        top->Show(top->Num() + 250, true);
+        ASSERT_TRUE(top->IsShowing());
+        float highest = 0;
+        while (top->IsShowing()) {
+            const Rect change = Canvases::ScreenRect(top->AddNumText->node());
+            highest = std::max(highest, change.y + change.height);
+            Pilot::Step();
+        }
+        EXPECT_GT(highest, Canvases::ScreenRect(top->node()).Center().y) << size.x;
+        EXPECT_LE(highest, static_cast<float>(size.y)) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(Counter, LargeAmountsAreShortAndCoinsAreWhole) {
