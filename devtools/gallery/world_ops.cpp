@@ -4,6 +4,7 @@
 #include "game/common/player/player_manager.h"
 #include "game/common/world/map/map_item_data.h"
 #include "game/common/world/map/world_map_table.h"
+#include "game/tutorial/windows/dialog_window.h"
 #include "game/world/ops/army_speed_up_menu.h"
 #include "game/world/ops/windows/bossgard_info_window.h"
 #include "game/world/ops/windows/mini_map_window.h"
@@ -221,6 +222,13 @@ R47_GALLERY_IN(WorldMap, WorldMapPlayerInfoWindow) {
                                                                   .three = 150,
                                                                   .four = 9,
                                                                   .friendType = {3}}));
+    // His housed beauty greets the visitor for a few seconds; the card stays when she is gone.
+    const auto greeting = [] {
+        const Handle<DialogWindow> dialogue = UIManager::Instance().FindWindow<DialogWindow>();
+        return dialogue && dialogue->IsActiveAndEnabled();
+    };
+    Pilot::WaitUntil(greeting, "the beauty's greeting");
+    Pilot::WaitUntil([&] { return !greeting(); }, "the beauty's greeting to end");
 }
 
 R47_GALLERY_IN(WorldMap, MiniMapWindow) { MiniMapWindow::Open(); }

@@ -163,6 +163,8 @@ struct HaremJumps : GameTest {
 TEST_F(HaremJumps, AnotherLordsCardShowsHisHousedBeautyInHerDialogue) {
     Jumps::Open("ShowPlayersBeauty", {.texts = {"30201"}});
     Pilot::Expect("DialogWindow/box/~\"I am the lady of this house.\"");
+    // She speaks the line herself, under her name, rather than a narrator's box.
+    Pilot::Expect("DialogWindow/~\"Zhuge Guo\"");
     ASSERT_EQ(Sent<wire::CS_HaremIds>().Count(), 1);
     EXPECT_EQ(Sent<wire::CS_HaremIds>()[0]->playerId, Host);
 }
