@@ -103,7 +103,7 @@ const std::vector<std::string> MeasuredWindows = {
     "VantorCureWindow",  "FriendAddWindow",          "FriendGiftWindow_Give",
     "TeamInfoWindow",    "BreakThroughWindow_Stage", "OfficialPartyWindow_Menu",
     "HaremBeautyWindow", "HaremBeautyWindow_Prison", "HaremBeautyWindow_City",
-    "CaptiveWindow"};
+    "CaptiveWindow",     "OfficialWindow",           "OfficialWindow_Top"};
 
 struct Laid : testing::TestWithParam<std::string> {};
 
