@@ -189,6 +189,12 @@ void WorldMapManager::EnterWorldMap() {
 void WorldMapManager::LeaveWorldMap() { SendView({.oper = wire::ViewMoveOper::OperEnter}); }
 
 void WorldMapManager::MoveWorldMap(int x, int y) {
+    // Only the map that streams the world's objects asks for them. Another map of cells, a
+    // famous map under a window, would have the answer for its own coordinates taken for the
+    // world's view, which would empty the world map's objects around its last request.
+    if (!beginRequest) {
+        return;
+    }
     requestIndex = {x, y};
     SendView({.oper = wire::ViewMoveOper::OperMove, .posx = x - confine, .posy = y - confine});
 }

@@ -55,7 +55,7 @@ public:
     // Announces the entry, moves to the lord's city and starts the per-frame work.
     void EnterWorldMap();
     void LeaveWorldMap();
-    // A move request for a grid index.
+    // A move request for a grid index, while view requests are enabled.
     void MoveWorldMap(int x, int y);
     void GotoMyCity();
     // Map coordinates; a cell outside the map is ignored.
