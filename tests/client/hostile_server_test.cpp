@@ -94,6 +94,7 @@
 #include "net/wire/scenario.h"
 #include "net/wire/shop.h"
 #include "net/wire/tutorial.h"
+#include "net/wire/warboard.h"
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
@@ -1632,6 +1633,40 @@ TEST_F(HostileServerTest,
     Pilot::Back();
     Pilot::ExpectGone("EnemyMapWindow");
     ExpectTheCityAnswers();
+}
+
+// A return to a war chapter that the server does not run, in the frame as a server sends it,
+// opens its board at the next entry into the city: the back key first asks, as the close button
+// does, and the quit that the server refuses keeps the board; the back key then takes it away
+// without a question, and the city comes back and stays.
+TEST_F(HostileServerTest, AWarBoardWhoseQuitIsRefusedLetsTheBackKeyTakeItAway) {
+    EnterCity();
+    Server().PushBytes(std::string("\x00\x00\x00\x09\x37\xB9\x08\x91\x4E", 9));
+    Pilot::Wait(Settling);
+    for (int entry = 0; entry < 2; ++entry) {
+        Pilot::Tap("MainCityWindow/worldBtn");
+        Pilot::Expect("WorldMapUIWindow/position");
+        Pilot::Tap("WorldMapUIWindow/backCity");
+        Pilot::Expect("MainCityWindow");
+        Pilot::Wait(Settling);
+        if (entry > 0) {
+            EXPECT_FALSE(UIManager::Instance().FindWindow<WarMapWindow>());
+            continue;
+        }
+        Pilot::Expect("WarMapWindow");
+        Pilot::Back();
+        Pilot::Tap("MsgWindow/\"Confirm\"");
+        Pilot::Wait(Settling);
+        Pilot::Expect("WarMapWindow");
+        EXPECT_EQ(Server().Received<wire::CS_GodsWarQuit>().Count(), 1);
+        Pilot::Back();
+        Pilot::ExpectGone("WarMapWindow");
+        EXPECT_FALSE(UIManager::Instance().FindWindow<MsgWindow>());
+        EXPECT_FALSE(facts::inWarBoard());
+    }
+    ExpectTheCityAnswers();
+    Pilot::Back();
+    Pilot::ExpectGone("BackPackWindow");
 }
 
 // A guide step pushed at any progress, as a new lord meets it, leaves the city's buttons taking

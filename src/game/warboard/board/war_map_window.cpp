@@ -127,7 +127,32 @@ void WarMapWindow::CloseByBackKey() {
         board->ReportManager->node()->SetActive(false);
         return;
     }
+    if (quitRefused_ && !isClose && !quitting_) {
+        LeaveWithoutQuit();
+        return;
+    }
     CloseBtn();
+}
+
+void WarMapWindow::LeaveWithoutQuit() {
+    isClose = true;
+    const Handle<GodsWarInstance> board = Board();
+    if (board && board->ActionManager) {
+        board->ActionManager->StopAction();
+    }
+    if (board && board->SelectManager) {
+        board->SelectManager->CancleAll();
+    }
+    if (const Handle<GodsWarManager> manager = FindManager<GodsWarManager>()) {
+        manager->Release();
+    }
+    if (const Handle<WarPopWindow> pop = UIManager::Instance().FindWindow<WarPopWindow>()) {
+        pop->FinishWindow();
+    }
+    FinishWindow();
+    AudioManagerExtension::PlayBgm(SceneDirector::Instance().IsInCityScene()
+                                       ? AC_Audio::Items::city01
+                                       : AC_Audio::Items::world01);
 }
 
 void WarMapWindow::DoEnable() {
@@ -165,6 +190,7 @@ void WarMapWindow::FitBoardToView() {
 void WarMapWindow::InitData(int mapId) {
     isClose = false;
     quitting_ = false;
+    quitRefused_ = false;
     AudioManagerExtension::PlayBgm(AC_Audio::Items::battle01);
     UIUtils::PauseItemTips(false);
     const Ref<GodsWarDefine> define = TabtoyLoaderExtension::ToGodsWarDefine.Find(mapId);
@@ -370,9 +396,10 @@ Task<> WarMapWindow::QuitMap() {
     quitting_ = true;
     const bool accepted = co_await Manager<GodsWarManager>().QuitMap();
     // An accepted quit keeps the board until its end has been shown; a refused one lets the
-    // close button be used again.
+    // close button be used again, and the back key take the board away.
     if (!accepted) {
         quitting_ = false;
+        quitRefused_ = true;
     }
 }
 

@@ -39,7 +39,9 @@ public:
     static bool IsFirstEnter(const GodsWarDefine& define);
     void CloseBtn();
     // The back key closes the reports when they are shown, and otherwise leaves the board as the
-    // close button does: after the question, by a quit.
+    // close button does: after the question, by a quit. Once the server has refused a quit, it
+    // takes the board away at once: a board that the server does not run can be quit by nothing,
+    // and one that it still runs is offered again at the next sign-in.
     void CloseByBackKey() override;
     void HelpBtn();
     // Shows or hides the chapter's reports.
@@ -78,9 +80,13 @@ private:
     // Gives back what an earlier chapter left on this window.
     void ClearEarlierChapter();
     Task<> EndTask(Ref<wire::SC_GodsWarEnd> data);
+    // Closes the board without the server, dropping what the client holds of it.
+    void LeaveWithoutQuit();
 
     // A quit is on its way or has been accepted: the close button waits for the end.
     bool quitting_ = false;
+    // The server refused the last quit of this board.
+    bool quitRefused_ = false;
 };
 
 }  // namespace r47
