@@ -235,9 +235,10 @@ TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
     const Handle<WindowBase> city = UIManager::Instance().FindWindow("MainCityWindow");
     const Handle<WindowBase> hud = UIManager::Instance().FindWindow("WorldMapUIWindow");
     ASSERT_TRUE(city && hud);
+    // Covers: reaches more than the pixel of a touch into the other along both axes.
     const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-               b.y < a.y + a.height;
+        return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > 1 &&
+               std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > 1;
     };
     List<std::pair<std::string, Rect>> parts;
     const auto add = [&](const Handle<Node>& part) {
@@ -305,8 +306,9 @@ TEST_F(WorldMapLabels, HideExactlyWhileAPartMeetsThemAsTheMapPans) {
         const Rect& box = label.box;
         const float x = box.x + offset.x;
         const float y = box.y + offset.y;
-        return box.width > 0 && x < where.x + where.width && where.x < x + box.width &&
-               y < where.y + where.height && where.y < y + box.height;
+        return box.width > 0 &&
+               std::min(x + box.width, where.x + where.width) - std::max(x, where.x) > 1 &&
+               std::min(y + box.height, where.y + where.height) - std::max(y, where.y) > 1;
     };
     std::map<const WorldMapItemUI*, bool> before;
     int came = 0;
@@ -336,6 +338,58 @@ TEST_F(WorldMapLabels, HideExactlyWhileAPartMeetsThemAsTheMapPans) {
     }
     EXPECT_GT(came, 0);
     EXPECT_GT(went, 0);
+}
+
+// A label that touches a part of the heads-up display, reaching into it by no more than the pixel
+// of their edges, shows, as a contested city's name with its defence bar beside the range to home;
+// one that reaches further, by a pixel and a half or by two, is covered and hides. Along either
+// axis, a part beside the label or below it.
+TEST_F(WorldMapLabels, ALabelThatTouchesAPartShowsAndOneThatAPartCoversHides) {
+    ASSERT_TRUE(map && layer);
+    const Handle<Canvas> canvas = layer->node()->GetComponent<Canvas>();
+    const Handle<Canvas> root = canvas->RootCanvas();
+    Handle<WorldMapItemUI> label;
+    for (const Handle<WorldMapItemUI>& one :
+         layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+        if (one->target && one->box.width > 0 && !one->underHud && !one->offScreen) {
+            label = one;
+            break;
+        }
+    }
+    ASSERT_TRUE(label);
+    const Handle<Node> part = Node::Create("part", root->node());
+    part->SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+    const auto place = [&](const Rect& at) {
+        part->SetSize({at.width, at.height});
+        part->SetAnchoredPosition({0, 0});
+        const Rect there =
+            BoxAround(part->LocalRect(), root->node()->WorldToLocal() * part->LocalToWorld());
+        part->SetAnchoredPosition({at.x - there.x, at.y - there.y});
+    };
+    layer->SetHud({part, [part](List<Handle<Node>>& parts) { parts.Add(part); }});
+    const Vector2 offset = canvas->DrawOffset();
+    const Rect box = label->box;
+    const float x = box.x + offset.x;
+    const float y = box.y + offset.y;
+    struct Case {
+        char axis;
+        float depth;
+        bool hidden;
+    };
+    for (const Case& one :
+         {Case{'x', 0, false}, Case{'x', 1, false}, Case{'x', 1.5F, true}, Case{'x', 2, true},
+          Case{'y', 1, false}, Case{'y', 2, true}, Case{'y', 0.5F, false}}) {
+        // Beside its right edge, reaching past its top and bottom; or under its bottom edge,
+        // reaching past its sides.
+        place(one.axis == 'x' ? Rect{x + box.width - one.depth, y - 10, 60, box.height + 20}
+                              : Rect{x - 10, y - 40 + one.depth, box.width + 20, 40});
+        Pilot::Step();
+        EXPECT_EQ(canvas->DrawOffset(), offset);
+        EXPECT_EQ(label->underHud, one.hidden) << one.axis << " by " << one.depth;
+        EXPECT_EQ(label->node()->GetComponent<CanvasGroup>()->Alpha() == 0,
+                  one.hidden || label->behindLabel)
+            << one.axis << " by " << one.depth;
+    }
 }
 
 // A label drawn wholly beyond the screen is hidden, so that its canvas draws nothing of it, and

@@ -41,6 +41,12 @@ constexpr int LabelsOrder = -1;
 // A label whose box lies this far or farther beyond the screen's edge, in the root canvas's
 // units, draws nothing there: more than its outlines and glyphs reach past its box.
 constexpr float OffScreenMargin = 32;
+// How far a label may reach into a part of the heads-up display and still show, in the root
+// canvas's pixels: one that touches a part, sharing the pixels of its edge, is clear of it; one
+// that reaches further is covered.
+constexpr float TouchingDepth = 1;
+// With room for the rounding of the sums that place the boxes.
+constexpr float TouchingInset = TouchingDepth + 0.01F;
 
 struct LabelLayer {
     Handle<WorldMapDynamicUI> layer;
@@ -574,8 +580,16 @@ void WorldMapDynamicUI::KeepClearOfHud() {
         hud_(hudNodes_);
         const Matrix4 toRoot = root->node()->WorldToLocal();
         for (const Handle<Node>& part : hudNodes_) {
-            if (part && part->ActiveInHierarchy()) {
-                hudParts_.Add(BoxAround(part->LocalRect(), toRoot * part->LocalToWorld()));
+            if (!part || !part->ActiveInHierarchy()) {
+                continue;
+            }
+            // Checked as its box less the depth of a touch on every side: a label meets that
+            // only where it reaches further into the part along both axes.
+            const Rect box = BoxAround(part->LocalRect(), toRoot * part->LocalToWorld());
+            const Rect covering{box.x + TouchingInset, box.y + TouchingInset,
+                                box.width - 2 * TouchingInset, box.height - 2 * TouchingInset};
+            if (covering.width > 0 && covering.height > 0) {
+                hudParts_.Add(covering);
             }
         }
     }

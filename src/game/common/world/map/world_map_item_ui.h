@@ -132,8 +132,9 @@ public:
     // Of labels that would overlap, only the one in front shows: the lowest on the screen, whose
     // object stands nearest. The others show again once nothing covers their place.
     void Declutter();
-    // The parts of the heads-up display over the map: a label that meets one where they are shown
-    // is hidden until the map moves it clear, so that none shows half under a bar or a button.
+    // The parts of the heads-up display over the map: a label that one covers where they are shown
+    // is hidden until the map moves it clear, so that none shows half under a bar or a button. One
+    // that only touches a part, by the pixels of their edges, shows.
     void SetHud(Callback<void(List<Handle<Node>>&)> parts) { hud_ = std::move(parts); }
 
 private:
@@ -171,8 +172,8 @@ private:
     void AnchorAt(const View& view, float depth);
     // Counts a label's depth into how far the eye may move.
     void Reach(float depth);
-    // Hides the labels that the heads-up display's parts meet where they are drawn now, and those
-    // wholly beyond the screen, and shows again those that they no longer meet.
+    // Hides the labels that the heads-up display's parts cover where they are drawn now, and those
+    // wholly beyond the screen, and shows again those that they no longer cover.
     void KeepClearOfHud();
     // What the sorting out and the check against the heads-up display keep of each shown label,
     // in the order of `shown_`, so that neither reads a label whose answer cannot have changed.
