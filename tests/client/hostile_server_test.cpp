@@ -84,6 +84,7 @@
 #include "net/codec.h"
 #include "net/field_access.h"
 #include "net/frame.h"
+#include "net/game_network_setting.h"
 #include "net/message_hub.h"
 #include "net/registered_ids.h"
 #include "net/wire/army.h"
@@ -1667,6 +1668,46 @@ TEST_F(HostileServerTest, AWarBoardWhoseQuitIsRefusedLetsTheBackKeyTakeItAway) {
     ExpectTheCityAnswers();
     Pilot::Back();
     Pilot::ExpectGone("BackPackWindow");
+}
+
+// The same board, whose quit the server accepts and whose end never comes: the back key takes
+// it away without another question, and left alone it goes by itself once a reply's time is over.
+TEST_F(HostileServerTest, AWarBoardWhoseQuitIsAcceptedAndWhoseEndNeverComesGoesAway) {
+    EnterCity();
+    Server().intercept = Unowned([](sandbox::Session& session, AnyMessage request) {
+        if (!request.Is<wire::CS_GodsWarQuit>()) {
+            return false;
+        }
+        session.ReplyState();
+        return true;
+    });
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "left alone");
+        Server().PushBytes(std::string("\x00\x00\x00\x09\x37\xB9\x08\x91\x4E", 9));
+        Pilot::Wait(Settling);
+        Pilot::Tap("MainCityWindow/worldBtn");
+        Pilot::Expect("WorldMapUIWindow/position");
+        Pilot::Tap("WorldMapUIWindow/backCity");
+        Pilot::Expect("WarMapWindow");
+        Pilot::Wait(Settling);
+        Pilot::Back();
+        Pilot::Tap("MsgWindow/\"Confirm\"");
+        Pilot::Wait(Settling);
+        Pilot::Expect("WarMapWindow");
+        if (byBackKey) {
+            Pilot::Back();
+        } else {
+            Pilot::Wait(GameNetworkSetting::Value()->GetMsgTimeout());
+        }
+        Pilot::Wait(Settling);
+        EXPECT_FALSE(UIManager::Instance().FindWindow<WarMapWindow>());
+        EXPECT_FALSE(UIManager::Instance().FindWindow<MsgWindow>());
+        EXPECT_FALSE(facts::inWarBoard());
+        ExpectTheCityAnswers();
+        Pilot::Back();
+        Pilot::ExpectGone("BackPackWindow");
+    }
+    EXPECT_EQ(Server().Received<wire::CS_GodsWarQuit>().Count(), 2);
 }
 
 // A guide step pushed at any progress, as a new lord meets it, leaves the city's buttons taking

@@ -32,10 +32,12 @@
 #include "game/warboard/gods_war_manager.h"
 #include "game/warboard/war_map_data.h"
 #include "game/world/world_map_control.h"
+#include "net/game_network_setting.h"
 #include "net/wire/warboard.h"
 #include "tests/support/engine/pictures.h"
 #include "tests/support/game/game_test.h"
 #include "texts/warboard_board.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/grid_count.h"
 #include "ui/lists/toggle_groups.h"
@@ -721,6 +723,42 @@ TEST_F(WarBoardView, AQuitSendsTheMapOnceAndTheEndStillFindsTheBoardToCloseIt) {
     Pilot::Expect("WarChapterScoreWindow");
     EXPECT_FALSE(UIManager::Instance().FindWindow<WarMapWindow>());
     EXPECT_TRUE(Sent<wire::CS_GodsWarQuit>().Count() == 1);
+}
+
+// A server that accepts the quit and never ends the chapter: the close button and the back key
+// take the board away at once, and untouched it goes by itself once a reply's time has passed.
+TEST_F(WarBoardView, AnAcceptedQuitWhoseEndNeverComesLeavesTheBoardByTapBackKeyOrInTime) {
+    Session().server->intercept = Unowned([](sandbox::Session& session, AnyMessage request) {
+        if (!request.Is<wire::CS_GodsWarQuit>()) {
+            return false;
+        }
+        session.ReplyState();
+        return true;
+    });
+    const float replyTime = GameNetworkSetting::Value()->GetMsgTimeout();
+    for (const std::string leave : {"close", "back", "waiting"}) {
+        SCOPED_TRACE(leave);
+        PushBoard();
+        const Handle<WarMapWindow> window = Open();
+        window->CloseBtn();
+        Pilot::Tap("MsgWindow/\"Confirm\"");
+        Pilot::Wait(0.5F);
+        Pilot::Expect("WarMapWindow");
+        if (leave == "close") {
+            Pilot::Tap("WarMapWindow/close");
+        } else if (leave == "back") {
+            window->CloseByBackKey();
+        } else {
+            Pilot::Wait(replyTime - 1);
+            Pilot::Expect("WarMapWindow");
+        }
+        Pilot::Wait(1);
+        EXPECT_FALSE(UIManager::Instance().FindWindow<WarMapWindow>());
+        EXPECT_FALSE(UIManager::Instance().FindWindow<MsgWindow>());
+        EXPECT_FALSE(UIManager::Instance().FindWindow<WarChapterScoreWindow>());
+        EXPECT_FALSE(Chapters().warInfo);
+    }
+    EXPECT_EQ(Sent<wire::CS_GodsWarQuit>().Count(), 3);
 }
 
 TEST_F(WarBoardView, ASecondEndOfTheSameBoardIsIgnored) {

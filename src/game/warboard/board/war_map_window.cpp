@@ -34,6 +34,7 @@
 #include "game/warboard/war_action_manager.h"
 #include "game/warboard/war_map_buff_manager.h"
 #include "game/warboard/war_map_data.h"
+#include "net/game_network_setting.h"
 #include "net/wire/warboard.h"
 #include "texts/warboard_board.h"
 #include "ui/framework/ui_manager.h"
@@ -127,7 +128,7 @@ void WarMapWindow::CloseByBackKey() {
         board->ReportManager->node()->SetActive(false);
         return;
     }
-    if (quitRefused_ && !isClose && !quitting_) {
+    if (!isClose && (quitAccepted_ || (quitRefused_ && !quitting_))) {
         LeaveWithoutQuit();
         return;
     }
@@ -190,6 +191,7 @@ void WarMapWindow::FitBoardToView() {
 void WarMapWindow::InitData(int mapId) {
     isClose = false;
     quitting_ = false;
+    quitAccepted_ = false;
     quitRefused_ = false;
     AudioManagerExtension::PlayBgm(AC_Audio::Items::battle01);
     UIUtils::PauseItemTips(false);
@@ -378,7 +380,15 @@ void WarMapWindow::SetLoading(Action<> OnComplete) {
 // Quitting.
 
 void WarMapWindow::CloseBtn() {
-    if (isClose || quitting_) {
+    if (isClose) {
+        return;
+    }
+    // The server has let the lord go: what is left is to leave, and there is nothing to ask.
+    if (quitAccepted_) {
+        LeaveWithoutQuit();
+        return;
+    }
+    if (quitting_) {
         return;
     }
     UIUtils::MsgWindowAsk(Localized(Texts::WarQuitAsk), {this, [this] { QuitMap(); }});
@@ -394,12 +404,24 @@ Task<> WarMapWindow::QuitMap() {
         co_return;
     }
     quitting_ = true;
+    const Handle<WarMapWindow> self = this;
     const bool accepted = co_await Manager<GodsWarManager>().QuitMap();
-    // An accepted quit keeps the board until its end has been shown; a refused one lets the
-    // close button be used again, and the back key take the board away.
+    if (!self || isClose) {
+        co_return;
+    }
+    // A refused quit lets the close button be used again, and the back key take the board away.
     if (!accepted) {
         quitting_ = false;
         quitRefused_ = true;
+        co_return;
+    }
+    // An accepted one keeps the board until its end has been shown. A server that never sends
+    // the end would keep it for good: the close button and the back key now take it away, and
+    // once a reply's time has passed without the end, it goes by itself, without a result.
+    quitAccepted_ = true;
+    co_await Wait::Seconds(GameNetworkSetting::Value()->GetMsgTimeout(), node());
+    if (self && !isClose) {
+        LeaveWithoutQuit();
     }
 }
 

@@ -39,9 +39,10 @@ public:
     static bool IsFirstEnter(const GodsWarDefine& define);
     void CloseBtn();
     // The back key closes the reports when they are shown, and otherwise leaves the board as the
-    // close button does: after the question, by a quit. Once the server has refused a quit, it
-    // takes the board away at once: a board that the server does not run can be quit by nothing,
-    // and one that it still runs is offered again at the next sign-in.
+    // close button does: after the question, by a quit. Once the server has refused a quit, or
+    // accepted one whose end has not come, it takes the board away at once: a board that the
+    // server does not run can be quit by nothing, one that it still runs is offered again at the
+    // next sign-in, and one that it has let go of waits for nothing more.
     void CloseByBackKey() override;
     void HelpBtn();
     // Shows or hides the chapter's reports.
@@ -83,8 +84,10 @@ private:
     // Closes the board without the server, dropping what the client holds of it.
     void LeaveWithoutQuit();
 
-    // A quit is on its way or has been accepted: the close button waits for the end.
+    // A quit is on its way or has been accepted: the close button sends no other.
     bool quitting_ = false;
+    // The server accepted the quit of this board, whose end has not come yet.
+    bool quitAccepted_ = false;
     // The server refused the last quit of this board.
     bool quitRefused_ = false;
 };
