@@ -99,11 +99,15 @@ INSTANTIATE_TEST_SUITE_P(Gallery, Exhibit, testing::ValuesIn(Names()),
 // The windows whose rows and columns have been measured against what they hold: a child with a
 // size of its own that its row cannot fit lies over its neighbour, a button over a text.
 const std::vector<std::string> MeasuredWindows = {
-    "TreasureMain",      "FriendGiftWindow",         "HospitalWindow",
-    "VantorCureWindow",  "FriendAddWindow",          "FriendGiftWindow_Give",
-    "TeamInfoWindow",    "BreakThroughWindow_Stage", "OfficialPartyWindow_Menu",
-    "HaremBeautyWindow", "HaremBeautyWindow_Prison", "HaremBeautyWindow_City",
-    "CaptiveWindow",     "OfficialWindow",           "OfficialWindow_Top"};
+    // Gear, convoys and the guild.
+    "HeroEquipWindow", "EquipWindow", "EquipWindow_Strengthen", "EquipWindow_Level",
+    "EquipWindow_Enchant", "EquipWindow_Gems", "EscortWindow", "EscortWindow_OnTheRoad",
+    "EscortInfoWindow", "EscortInfoWindow_Guild", "GangMemberWindow", "GangMemberWindow_Rights",
+    // Those measured before.
+    "TreasureMain", "FriendGiftWindow", "HospitalWindow", "VantorCureWindow", "FriendAddWindow",
+    "FriendGiftWindow_Give", "TeamInfoWindow", "BreakThroughWindow_Stage",
+    "OfficialPartyWindow_Menu", "HaremBeautyWindow", "HaremBeautyWindow_Prison",
+    "HaremBeautyWindow_City", "CaptiveWindow", "OfficialWindow", "OfficialWindow_Top"};
 
 struct Laid : testing::TestWithParam<std::string> {};
 
