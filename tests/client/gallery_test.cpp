@@ -103,6 +103,8 @@ const std::vector<std::string> MeasuredWindows = {
     "HeroEquipWindow", "EquipWindow", "EquipWindow_Strengthen", "EquipWindow_Level",
     "EquipWindow_Enchant", "EquipWindow_Gems", "EscortWindow", "EscortWindow_OnTheRoad",
     "EscortInfoWindow", "EscortInfoWindow_Guild", "GangMemberWindow", "GangMemberWindow_Rights",
+    "BlackSmithWindow", "BlackSmithWindow_Making", "BlackSmithWindow_Gems",
+    "BlackSmithWindow_Compose", "BlackSmithWindow_TakeApart", "GatherDetail", "EnemyMapWindow",
     // Those measured before.
     "TreasureMain", "FriendGiftWindow", "HospitalWindow", "VantorCureWindow", "FriendAddWindow",
     "FriendGiftWindow_Give", "TeamInfoWindow", "BreakThroughWindow_Stage",
