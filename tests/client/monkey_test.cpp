@@ -48,6 +48,7 @@
 #include "app/scene_director.h"
 #include "app/simple_dialog.h"
 #include "engine/canvas/label.h"
+#include "engine/host/settings.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
@@ -69,6 +70,7 @@
 #include "net/wire/warboard.h"
 #include "platform/login/login_manager.h"
 #include "platform/login/server_window.h"
+#include "sandbox/features/world/world.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -976,6 +978,53 @@ TEST_F(MonkeyNewLordTest, SignsInAgainAsTheGuestWithTheTextsIdsShown) {
     GoHome("as the guest with the texts' ids shown");
     EXPECT_TRUE(AtHome());
     EXPECT_EQ(facts::playerId(), lord);
+}
+
+// A new guest of a device whose settings were cleared, as the console's command clears them, is
+// given a city beside the wolves nearest to it: his map makes room for the city, and the
+// tutorial's search, which found them there, led his finger to his own city and waited for the
+// wolves' window for good (seed 13, step 5900 of a long run). It finds wolves that his map shows.
+TEST_F(MonkeyNewLordTest, AGuestWhoseCityStandsOnTheNearestWolvesIsLedToOthersAndPlaysOn) {
+    guest = true;
+    Pilot::Tap("LoginWindow/touristBtn");
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Tap("CreateRoleWindow/startBtn");
+    Pilot::Expect("GameplayHud");
+    GoHome("through the tutorial");
+    const std::int64_t first = facts::playerId();
+
+    // Accounts that have no lord yet, as other sign-ins leave them, up to the number whose city
+    // the stand-in lays on a pack of level 1 wolves: the next guest's.
+    const auto onWolves = [](IntPair city) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const Ref<wire::SC_ViewMoveOne> object =
+                    sandbox::WorldObjects::At(city.x + dx, city.y + dy);
+                if (object && object->sceneTypeSub == 12001 && object->level == 1) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    int number = Server().Accounts().Count();
+    while (!onWolves(sandbox::CityPlace(number))) {
+        ASSERT_LT(++number, 64) << "no city of a new lord stands on wolves";
+    }
+    while (Server().Accounts().Count() < number) {
+        Server().AccountOf(Format("signed in elsewhere {0}", Server().Accounts().Count()));
+    }
+    StoredSettings::DeleteAll();
+    LoginManager::Logout();
+    Pilot::Expect("LoginWindow/touristBtn");
+    GoHome("through the second guest's tutorial");
+    EXPECT_TRUE(AtHome());
+    EXPECT_NE(facts::playerId(), first);
+    EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
+    EXPECT_EQ(Server().Accounts().Last()->State<sandbox::Lord>().profile.x,
+              sandbox::CityPlace(number).x);
 }
 
 // Through the tutorial, and on as the monkey plays from the demo lord's city, with the faults and

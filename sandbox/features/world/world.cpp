@@ -369,28 +369,41 @@ struct SlainMonsters {
     HashSet<std::int64_t> ids;
 };
 
+// The cities of the lords of this server, his own among them.
+List<Ref<wire::SC_ViewMoveOne>> LordsCities(Session& session) {
+    List<Ref<wire::SC_ViewMoveOne>> cities;
+    for (const Ref<Account>& account : session.server->Accounts()) {
+        if (account->hasRole || account == session.account) {
+            cities.Add(CityOf(account->State<Lord>()));
+        }
+    }
+    return cities;
+}
+
+// What the map has of its own on a lord's city or beside it makes room for the city: no lord sees
+// it, finds it or meets it there.
+bool BeneathACity(const List<Ref<wire::SC_ViewMoveOne>>& cities,
+                  const wire::SC_ViewMoveOne& object) {
+    return cities.Exists([&](const Ref<wire::SC_ViewMoveOne>& city) {
+        return std::abs(object.x - city->x) < 2 && std::abs(object.y - city->y) < 2;
+    });
+}
+
 void PushView(Session& session, int x, int y) {
     wire::SC_ViewMove view{.oper = wire::ViewMoveOper::OperMove, .posx = x, .posy = y};
     const HashSet<std::int64_t>& slain = session.State<SlainMonsters>().ids;
+    const List<Ref<wire::SC_ViewMoveOne>> cities = LordsCities(session);
     view.infos = World()
                      .Around(x, y)
                      .Where([&](const Ref<wire::SC_ViewMoveOne>& object) {
-                         return !slain.Contains(object->id);
+                         return !slain.Contains(object->id) && !BeneathACity(cities, *object);
                      })
                      .Select([&](const Ref<wire::SC_ViewMoveOne>& object) {
                          return AsSeenBy(session, object);
                      });
-    // The lords of this server stand in their cities, his own among them; what the map has of its
-    // own beneath one makes room.
-    for (const Ref<Account>& account : session.server->Accounts()) {
-        if (!account->hasRole && account != session.account) {
-            continue;
-        }
-        const Ref<wire::SC_ViewMoveOne> city = CityOf(account->State<Lord>());
+    // The lords of this server stand in their cities.
+    for (const Ref<wire::SC_ViewMoveOne>& city : cities) {
         if (std::abs(city->x - x) <= ViewReach && std::abs(city->y - y) <= ViewReach) {
-            view.infos.RemoveAll([&](const Ref<wire::SC_ViewMoveOne>& object) {
-                return std::abs(object->x - city->x) < 2 && std::abs(object->y - city->y) < 2;
-            });
             view.infos.Add(city);
         }
     }
@@ -497,21 +510,26 @@ wire::WorldInfo InfoOf(const wire::SC_ViewMoveOne& city) {
 
 }  // namespace
 
-// The nearest monster of a kind and level, or resource spot of a kind, to the lord's city.
+// The nearest monster of a kind and level, or resource spot of a kind, to the lord's city, of those
+// that his view shows.
 R47_SANDBOX_ANSWER(CS_Search) {
     const Lord& lord = session.State<Lord>();
     const int type = request.sceneType;
+    const List<Ref<wire::SC_ViewMoveOne>> cities = LordsCities(session);
+    const auto sought = [&](const wire::SC_ViewMoveOne& object) {
+        if (type >= 12000 && type < 13000) {
+            return object.sceneType == 12 && object.sceneTypeSub == type &&
+                   !WorldObjects::Slain(session, object) && object.level == request.level;
+        }
+        if (type > 13000 && type < 14000) {
+            return object.sceneType == 13 && object.modelId == type - 13000 &&
+                   (request.level == 0 || object.level == request.level);
+        }
+        return object.sceneType == type || object.sceneTypeSub == type;
+    };
     const List<Ref<wire::SC_ViewMoveOne>> found =
         Nearest(lord.profile.x, lord.profile.y, [&](const wire::SC_ViewMoveOne& object) {
-            if (type >= 12000 && type < 13000) {
-                return object.sceneType == 12 && object.sceneTypeSub == type &&
-                       !WorldObjects::Slain(session, object) && object.level == request.level;
-            }
-            if (type > 13000 && type < 14000) {
-                return object.sceneType == 13 && object.modelId == type - 13000 &&
-                       (request.level == 0 || object.level == request.level);
-            }
-            return object.sceneType == type || object.sceneTypeSub == type;
+            return sought(object) && !BeneathACity(cities, object);
         });
     session.Push(found.IsEmpty() ? wire::SC_Search{.x = -1, .y = -1}
                                  : wire::SC_Search{.x = found[0]->x, .y = found[0]->y});
