@@ -50,6 +50,11 @@ public:
     Handle<AudioSource> audio;
     List<Handle<Tween>> showPathList;
 
+protected:
+    // Taken away with the map, still walking, it takes its sound along: the channel that plays
+    // it outlives every scene.
+    void OnDestroy() override { StopAudio(); }
+
 private:
     void ShowArrowPath();
     void PlayAudio();

@@ -4,6 +4,7 @@
 
 #include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
+#include "core/audio_manager.h"
 #include "engine/audio/audio_source.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/jumps.h"
@@ -302,6 +303,38 @@ TEST_F(VantorSeason, TheHoofSoundOfAnOwnMarchEndsWithTheMap) {
     WarMapManager::Instance().RecycleCities();
     EXPECT_FALSE(sound && sound->IsPlaying());
     EXPECT_EQ(WarMapManager::Instance().PathCtrl->PathCount(), 0);
+}
+
+// The looping hoof sounds of the effects' channel that are playing.
+int HoofSoundsPlaying() {
+    int count = 0;
+    for (const Handle<AudioSource>& source :
+         AudioManager::GetAudioListener()->node()->GetComponentsInChildren<AudioSource>(
+             Search::All)) {
+        count += source->loop && source->IsPlaying() ? 1 : 0;
+    }
+    return count;
+}
+
+// Each own march has one sound, however often the server shows it again, and a map taken away
+// with its marches still walking, without the scene's way out, takes their sounds along.
+TEST_F(VantorSeason, AnOwnMarchShownAgainKeepsOneSoundAndAMapTakenAwayStopsThem) {
+    EnterTheMap();
+    const std::int64_t own = Manager<PlayerManager>().mPlayerData()->id;
+    const auto march = [&](int id) {
+        return Share(wire::HeroesWarViewInfo{
+            .id = id, .playerId = own, .allTime = 20000, .colour = 0, .pathCityId = {1, 31}});
+    };
+    const int before = HoofSoundsPlaying();
+    for (int shown = 0; shown < 3; ++shown) {
+        Push(wire::KC_HeroesWarView{.views = {march(77), march(78)}});
+        Push(wire::KC_HeroesWarViewOne{.view = march(77)});
+        Pilot::Step();
+        EXPECT_EQ(HoofSoundsPlaying(), before + 2) << shown;
+    }
+    Destroy(WarMapManager::Instance().PathCtrl->node());
+    Pilot::Step();
+    EXPECT_EQ(HoofSoundsPlaying(), before);
 }
 
 // The pictures of the scene left for the map, such as the city's, go once the map's first frame is
