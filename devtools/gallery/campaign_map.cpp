@@ -44,6 +44,24 @@ Ref<wire::PlotFightCityInfo> Held(int pos, int group, int master, int fight = 0)
         .cityId = City(pos), .group = group, .master = master, .fight = fight});
 }
 
+// The scenario's scene shows the map alone, clipped to the screen, brought to a city; the map of
+// an entry shown before goes first.
+void ShowMap(std::string_view scenario, int city) {
+    UIManager::Instance().FinishAllWindow();
+    ScenarioMapManager& map = ScenarioMapManager::Instance();
+    map.UnloadScenario();
+    if (const Handle<Node> old = UICanvasRoot::Instance()->StaticUI->Find("mapRoot")) {
+        Destroy(old);
+    }
+    const Handle<Node> root = Node::Create("mapRoot", UICanvasRoot::Instance()->StaticUI);
+    root->Fill();
+    root->AddComponent<RectMask>();
+    const Handle<BackgroundDrag> drag = root->AddComponent<BackgroundDrag>();
+    map.LoadScenario(std::string(scenario), root, drag);
+    map.InitScenarioMap();
+    map.ViewGotoCity(city);
+}
+
 void OpenMap() {
     Gallery::Feed(wire::SC_PlotFightStart{
         .citys = {Held(1, 1, 1), Held(2, 1, 1, 1), Held(3, 5, 2), Held(4, 4, 3), Held(5, 5, 2),
@@ -58,21 +76,7 @@ void OpenMap() {
         .level = 1,
         .playerNpcId = 1,
         .playerGroup = 1});
-    // The scenario's scene shows the map alone, clipped to the screen; the map of an entry shown
-    // before goes first.
-    UIManager::Instance().FinishAllWindow();
-    ScenarioMapManager& map = ScenarioMapManager::Instance();
-    map.UnloadScenario();
-    if (const Handle<Node> old = UICanvasRoot::Instance()->StaticUI->Find("mapRoot")) {
-        Destroy(old);
-    }
-    const Handle<Node> root = Node::Create("mapRoot", UICanvasRoot::Instance()->StaticUI);
-    root->Fill();
-    root->AddComponent<RectMask>();
-    const Handle<BackgroundDrag> drag = root->AddComponent<BackgroundDrag>();
-    map.LoadScenario("Scenario1", root, drag);
-    map.InitScenarioMap();
-    map.ViewGotoCity(City(2));
+    ShowMap("Scenario1", City(2));
     // The marches show from their armies' next updates, as on a continued scenario.
     Gallery::Feed(wire::SC_PlotFightArmyInfoOne{
         .info = Army(1, 2, 1, 1004, City(1), 1, {City(1), City(2)}, 12)});
@@ -189,18 +193,7 @@ R47_GALLERY_IN(City, ScenarioBattleMain_Seal) {
         .level = 1,
         .playerNpcId = 1,
         .playerGroup = 1});
-    UIManager::Instance().FinishAllWindow();
-    ScenarioMapManager& map = ScenarioMapManager::Instance();
-    map.UnloadScenario();
-    if (const Handle<Node> old = UICanvasRoot::Instance()->StaticUI->Find("mapRoot")) {
-        Destroy(old);
-    }
-    const Handle<Node> root = Node::Create("mapRoot", UICanvasRoot::Instance()->StaticUI);
-    root->Fill();
-    root->AddComponent<RectMask>();
-    map.LoadScenario("Scenario2", root, root->AddComponent<BackgroundDrag>());
-    map.InitScenarioMap();
-    map.ViewGotoCity(Pass(1));
+    ShowMap("Scenario2", Pass(1));
     Gallery::Feed(wire::SC_PlotFightTimeInfo{
         .copyFree = 1, .addSoldFree = 1, .endTime = UIUtils::ClientTimeMillisecond() + 880'000});
     Gallery::Feed(wire::SC_PlotFightYuXiInfo{.cityId = Pass(1), .endTime = 240});
