@@ -53,6 +53,30 @@ struct Palace : GameTest {
     static List<std::string> Names(const List<Handle<Button>>& buttons) {
         return buttons.Select([](const Handle<Button>& button) { return button->node()->name; });
     }
+
+    // `count` visitors of the post, come at the seconds 1, 2 and on.
+    static List<Ref<wire::HuangGongVisitor>> Visitors(int count, int post) {
+        List<Ref<wire::HuangGongVisitor>> visitors;
+        for (int i = 1; i <= count; ++i) {
+            visitors.Add(Share(wire::HuangGongVisitor{.guanzhiId = post, .name = "v", .time = i}));
+        }
+        return visitors;
+    }
+
+    // Each ask for the visitors is answered with `visitors` as they then are; the window's
+    // banners are set up and shown from the first answer.
+    static void ShowVisitors(const Handle<OfficialPartyWindow>& window,
+                             const List<Ref<wire::HuangGongVisitor>>& visitors) {
+        Session().server->intercept = Unowned([&](sandbox::Session& session, AnyMessage message) {
+            if (!message.Is<wire::CS_HuangGongVisitPanel>()) {
+                return false;
+            }
+            session.Push(wire::SC_HuangGongVisitPanel{.visitor = visitors, .systemnow = 30});
+            return true;
+        });
+        window->InitFlys();
+        Pilot::Await(window->AskAndShowFly(true));
+    }
 };
 
 TEST_F(Palace, ASeatOfNoPostReadsUnassignedInTheSessionsLanguage) {
@@ -258,19 +282,8 @@ TEST_F(Palace, ACourtThatMayNotBeEnteredClosesAsItOpens) {
 
 TEST_F(Palace, TheFirstVisitorsStandStackedAndOnlyLaterOnesFollow) {
     const Handle<OfficialPartyWindow> window = Open();
-    List<Ref<wire::HuangGongVisitor>> visitors;
-    for (int i = 1; i <= 30; ++i) {
-        visitors.Add(Share(wire::HuangGongVisitor{.guanzhiId = 4242, .name = "v", .time = i}));
-    }
-    Session().server->intercept = Unowned([&](sandbox::Session& session, AnyMessage message) {
-        if (!message.Is<wire::CS_HuangGongVisitPanel>()) {
-            return false;
-        }
-        session.Push(wire::SC_HuangGongVisitPanel{.visitor = visitors, .systemnow = 30});
-        return true;
-    });
-    window->InitFlys();
-    Pilot::Await(window->AskAndShowFly(true));
+    List<Ref<wire::HuangGongVisitor>> visitors = Visitors(30, 4242);
+    ShowVisitors(window, visitors);
     EXPECT_EQ(window->inShowSet.Count(), 21);
     EXPECT_TRUE(window->inShowSet.All([&](const Handle<HuangGongFly>& fly) {
         return fly->animationIndex == static_cast<float>(window->inShowMaxIndex - fly->index);
@@ -287,19 +300,8 @@ TEST_F(Palace, TheFirstVisitorsStandStackedAndOnlyLaterOnesFollow) {
 // Once the banners rest, the column shows each whole or not at all.
 TEST_F(Palace, AtRestEachVisitorBannerStandsWholeInItsColumnOrOutOfIt) {
     const Handle<OfficialPartyWindow> window = Open();
-    List<Ref<wire::HuangGongVisitor>> visitors;
-    for (int i = 1; i <= 8; ++i) {
-        visitors.Add(Share(wire::HuangGongVisitor{.guanzhiId = 2, .name = "v", .time = i}));
-    }
-    Session().server->intercept = Unowned([&](sandbox::Session& session, AnyMessage message) {
-        if (!message.Is<wire::CS_HuangGongVisitPanel>()) {
-            return false;
-        }
-        session.Push(wire::SC_HuangGongVisitPanel{.visitor = visitors, .systemnow = 30});
-        return true;
-    });
-    window->InitFlys();
-    Pilot::Await(window->AskAndShowFly(true));
+    List<Ref<wire::HuangGongVisitor>> visitors = Visitors(8, 2);
+    ShowVisitors(window, visitors);
     Pilot::Step(2);
     const Rect column = Canvases::ScreenRect(window->node()->FindDescendant("visitors"));
     int whole = 0;

@@ -128,17 +128,10 @@ TEST_F(CityWindows, TheSettingsMenuOpensClearOfTheEventsDownTheRightEdge) {
     }
 }
 
-// The folded events open beside their opener and further left where they would lie over another
-// button of the column, as the new lord's week of goals at the top of the next column does under
-// a full panel.
-TEST_F(CityWindows, TheMoreEventsOpenClearOfTheOtherEventButtons) {
-    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
-    ASSERT_TRUE(city);
-    const Handle<Node> events = city->node()->FindDescendant("events");
-    const Handle<Node> fold = events->FindDescendant("moreFold");
-    const Handle<Node> week = events->FindDescendant("sevenDayBtn");
-    ASSERT_TRUE(fold && week);
-    week->SetActive(true);
+// Shows every button of the folded events; then at the screen's size, a long phone's and 4:3 opens
+// the fold, has `check` look at its open panel, and folds it again.
+void AtEachSizeWithEveryFoldedEventOpen(const Handle<Node>& fold,
+                                        FunctionRef<void(const Handle<Node>& panel)> check) {
     const Handle<Node> panel = fold->FindDescendant("group");
     for (const Ref<Node>& button : panel->Children()) {
         button->SetActive(true);
@@ -151,6 +144,24 @@ TEST_F(CityWindows, TheMoreEventsOpenClearOfTheOtherEventButtons) {
         Pilot::Tap("MainCityWindow/moreFold/opener");
         Pilot::Wait(0.5F);
         ASSERT_TRUE(panel->ActiveSelf());
+        check(panel);
+        Pilot::Tap("MainCityWindow/moreFold/opener");
+        Pilot::Wait(0.5F);
+    }
+}
+
+// The folded events open beside their opener and further left where they would lie over another
+// button of the column, as the new lord's week of goals at the top of the next column does under
+// a full panel.
+TEST_F(CityWindows, TheMoreEventsOpenClearOfTheOtherEventButtons) {
+    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(city);
+    const Handle<Node> events = city->node()->FindDescendant("events");
+    const Handle<Node> fold = events->FindDescendant("moreFold");
+    const Handle<Node> week = events->FindDescendant("sevenDayBtn");
+    ASSERT_TRUE(fold && week);
+    week->SetActive(true);
+    AtEachSizeWithEveryFoldedEventOpen(fold, [&](const Handle<Node>& panel) {
         const Rect area = Canvases::ScreenRect(panel);
         EXPECT_GE(area.x, 0);
         int beside = 0;
@@ -162,9 +173,7 @@ TEST_F(CityWindows, TheMoreEventsOpenClearOfTheOtherEventButtons) {
             EXPECT_FALSE(area.Overlaps(Canvases::ScreenRect(button))) << button->name;
         }
         EXPECT_GT(beside, 3);
-        Pilot::Tap("MainCityWindow/moreFold/opener");
-        Pilot::Wait(0.5F);
-    }
+    });
 }
 
 // Expects each time that a button of `buttons` shows beside its name to stand under that name, in
@@ -214,27 +223,14 @@ TEST_F(CityWindows, TheTimesOfTheMenusButtonsStandUnderTheirNames) {
     EXPECT_EQ(ExpectTimesUnderTheirNames(city->popWindow->imgback->node()), 1);
     Pilot::Await(city->popWindow->Hide());
 
-    const Handle<Node> fold = city->node()->FindDescendant("moreFold");
-    const Handle<Node> panel = fold->FindDescendant("group");
-    for (const Ref<Node>& button : panel->Children()) {
-        button->SetActive(true);
-    }
     // Every button of the group shown, on the screen, a long phone and at 4:3, the whole panel
     // stays below the bar across the top.
-    for (const Vector2Int& size :
-         {Vector2Int(1280, 720), Vector2Int(2340, 1080), Vector2Int(1024, 768)}) {
-        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
-        Pilot::Resize(size);
-        Pilot::Wait(0.5F);
-        Pilot::Tap("MainCityWindow/moreFold/opener");
-        Pilot::Wait(0.5F);
-        ASSERT_TRUE(panel->ActiveSelf());
-        EXPECT_GE(ExpectTimesUnderTheirNames(panel), 1);
-        const Rect top = Canvases::ScreenRect(city->node()->FindDescendant("TopUpdate"));
-        EXPECT_FALSE(Canvases::ScreenRect(panel).Overlaps(top));
-        Pilot::Tap("MainCityWindow/moreFold/opener");
-        Pilot::Wait(0.5F);
-    }
+    AtEachSizeWithEveryFoldedEventOpen(
+        city->node()->FindDescendant("moreFold"), [&](const Handle<Node>& panel) {
+            EXPECT_GE(ExpectTimesUnderTheirNames(panel), 1);
+            const Rect top = Canvases::ScreenRect(city->node()->FindDescendant("TopUpdate"));
+            EXPECT_FALSE(Canvases::ScreenRect(panel).Overlaps(top));
+        });
 }
 
 TEST_F(CityWindows, TheDetailsDescribeTheBuildingListItsLevelsAndLetGoOfTheCamera) {
