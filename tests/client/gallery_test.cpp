@@ -109,7 +109,13 @@ const std::vector<std::string> MeasuredWindows = {
     "TreasureMain", "FriendGiftWindow", "HospitalWindow", "VantorCureWindow", "FriendAddWindow",
     "FriendGiftWindow_Give", "TeamInfoWindow", "BreakThroughWindow_Stage",
     "OfficialPartyWindow_Menu", "HaremBeautyWindow", "HaremBeautyWindow_Prison",
-    "HaremBeautyWindow_City", "CaptiveWindow", "OfficialWindow", "OfficialWindow_Top"};
+    "HaremBeautyWindow_City", "CaptiveWindow", "OfficialWindow", "OfficialWindow_Top",
+    // The city, the mail, the soldiers, the forge, the saved places and the draws.
+    "ItemSelelctWindow", "LotteryMainWindow", "MailWindow", "MailWindow_Defeat", "MailWindow_Wall",
+    "MainCityWindow", "MainCityWindow_Harvest", "MainCityWindow_HorseEvents",
+    "MainCityWindow_Research", "MainCityWindow_Researched", "SoldierCampWindow",
+    "SoldierCampWindow_Training", "SoldierDetails", "TreasureForging", "TreasureForging_Running",
+    "WorldMapFavoriteWindow"};
 
 struct Laid : testing::TestWithParam<std::string> {};
 
