@@ -115,7 +115,16 @@ const std::vector<std::string> MeasuredWindows = {
     "MainCityWindow", "MainCityWindow_Harvest", "MainCityWindow_HorseEvents",
     "MainCityWindow_Research", "MainCityWindow_Researched", "SoldierCampWindow",
     "SoldierCampWindow_Training", "SoldierDetails", "TreasureForging", "TreasureForging_Running",
-    "WorldMapFavoriteWindow"};
+    "WorldMapFavoriteWindow",
+    // The slides, the chapters, the rankings, the shops, the wishes, the skills and the editor.
+    "PPTTutorialWindow", "PPTTutorialWindow_Last", "QuestsWindow_Random", "RankingBoard",
+    "RankingBoard_Arena", "RankingBoard_Empty", "RmbShopWindow_TimeLimited", "RollTigerWindow",
+    "RollTigerWindow_Drawn", "SkillOperationWindow", "SkillOperationWindow_Merge", "TreasureBag",
+    "TreasureCombined", "TreasureCombined_InForce", "WarChapterInfoWindow",
+    "WarChapterInfoWindow_ThreeStars", "WarChapterScoreWindow", "WarChapterScoreWindow_Defeat",
+    "WarWindowEditor", "WarWindowEditor_Cell", "WarWindowEditor_Maps", "WarWindowEditor_Obstruct",
+    "WishShopWindow", "WishWindow", "WishWindow_Lucky", "WorldCountyWindow",
+    "WorldCountyWindow_Heroes", "WorldTrendRankWindow"};
 
 struct Laid : testing::TestWithParam<std::string> {};
 
