@@ -105,6 +105,12 @@ const std::vector<std::string> MeasuredWindows = {
     "EscortInfoWindow", "EscortInfoWindow_Guild", "GangMemberWindow", "GangMemberWindow_Rights",
     "BlackSmithWindow", "BlackSmithWindow_Making", "BlackSmithWindow_Gems",
     "BlackSmithWindow_Compose", "BlackSmithWindow_TakeApart", "GatherDetail", "EnemyMapWindow",
+    "Hero2Window", "Hero2Window_Detail", "Hero2Window_Awaken", "Hero2Window_Bonds",
+    "Hero2Window_Fragments", "HeroHandbookDetail", "HeroHandbookDetail_NotOwned", "HeroVisitReward",
+    "HeroPartyWindow", "HeroesWarWindow", "FriendMainWindow", "FriendMainWindow_BlackList",
+    "DailyActivityWindow_FastHorse", "DailyActivityWindow_FastHorseWaiting",
+    "DailyActivityWindow_FastHorseRunning", "DailyActivityWindow_FastHorseCollect",
+    "EditorFlagWindow",
     // Those measured before.
     "TreasureMain", "FriendGiftWindow", "HospitalWindow", "VantorCureWindow", "FriendAddWindow",
     "FriendGiftWindow_Give", "TeamInfoWindow", "BreakThroughWindow_Stage",
