@@ -1670,6 +1670,30 @@ TEST_F(HostileServerTest, AWarBoardWhoseQuitIsRefusedLetsTheBackKeyTakeItAway) {
     Pilot::ExpectGone("BackPackWindow");
 }
 
+// The same board left by taps alone, as a phone without a back key leaves it: refused once, the
+// close button asks again, and refused again the board goes.
+TEST_F(HostileServerTest, AWarBoardWhoseQuitIsRefusedTwiceByTapsGoesAway) {
+    EnterCity();
+    Server().PushBytes(std::string("\x00\x00\x00\x09\x37\xB9\x08\x91\x4E", 9));
+    Pilot::Wait(Settling);
+    Pilot::Tap("MainCityWindow/worldBtn");
+    Pilot::Expect("WorldMapUIWindow/position");
+    Pilot::Tap("WorldMapUIWindow/backCity");
+    Pilot::Expect("WarMapWindow");
+    Pilot::Wait(Settling);
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        Pilot::Tap("WarMapWindow/close");
+        Pilot::Tap("MsgWindow/\"Confirm\"");
+        Pilot::Wait(Settling);
+        EXPECT_EQ(Server().Received<wire::CS_GodsWarQuit>().Count(), refusal);
+    }
+    EXPECT_FALSE(UIManager::Instance().FindWindow<WarMapWindow>());
+    EXPECT_FALSE(facts::inWarBoard());
+    ExpectTheCityAnswers();
+    Pilot::Tap("BackPackWindow/close");
+    Pilot::ExpectGone("BackPackWindow");
+}
+
 // The same board, whose quit the server accepts and whose end never comes: the back key takes
 // it away without another question, and left alone it goes by itself once a reply's time is over.
 TEST_F(HostileServerTest, AWarBoardWhoseQuitIsAcceptedAndWhoseEndNeverComesGoesAway) {

@@ -725,6 +725,23 @@ TEST_F(WarBoardView, AQuitSendsTheMapOnceAndTheEndStillFindsTheBoardToCloseIt) {
     EXPECT_TRUE(Sent<wire::CS_GodsWarQuit>().Count() == 1);
 }
 
+// A board that the server does not run: its first refusal keeps the board, as a quit that found
+// no answer does, and the close button can be used again; refused again, the board goes.
+TEST_F(WarBoardView, AQuitRefusedKeepsTheBoardAndRefusedAgainTakesItAway) {
+    PushBoard();
+    const Handle<WarMapWindow> window = Open();
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        Pilot::Tap("WarMapWindow/close");
+        Pilot::Tap("MsgWindow/\"Confirm\"");
+        Pilot::Wait(0.5F);
+        EXPECT_EQ(Sent<wire::CS_GodsWarQuit>().Count(), refusal);
+        EXPECT_EQ(static_cast<bool>(UIManager::Instance().FindWindow<WarMapWindow>()), refusal == 1)
+            << refusal;
+    }
+    EXPECT_FALSE(UIManager::Instance().FindWindow<WarChapterScoreWindow>());
+    EXPECT_FALSE(Chapters().warInfo);
+}
+
 // A server that accepts the quit and never ends the chapter: the close button and the back key
 // take the board away at once, and untouched it goes by itself once a reply's time has passed.
 TEST_F(WarBoardView, AnAcceptedQuitWhoseEndNeverComesLeavesTheBoardByTapBackKeyOrInTime) {

@@ -410,8 +410,14 @@ Task<> WarMapWindow::QuitMap() {
         co_return;
     }
     // A refused quit lets the close button be used again, and the back key take the board away.
+    // Refused a second time, the quit takes the board away itself: a player without a back key
+    // could otherwise never leave a board that the server does not let go of.
     if (!accepted) {
         quitting_ = false;
+        if (quitRefused_) {
+            LeaveWithoutQuit();
+            co_return;
+        }
         quitRefused_ = true;
         co_return;
     }

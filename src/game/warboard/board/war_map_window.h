@@ -37,6 +37,8 @@ public:
     void InitData(int mapId);
     Task<> OpenMap(int mapId, bool reconnet);
     static bool IsFirstEnter(const GodsWarDefine& define);
+    // Asks, then quits. Once the server has refused the quit of this board twice, the board goes
+    // without it.
     void CloseBtn();
     // The back key closes the reports when they are shown, and otherwise leaves the board as the
     // close button does: after the question, by a quit. Once the server has refused a quit, or
