@@ -2,6 +2,7 @@
 // army column and the choice of the army that takes the map's orders, the chat, the mini map with
 // its view, the task held, the path switches and the ranking.
 #include "app/language_manager.h"
+#include "app/scene_director.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
@@ -567,6 +568,35 @@ TEST_F(VantorHud, TheMenuFansItsButtonsFromTheMiddleAndSpreadsAgainOnlyForAnothe
                 0.01F);
     EXPECT_NEAR(menu->menuItems[1]->node()->LocalPosition().x, -50 * menu->wRate, 0.01F);
     EXPECT_NEAR(menu->menuItems[2]->node()->LocalPosition().x, 50 * menu->wRate, 0.01F);
+}
+
+// The back key takes away what lies open over the map, one at a time: the chat's panel, a tip
+// panel, a city's menu; and only then leaves the war.
+TEST_F(VantorHud, TheBackKeyClosesTheChatATipPanelAndAMenuBeforeItLeavesTheWar) {
+    ASSERT_TRUE(hud);
+    const Handle<WarMapMenuUI> menu = OpenMenu(1);
+    hud->OnClick_TopCity();
+    hud->OnChatOpen();
+    Pilot::Wait(1);
+    const Handle<Node> tip = hud->ui.tip_city->node();
+    ASSERT_TRUE(menu->selectCity && tip->ActiveSelf());
+    hud->CloseByBackKey();
+    EXPECT_FALSE(hud->isShowPanel);
+    EXPECT_TRUE(tip->ActiveSelf());
+    hud->CloseByBackKey();
+    Pilot::Wait(1);
+    EXPECT_FALSE(tip->ActiveSelf());
+    EXPECT_TRUE(menu->selectCity);
+    hud->CloseByBackKey();
+    EXPECT_FALSE(menu->selectCity);
+    Pilot::Wait(1);
+    EXPECT_TRUE(Sent<wire::CS_HeroesWarQuit>().IsEmpty());
+    EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::VantorWarMap);
+    hud->CloseByBackKey();
+    Pilot::WaitUntil(
+        [] { return SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::MyCity; },
+        "the city");
+    EXPECT_EQ(Sent<wire::CS_HeroesWarQuit>().Count(), 1);
 }
 
 TEST_F(VantorHud, TheMenuOffersGatheringOnlyInTheCampsCitiesAndGoodsOnlyWhereThereAreAny) {

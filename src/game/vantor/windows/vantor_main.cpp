@@ -18,6 +18,7 @@
 #include "game/vantor/season/vantor_desc_window.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
+#include "game/vantor/war_map_scene.h"
 #include "game/vantor/windows/vantor_rank.h"
 #include "net/server_connector.h"
 #include "texts/activity.h"
@@ -423,6 +424,28 @@ void VantorMain::SetShowEnemy(bool show) {
 }
 
 // The buttons.
+
+void VantorMain::CloseByBackKey() {
+    if (isShowPanel) {
+        OnChatClose();
+        return;
+    }
+    for (const Handle<VnTipBase>& tip :
+         {Handle<VnTipBase>(ui.tip_person), Handle<VnTipBase>(ui.tip_city)}) {
+        if (tip && tip->node()->ActiveSelf()) {
+            if (!tip->isMoveHide) {
+                tip->OnHide();
+            }
+            return;
+        }
+    }
+    if (const Handle<WarMapMenuUI> menu = WarMapManager::Instance().MenuUI;
+        menu && menu->selectCity) {
+        menu->HideMenu();
+        return;
+    }
+    OnClick_BottomQuit();
+}
 
 void VantorMain::OnClick_TopPerson() {
     const Handle<VantorManager> season = Season();

@@ -107,9 +107,10 @@ public:
     Task<> OnChatSend();
     void OnChatToggle(bool ison);
 
-    // The back key leaves the war as the quit button does: closing the window alone would leave
-    // the map without a way out.
-    void CloseByBackKey() override { OnClick_BottomQuit(); }
+    // The back key first takes away what lies open over the map, the chat's panel, a tip panel
+    // or a city's menu, one at a time; then it leaves the war as the quit button does: closing
+    // the window alone would leave the map without a way out.
+    void CloseByBackKey() override;
 
     // The manager's events.
     void OnMainDataChange();
