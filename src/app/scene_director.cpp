@@ -11,6 +11,19 @@ bool SceneDirector::NameHas(SceneId scene, std::string_view keyword) {
     return Contains(AC_Scenes::ToStringQuick(scene), keyword);
 }
 
+bool SceneDirector::NeedsLord(SceneId scene) {
+    switch (scene) {
+    case SceneId::MyCity:
+    case SceneId::WorldMap:
+    case SceneId::VantorWarMap:
+    case SceneId::PlotFightScene:
+    case SceneId::Harem_6:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Task<> SceneDirector::EnterScene(SceneId scene, bool showLoading,
                                  Handle<ISceneLoadingHandler> loadingHandler) {
     return EnterSceneWithWait(scene, nullptr, showLoading, std::move(loadingHandler));
@@ -30,6 +43,10 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
         co_return;
     }
     const std::string name = AC_Scenes::ToStringQuick(scene);
+    if (NeedsLord(scene) && LordSignedIn && !LordSignedIn()) {
+        Log::Warning("SceneDirector: {0} needs a signed-in lord, and none is", name);
+        co_return;
+    }
     Log::Info("SceneDirector Start Enter -> {0}", name);
     isLoading_ = true;
     Handle<ILoadingView> view;

@@ -49,6 +49,9 @@ public:
     bool IsInGameplayScene() const { return IsGameplayScene(currentScene_); }
     bool IsInCityScene() const { return IsCityScene(currentScene_); }
     bool IsInWorldMapScene() const { return IsWorldMapScene(currentScene_); }
+    // The scenes that show a lord's own state, which none of them has before he has signed in:
+    // his city, the world map, the three-camp war's map, a scenario's map and the harem.
+    static bool NeedsLord(SceneId scene);
     // Whether what a server pushes may open a window now: not at the login, whose windows a push
     // would cover with no way back, nor while a scene loads, whose own windows then come on top.
     bool CanOpenForPush() const { return !isLoading_ && !IsInLoginScene(); }
@@ -56,7 +59,8 @@ public:
     // Waits for any switch before it; entering the current scene does nothing, unless the engine
     // has loaded another in its place, when it is entered anew. A failure ends the
     // switch where it is, and takes the loading view away; one to open the new scene's bundles
-    // comes before the old scene is left.
+    // comes before the old scene is left. A scene that needs a lord is not entered while none is
+    // signed in (the console's scenes lead there from the login): the player stays where he is.
     Task<> EnterScene(SceneId scene, bool showLoading = true,
                       Handle<ISceneLoadingHandler> loadingHandler = nullptr);
     Task<> EnterScene(std::string scene, bool showLoading = true);
@@ -80,6 +84,8 @@ public:
     // The user interface fills these.
     Callback<Task<Handle<ILoadingView>>()> ShowLoadingView;
     Action<> StopTips;
+    // Whether a lord is signed in; the client fills it. Without it every scene may be entered.
+    Callback<bool()> LordSignedIn;
 
     SceneId SceneBeforeBattle = SceneId::MyCity;
 

@@ -62,6 +62,7 @@ void InstallHooks() {
     LoginRetcodeEnumToStr::ToLanguage() = ToLanguage;
 
     SceneDirector::Instance().StopTips = StopAllTips;
+    SceneDirector::Instance().LordSignedIn = HasPlayerData;
     UIUtils::IsGuideRunning() = GuideManager::IsRunning;
     UIUtils::WorldMapEntryState().enter = [](int x, int y, bool closeWindow) {
         WorldMapControl::EnterWorldMap(x, y, closeWindow);

@@ -52,10 +52,12 @@
 #include "engine/input/event_system.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/toggle.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/common/facts.h"
 #include "game/common/jumps.h"
+#include "game/common/player/game_setting_manager.h"
 #include "game/debug/commands/debug_console_setup.h"
 #include "game/debug/console/debug_console.h"
 #include "game/debug/console/log_console.h"
@@ -72,6 +74,9 @@
 #include "platform/login/server_window.h"
 #include "sandbox/features/world/world.h"
 #include "tests/support/client/client_test.h"
+#include "texts/common.h"
+#include "texts/debug.h"
+#include "texts/login.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
@@ -108,7 +113,7 @@ constexpr int WarGeneral = 1003;
 constexpr int Scenario = 1;
 constexpr int ScenarioSoldiers = 102;
 // The login's question to a guest whom the device remembers, and its answer that keeps him.
-constexpr std::string_view PlayOnAsGuest = "Play on";
+constexpr int PlayOnAsGuest = Texts::GuestContinue;
 // The harem's building in the city, whose menu's first button enters its house.
 constexpr std::string_view HaremBuilding = "129_1024_Harem";
 // The city's way to the break-through, behind the fold of its further buttons.
@@ -162,10 +167,11 @@ struct MonkeyTest : ClientTest {
         Pilot::Tap(Target(ScreenPointOf(node) / Vector2(Screen::Size())));
     }
 
-    // The main city window is on top and free: nothing of another covers its bag button, nothing
-    // waits, and no tutorial leads the lord. Its own menus may be open.
+    // The main city window of a signed-in lord is on top and free: nothing of another covers its
+    // bag button, nothing waits, and no tutorial leads the lord. Its own menus may be open.
     static bool AtHome() {
         if (!SceneDirector::Instance().IsInCityScene() ||
+            !SceneDirector::Instance().LordSignedIn() ||
             UICanvasRoot::Instance()->waitingView->IsWaiting() || facts::guideLeads()) {
             return false;
         }
@@ -218,7 +224,7 @@ struct MonkeyTest : ClientTest {
 
     // The server list's tab of all servers, unless it is on.
     static Handle<Node> AllServersTab() {
-        const Handle<Node> label = FindReachable("ServerListView/\"All servers\"");
+        const Handle<Node> label = FindReachable("ServerListView/" + Labelled(Texts::AllServers));
         const Handle<Toggle> tab = label ? label->GetComponentInParent<Toggle>() : Handle<Toggle>();
         return tab && !tab->IsOn() ? label : Handle<Node>();
     }
@@ -246,7 +252,8 @@ struct MonkeyTest : ClientTest {
             Pilot::Type("LoginWindow/accountInput", "demo");
             Pilot::Type("LoginWindow/pwdInput", "demo");
             Pilot::Tap("LoginWindow/loginBtn");
-        } else if (const Handle<Node> confirm = FindReachable("NoticeBoardWindow/\"Confirm\"")) {
+        } else if (const Handle<Node> confirm =
+                       FindReachable("NoticeBoardWindow/" + Labelled(Texts::Confirm))) {
             TapNode(confirm);
         } else if (toggle && !toggle->GetComponent<Toggle>()->IsOn()) {
             TapNode(toggle);
@@ -377,8 +384,9 @@ struct MonkeyTest : ClientTest {
             return panel->ActiveInHierarchy();
         });
         const Handle<Node> button = trigger && trigger->ShowMenu ? Shown("\"Console\"")
-                                    : logShown                   ? Shown("LogConsole/\"Log\"")
-                                                                 : Handle<Node>();
+                                    : logShown
+                                        ? Shown("LogConsole/" + Labelled(Texts::DebugLogButton))
+                                        : Handle<Node>();
         if (!button) {
             return false;
         }
@@ -386,8 +394,13 @@ struct MonkeyTest : ClientTest {
         return true;
     }
 
-    // A text of the console as it shows: with the console's language debugging on, its id stands
-    // in front of it.
+    // A selector of a text as it shows, in the language that the player has chosen: with the
+    // console's language debugging on, its id stands in front of it.
+    static std::string Labelled(int text) {
+        return Format("\"{0}\"", StripMarkup(Localized(text)));
+    }
+
+    // The console's own, which it shows in English alone, but for the id in front of it.
     static std::string Labelled(std::string_view text) {
         return LanguageManager::debugMod() ? Format("~\"{0}\"", text) : Format("\"{0}\"", text);
     }
@@ -447,7 +460,7 @@ struct MonkeyTest : ClientTest {
             }
             Pilot::Step(2);
         }
-        const Handle<Node> button = Shown(Labelled("Sign in again"));
+        const Handle<Node> button = Shown(Labelled(Texts::ConsoleLoginAgain));
         if (!button) {
             return false;
         }
@@ -726,11 +739,14 @@ struct MonkeyTest : ClientTest {
             return;
         }
         haremStretch = stretch;
-        if (Select(HaremBuilding).IsEmpty()) {
+        // Tapped where it stands, as a finger would, with no wait for the city's camera to come
+        // to rest; a building that something covers is left for another stretch.
+        const Handle<Node> building = FindReachable(HaremBuilding);
+        if (!building) {
             return;
         }
         Log::Info("monkey, step {0}: into the harem", step);
-        Pilot::Tap(HaremBuilding);
+        TapNode(building);
         Pilot::Step(2);
         if (const Handle<Node> enter = FindReachable("menu/slot0")) {
             TapNode(enter);
@@ -1264,6 +1280,68 @@ TEST_F(MonkeyConsoleTest, SignsInAgainThroughTheConsoleWhereNoBackKeyLeadsHome) 
     }
     EXPECT_TRUE(AtHome());
     EXPECT_TRUE(TestLog::Has(LogLevel::Info, "monkey: signing in again through the console"));
+}
+
+// The player's own choice of language, Chinese, changes the texts of the console's buttons as well:
+// the monkey finds its button to sign in again by the text in that language (seed 17, step 36346 of
+// a long run, in a battle scene that a button of the console had opened).
+TEST_F(MonkeyConsoleTest, SignsInAgainThroughTheConsoleInTheLanguageThatThePlayerChose) {
+    GameSettingManager::GetInstance().SetLanguange(static_cast<int>(LanguageType::Ch));
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Pilot::Expect("LoginWindow/loginBtn");
+    try {
+        GoHome("signed out by the change of language");
+        ASSERT_TRUE(AtHome());
+        DebugConsole::ExecuteCommand("EnterHeroesWarMap");
+        Pilot::WaitUntil(
+            [] {
+                return SceneDirector::Instance().CurrentScene() ==
+                           SceneDirector::SceneId::VantorWarMap &&
+                       !SceneDirector::Instance().IsLoading();
+            },
+            "the three-camp war's map");
+        Pilot::Wait(1);
+        GoHome("from the war's map in Chinese");
+    } catch (const PilotError& error) {
+        FAIL() << error.what() << DescribeScreen();
+    }
+    EXPECT_TRUE(AtHome());
+    EXPECT_EQ(LanguageManager::CurLanguageType(), LanguageType::Ch);
+    EXPECT_TRUE(TestLog::Has(LogLevel::Info, "monkey: signing in again through the console"));
+}
+
+// Signed out, the console's intro map shows the world map's way to the city, which has no lord to
+// show: it leaves the player where he is, and the monkey signs in again through the console, into
+// the city of the lord (seed 13, step 7744 of a long run: the city without a lord, every building
+// space missing).
+TEST_F(MonkeyConsoleTest, TheIntroMapAfterASignOutLeadsIntoNoCityWithoutALord) {
+    Pilot::Await(LoginManager::Logout());
+    Pilot::Expect("LoginWindow/loginBtn");
+    EXPECT_FALSE(SceneDirector::Instance().LordSignedIn());
+    DebugConsole::ExecuteCommand("EnterGuideScene");
+    Pilot::WaitUntil(
+        [] {
+            return SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::GuideMap &&
+                   !SceneDirector::Instance().IsLoading();
+        },
+        "the intro map");
+    const int errors = ErrorCount();
+
+    Pilot::Tap("WorldMapUIWindow/backCity");
+    Pilot::Wait(3);
+    EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::GuideMap);
+    EXPECT_FALSE(AtHome());
+    EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "MyCity needs a signed-in lord, and none is"));
+    EXPECT_EQ(ErrorCount(), errors) << TestLog::Lines(LogLevel::Error).Last();
+
+    try {
+        GoHome("from the intro map with no lord signed in");
+    } catch (const PilotError& error) {
+        FAIL() << error.what() << DescribeScreen();
+    }
+    EXPECT_TRUE(AtHome());
+    EXPECT_TRUE(SceneDirector::Instance().LordSignedIn());
+    EXPECT_EQ(ErrorCount(), errors) << TestLog::Lines(LogLevel::Error).Last();
 }
 
 // The console's scene switch onto the three-camp war's map, with no window there, and then its
