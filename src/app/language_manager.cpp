@@ -112,6 +112,15 @@ std::string LanguageManager::ToLanguage(int id, LanguageType type) {
     return debugMod() ? Format("<color=#ff0000><size=12>{0}</size></color>{1}", id, text) : text;
 }
 
+std::string LanguageManager::ToLanguageData(int id) {
+    const Ref<wire::LanguageInfo> row = Languages().GetOr(id);
+    if (!row) {
+        Log::Error("languageId {0} not found!", id);
+        return "";
+    }
+    return row->content[static_cast<int>(CurLanguageType())];
+}
+
 std::string LanguageManager::ToLanguageAssetName(std::string_view name, bool isSound,
                                                  LanguageType type) {
     constexpr std::size_t SuffixLength = 3;

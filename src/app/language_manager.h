@@ -33,6 +33,9 @@ bool& debugMod();
 bool HasText(int id);
 // A missing id is logged, and gives an empty text.
 std::string ToLanguage(int id, LanguageType type = CurLanguageType());
+// A text that holds data to be read, such as a list of names in JSON, as the file has it: never
+// with the id in front, which would spoil it. A missing id is logged, and gives an empty text.
+std::string ToLanguageData(int id);
 
 // The variant of a picture, video or voice for a language: "title" becomes "title__1".
 std::string ToLanguageAssetName(std::string_view name, bool isSound = false,

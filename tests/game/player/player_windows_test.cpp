@@ -1,3 +1,4 @@
+#include "app/language_manager.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/image.h"
@@ -376,6 +377,32 @@ TEST_F(TalentPanel, PuttingAPageInUseAsksAndOnceNotFreeAsksThePrice) {
     Pilot::Expect(R"(~"You need 100 gold to change the page in use.")");
     Settle();
     EXPECT_EQ(changes().Count(), 1);
+}
+
+// The privileges' names are a list in JSON among the texts, which the console's display of the
+// texts' ids would spoil: with the ids shown, a level's privileges are named as without them.
+TEST_F(PlayerWindows, AVipLevelsPrivilegesAreNamedAlsoWithTheTextsIdsShown) {
+    Enter<PlayerManager, ItemManager>();
+    const auto privileges = [] {
+        const auto window = UIManager::Instance().OpenWindow<PlayerVipWindow>();
+        Settle();
+        List<std::string> names;
+        for (const Handle<VipDetailLeftItem>& row :
+             window->node()->GetComponentsInChildren<VipDetailLeftItem>()) {
+            if (row->node()->ActiveInHierarchy()) {
+                names.Add(row->Des->Text());
+            }
+        }
+        window->FinishWindow();
+        UIManager::Instance().ClearAllCachedWindow();
+        Settle();
+        return names;
+    };
+    const List<std::string> plain = privileges();
+    ASSERT_FALSE(plain.IsEmpty());
+    EXPECT_TRUE(plain.Contains("Free finish of the last 5 minutes"));
+    LanguageManager::debugMod() = true;
+    EXPECT_EQ(privileges(), plain);
 }
 
 }  // namespace

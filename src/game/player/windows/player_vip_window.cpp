@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "catalog/ac_characters.h"
 #include "config/table_lookups.h"
+#include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader.h"
 #include "core/audio_manager.h"
@@ -67,8 +68,11 @@ Ref<wire::SC_VipInfo> PlayerVipWindow::VipInfo() const { return Manager<PlayerMa
 
 const VipBuffsConfig& PlayerVipWindow::GetVipBuffsConfig() {
     if (!vipBuffsConfig_) {
-        vipBuffsConfig_ = TryFromJson<VipBuffsConfig>(UIUtils::GetTipsById(PrivilegeNamesTip))
-                              .value_or(VipBuffsConfig{});
+        // The names are data, which the texts' ids shown in front of them would spoil.
+        const Ref<TipMsgDefine> tip = UIUtils::GetTipMsgById(PrivilegeNamesTip);
+        vipBuffsConfig_ =
+            TryFromJson<VipBuffsConfig>(tip ? LanguageManager::ToLanguageData(tip->contentId) : "")
+                .value_or(VipBuffsConfig{});
     }
     return *vipBuffsConfig_;
 }

@@ -41,8 +41,9 @@ bool VipDetailShow::IsLevelCanGetItem(int index, int mask) {
 
 std::string VipDetailShow::PrivilegeText(std::string_view buffName, int value) {
     float shown = static_cast<float>(value);
-    const std::string minutes = Localized(Texts::VipFreeWord);
-    const std::string unit = Localized(Texts::VipMinutesWord);
+    // Words sought in the name, never shown: as the file has them, without their ids.
+    const std::string minutes = LanguageManager::ToLanguageData(Texts::VipFreeWord);
+    const std::string unit = LanguageManager::ToLanguageData(Texts::VipMinutesWord);
     if (Contains(buffName, minutes) && Contains(buffName, unit)) {
         // Seconds, shown as minutes.
         shown /= 60;
