@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
 #include "tests/support/ui/stage_test.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -110,7 +111,7 @@ const std::vector<std::string> MeasuredWindows = {
     "HeroPartyWindow", "HeroesWarWindow", "FriendMainWindow", "FriendMainWindow_BlackList",
     "DailyActivityWindow_FastHorse", "DailyActivityWindow_FastHorseWaiting",
     "DailyActivityWindow_FastHorseRunning", "DailyActivityWindow_FastHorseCollect",
-    "EditorFlagWindow",
+    "EditorFlagWindow", "HeroAttributePanel", "ChoiceWidgets", "Effects",
     // Those measured before.
     "TreasureMain", "FriendGiftWindow", "HospitalWindow", "VantorCureWindow", "FriendAddWindow",
     "FriendGiftWindow_Give", "TeamInfoWindow", "BreakThroughWindow_Stage",
@@ -141,11 +142,13 @@ TEST_P(Laid, EveryChildStaysInsideTheRowOrColumnThatLaysItOutOnThreeScreens) {
     const std::string window = name.substr(0, name.find('_'));
     const Handle<WindowBase> shown = Scenes::FindComponents<WindowBase>().FindLast(
         [&](const auto& open) { return open->node()->GetComponent(window) != nullptr; });
-    ASSERT_TRUE(shown) << window << " is not open";
+    ASSERT_TRUE(shown || !WindowNames().Contains(window)) << window << " is not open";
+    // A panel or sample that is no window stands on the canvas's static layer.
+    const Handle<Node> measured = shown ? shown->node() : UICanvasRoot::Instance()->StaticUI;
     for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
         Screen::SetSize(size);
         Pilot::Step(3);
-        EXPECT_EQ(Gallery::Crowded(shown->node()), List<std::string>()) << size.x << "x" << size.y;
+        EXPECT_EQ(Gallery::Crowded(measured), List<std::string>()) << size.x << "x" << size.y;
     }
 }
 
