@@ -11,6 +11,7 @@
 #include "engine/widgets/slider.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/facts.h"
+#include "game/common/heroes/hero_show.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -130,6 +131,25 @@ TEST_F(HeroWindow, TheFirstRowOfHeroesIsWhollyInSight) {
         }
     }
     EXPECT_GT(shown, 3);
+}
+
+// A row's red badge at its corner stands clear of the hero's level, which it covered in part.
+TEST_F(HeroWindow, ARowsBadgeStandsClearOfTheHerosLevel) {
+    const Handle<Hero2Window> window = Open();
+    Pilot::Step(2);
+    int badged = 0;
+    for (const Handle<Hero2ListViewItem>& row :
+         window->node()->GetComponentsInChildren<Hero2ListViewItem>()) {
+        if (!row->node()->ActiveInHierarchy() || !row->RedPoint->ActiveInHierarchy()) {
+            continue;
+        }
+        ++badged;
+        const Handle<Label> level = row->HeroShow->LvTxt;
+        EXPECT_FALSE(
+            Canvases::ScreenRect(row->RedPoint).Overlaps(Canvases::ScreenRect(level->node())))
+            << level->Text();
+    }
+    EXPECT_GT(badged, 0);
 }
 
 TEST_F(HeroWindow, FiltersKeepTheirFightingTypeAndChooseTheFirstAnew) {
