@@ -225,6 +225,22 @@ TEST_F(ScenarioMap, TheMenuOpensBesideItsCityClearOfTheWindowOverTheMapAndOnTheS
     EXPECT_GE(shown, 4);
 }
 
+// Yingchuan's menu, with the view on it, opens where it leaves Wancheng's event whole in sight,
+// its head and its hint, where it lay over part of the hint.
+TEST_F(ScenarioMap, TheMenuLeavesAnotherCitysEventInSightWhereTheWindowLetsIt) {
+    OpenScenarioBattleMain(false);
+    const Handle<ScenarioMapCity> wancheng = CityAt(4);
+    ASSERT_TRUE(wancheng->eventObj->ActiveInHierarchy());
+    map().ViewGotoCity(City(2));
+    Pilot::Wait(2);
+    map().SelectCity(CityAt(2));
+    Pilot::Step();
+    const Rect placed = Canvases::ScreenRect(map().Menu->cityMenu);
+    for (const Handle<Node>& part : {wancheng->eventObj, wancheng->eventHintAnimation->node()}) {
+        EXPECT_FALSE(placed.Overlaps(Canvases::ScreenRect(part))) << part->Path();
+    }
+}
+
 // Each sample map leaves room about its cities: the view brought to any city shows it whole, with
 // its flag and the head of an event over it, on the screen and clear of the window over the map.
 struct ScenarioMaps : GameTest {};

@@ -417,14 +417,30 @@ void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<Scenar
             UIManager::Instance().FindWindow<ScenarioBattleMain>()) {
         kept = hud->CoveredRects();
     }
-    // The city: its icon with the flag that rises above it by a third of its height, and its name.
+    // The city: its icon with the flag that rises above it by a third of its height, its name and
+    // its flag.
     kept.Add({icon.x, icon.y, icon.width, icon.height * 4 / 3});
     if (city && city->cityName) {
         kept.Add(Canvases::ScreenRect(city->cityName->node()));
     }
-    const auto hidden = [&](const Rect& rect) {
-        float area = Area(rect) - Area(rect.Intersection(screen));
-        for (const Rect& part : kept) {
+    if (city && city->flagAnimation && city->flagAnimation->node()->ActiveInHierarchy()) {
+        kept.Add(Canvases::ScreenRect(city->flagAnimation->node()));
+    }
+    // And, of places that keep those as clear, one that leaves the other cities' events in sight,
+    // their heads and hints, which the player taps.
+    List<Rect> events;
+    for (const Handle<ScenarioMapCity>& other : MapManager().MapCities) {
+        if (other == city || !other->eventObj || !other->eventObj->ActiveInHierarchy()) {
+            continue;
+        }
+        events.Add(Canvases::ScreenRect(other->eventObj));
+        if (other->eventHintAnimation && other->eventHintAnimation->node()->ActiveInHierarchy()) {
+            events.Add(Canvases::ScreenRect(other->eventHintAnimation->node()));
+        }
+    }
+    const auto covered = [](const Rect& rect, const List<Rect>& parts) {
+        float area = 0;
+        for (const Rect& part : parts) {
             area += Area(rect.Intersection(part));
         }
         return area;
@@ -432,29 +448,38 @@ void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<Scenar
     const auto within = [](float at, float length, float low, float high) {
         return length > high - low ? at : std::clamp(at, low, high - length);
     };
-    // Right of the city, left of it, or beside a part of the window; at the city's height, or
-    // above or below a part; always within the screen where it fits.
+    // Right of the city, left of it, or beside a part of the window or an event; at the city's
+    // height, or above or below one; always within the screen where it fits.
     List<float> xs{icon.Max().x + Gap, icon.x - Gap - centred.width};
     List<float> ys{centred.y};
-    for (const Rect& part : kept) {
-        xs.Add(part.Max().x + Gap);
-        xs.Add(part.x - Gap - centred.width);
-        ys.Add(part.Max().y + Gap);
-        ys.Add(part.y - Gap - centred.height);
+    for (const List<Rect>* parts : {&kept, &events}) {
+        for (const Rect& part : *parts) {
+            xs.Add(part.Max().x + Gap);
+            xs.Add(part.x - Gap - centred.width);
+            ys.Add(part.Max().y + Gap);
+            ys.Add(part.y - Gap - centred.height);
+        }
     }
     Vector2 best = centred.Min();
     float least = std::numeric_limits<float>::max();
+    float leastEvents = std::numeric_limits<float>::max();
     float nearest = std::numeric_limits<float>::max();
     for (const float rawX : xs) {
         for (const float rawY : ys) {
             const Rect rect{within(rawX, centred.width, screen.x, screen.Max().x),
                             within(rawY, centred.height, screen.y, screen.Max().y), centred.width,
                             centred.height};
-            const float area = hidden(rect);
-            // Of places as clear, the one nearest the city.
+            const float area = Area(rect) - Area(rect.Intersection(screen)) + covered(rect, kept);
+            const float overEvents = covered(rect, events);
+            // Of places as clear, the one that covers least of the events, then the one nearest
+            // the city.
             const float distance = glm::distance(rect.Center(), icon.Center());
-            if (area < least - 0.5F || (area <= least + 0.5F && distance < nearest - 0.5F)) {
+            const bool clearer = area < least - 0.5F;
+            const bool asClear = area <= least + 0.5F;
+            if (clearer || (asClear && overEvents < leastEvents - 0.5F) ||
+                (asClear && overEvents <= leastEvents + 0.5F && distance < nearest - 0.5F)) {
                 least = area;
+                leastEvents = overEvents;
                 nearest = distance;
                 best = rect.Min();
             }
