@@ -77,6 +77,11 @@ void OpenMap() {
         .playerNpcId = 1,
         .playerGroup = 1});
     ShowMap("Scenario1", City(2));
+    // The view a little north of Yingchuan, so that Luoyang's name shows whole on a screen of
+    // 16:9 too.
+    ScenarioMapManager& map = ScenarioMapManager::Instance();
+    map.ViewGotoPosition(map.FindCity(City(2))->node()->LocalPosition() * -0.5F +
+                         Vector3(0, -30, 0));
     // The marches show from their armies' next updates, as on a continued scenario.
     Gallery::Feed(wire::SC_PlotFightArmyInfoOne{
         .info = Army(1, 2, 1, 1004, City(1), 1, {City(1), City(2)}, 12)});
@@ -93,8 +98,9 @@ R47_GALLERY_IN(City, ScenarioMap) { OpenMap(); }
 R47_GALLERY_IN(City, ScenarioMap_Menu) {
     OpenMap();
     OpenScenarioBattleMain(false);
-    Pilot::Wait(0.5F);
     ScenarioMapManager& map = ScenarioMapManager::Instance();
+    map.ViewGotoCity(City(2));
+    Pilot::Wait(1);
     map.SelectCity(map.FindCity(City(2)));
     Pilot::Wait(0.5F);
 }
