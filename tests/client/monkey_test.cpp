@@ -333,13 +333,16 @@ struct MonkeyTest : ClientTest {
                     throw lost("the waiting view stays up");
                 }
             } else if (SceneDirector::Instance().IsInLoginScene() &&
-                       LoginManager::skipPlateform()) {
+                       (LoginManager::skipPlateform() || !Select("AdminLoginWindow").IsEmpty())) {
                 // The console's switch to the developers' login, which asks for a server's
                 // address and a token that the monkey does not have: a developer switches it off
-                // again with the same command and starts the client anew.
-                Log::Info("monkey, step {0}: switching the developers' login off", step);
-                DebugConsole::GetInstance().SetupConsole();
-                DebugConsole::ExecuteCommand("CombineServer");
+                // again with the same command and starts the client anew. Its window stays where
+                // the console's deletion of the stored settings has switched it off already.
+                if (LoginManager::skipPlateform()) {
+                    Log::Info("monkey, step {0}: switching the developers' login off", step);
+                    DebugConsole::GetInstance().SetupConsole();
+                    DebugConsole::ExecuteCommand("CombineServer");
+                }
                 Application::Quit();
             } else if (SceneDirector::Instance().IsInLoginScene()) {
                 if (++signInSteps > SignInSteps) {
@@ -1280,6 +1283,26 @@ TEST_F(MonkeyConsoleTest, SignsInAgainThroughTheConsoleWhereNoBackKeyLeadsHome) 
     }
     EXPECT_TRUE(AtHome());
     EXPECT_TRUE(TestLog::Has(LogLevel::Info, "monkey: signing in again through the console"));
+}
+
+// The developers' login, switched on by the console, and the stored settings deleted by it too: the
+// switch is off again, but the login's window for a developer's server and token stays up, and the
+// monkey starts the client anew (seed 17, step 21955 of a long run).
+TEST_F(MonkeyConsoleTest, StartsAgainFromTheDevelopersLoginOnceTheStoredSettingsAreGone) {
+    DebugConsole::ExecuteCommand("CombineServer");
+    ASSERT_TRUE(LoginManager::skipPlateform());
+    Pilot::Await(LoginManager::Logout());
+    Pilot::Expect("AdminLoginWindow");
+    DebugConsole::ExecuteCommand("DeleteSettingData");
+    ASSERT_FALSE(LoginManager::skipPlateform());
+
+    try {
+        GoHome("from the developers' login with the settings deleted");
+    } catch (const PilotError& error) {
+        FAIL() << error.what() << DescribeScreen();
+    }
+    EXPECT_TRUE(AtHome());
+    EXPECT_EQ(restarts, 1);
 }
 
 // The player's own choice of language, Chinese, changes the texts of the console's buttons as well:
