@@ -116,7 +116,20 @@ Task<bool> ScenarioBattleManager::Send_CS_PlotFightMove(List<int> armyId, int ta
 }
 
 Task<bool> ScenarioBattleManager::Send_CS_PlotFightGiveUp() {
-    return GuardedRequest(wire::CS_PlotFightGiveUp{});
+    co_return (co_await GiveUp()).value_or(false);
+}
+
+Task<std::optional<bool>> ScenarioBattleManager::GiveUp() {
+    if (!pending_.Add(wire::CS_PlotFightGiveUp::Id)) {
+        co_return std::nullopt;
+    }
+    const ScopeExit done([this] { pending_.Remove(wire::CS_PlotFightGiveUp::Id); });
+    const Ref<wire::SC_OperState> reply =
+        co_await Request<wire::SC_OperState>(wire::CS_PlotFightGiveUp{}, OnFailure::GiveNull);
+    if (!reply) {
+        co_return std::nullopt;
+    }
+    co_return reply->state == UIUtils::OperSuccess;
 }
 
 Task<bool> ScenarioBattleManager::Send_CS_PlotFightResetArmy(int armyIndex) {

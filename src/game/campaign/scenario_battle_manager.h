@@ -28,6 +28,9 @@ public:
     // `type`: 0 march to the city, 1 advance out of a battle, 2 retreat, 3 halt (city 0).
     Task<bool> Send_CS_PlotFightMove(List<int> armyId, int tarCityId, int type);
     Task<bool> Send_CS_PlotFightGiveUp();
+    // The same, with the server's answer: true once given up, false when the server refused it,
+    // none when no answer came (or one is still awaited).
+    Task<std::optional<bool>> GiveUp();
     Task<bool> Send_CS_PlotFightResetArmy(int armyIndex);
     Task<bool> Send_CS_PlotFightCopyArmy(int cityId);
     Task<bool> Send_CS_PlotFightChoice(int eventId, int pos);

@@ -545,8 +545,16 @@ Task<> ScenarioBattleMain::AskToQuit() {
         co_return;
     }
     ScenarioBattleManager* battle = manager();
-    if (battle && co_await battle->Send_CS_PlotFightGiveUp()) {
+    if (!battle) {
+        co_return;
+    }
+    const std::optional<bool> given = co_await battle->GiveUp();
+    if (given == true) {
         Log::Info("这里退出场景");
+    } else if (given == false) {
+        // The server runs no scenario to give up: it has ended, and its end was lost with a link
+        // that dropped. The map is left as after an end, where it would hold the lord for good.
+        co_await ScenarioBattleManager::ReturnToMainCity();
     }
 }
 
