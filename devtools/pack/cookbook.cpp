@@ -7,6 +7,8 @@ namespace r47::pack {
 namespace {
 
 constexpr const char* LoginAtlas = "LoginAtlas";
+// The `atlas` of a sprite that stands on a page of its own.
+constexpr const char* AlonePage = "alone";
 // A family's atlas that would be smaller than this stays in a larger one.
 constexpr long long SmallAtlasArea = 512 * 512;
 constexpr const char* LoginAtlasPath = "Assets/StaticAssets/Login/LoginAtlas.spriteAtlas";
@@ -157,7 +159,9 @@ void Cookbook::AddPicture(Plan& plan, const Recipe& recipe) {
 }
 
 // A sprite goes to an atlas of the families of windows that draw it (docs/art.md), so that a
-// window brings no pages of others' sprites to the graphics card; `atlas` chooses one by name.
+// window brings no pages of others' sprites to the graphics card; `atlas` chooses one by name, and
+// "alone" gives the sprite a page of its own, for pictures of which a scene draws one among others
+// that it does not, as the city draws each building at one of its levels.
 void Cookbook::AddSprite(Plan& plan, const Recipe& recipe, const Picture& picture) {
     Item item = ItemFor(plan, recipe, "");
     const SpriteSource sprite{.name = recipe.name,
@@ -167,7 +171,10 @@ void Cookbook::AddSprite(Plan& plan, const Recipe& recipe, const Picture& pictur
                               .pixelsPerUnit = recipe.Number("unit")};
     if (const std::string atlas = recipe.Text("atlas"); !atlas.empty() || item.container != "UI") {
         plan.AddItem(item);
-        PlaceSprite(plan, item, sprite, atlas.empty() ? item.bundle + "_atlas" : atlas);
+        PlaceSprite(plan, item, sprite,
+                    atlas.empty()        ? item.bundle + "_atlas"
+                    : atlas == AlonePage ? Format("{0}_{1}", item.bundle, recipe.name)
+                                         : atlas);
         return;
     }
     // Held by its name, so that no pattern stands in for it.

@@ -230,6 +230,29 @@ TEST_F(PackerTest, SpritesGoToAtlasesOfTheFamiliesOfWindowsThatDrawThem) {
     }
 }
 
+TEST_F(PackerTest, ASpriteAloneStandsOnAPageOfItsOwnWithNoOtherPictureOnIt) {
+    Write({{"theme/recipes.txt",
+            "hall_{1..2} square w=300 h=200 color=#010101|#020202 atlas=alone\nbell square"}});
+    Run();
+    const Dict<std::string, Json> items = Items("UI");
+    for (const std::string name : {"hall_1", "hall_2"}) {
+        const Json& item = items[name];
+        EXPECT_EQ(item["SpriteAtlasName"].AsString(), "theme_" + name);
+        const pugi::xml_document atlas = ParseXml(ReadItem("UI", name), "atlas");
+        EXPECT_EQ(atlas.select_nodes("//Page").size(), 1U) << name;
+        EXPECT_EQ(atlas.select_nodes("//Sprite").size(), 1U) << name;
+        // The picture and the margin around it.
+        const Bitmap page = Bitmap::FromPng(Read(item["AssetBundleName"].AsString(),
+                                                 Path(item["AssetPath"].AsString())
+                                                     .replace_filename("theme_" + name + "_0.png")
+                                                     .string()));
+        EXPECT_EQ(page.width, 604) << name;
+        EXPECT_EQ(page.height, 404) << name;
+    }
+    EXPECT_EQ(Sprite("hall_2").At(599, 399).r, 2);
+    EXPECT_EQ(items["bell"]["SpriteAtlasName"].AsString(), "theme_atlas");
+}
+
 TEST_F(PackerTest, DrawingsTakeTheFillAroundThemAndEmojiAreRefused) {
     // A set of one drawing, a block in the left half of its 16 by 16 square.
     drawings = root / "icons.json";
