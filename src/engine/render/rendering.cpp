@@ -16,12 +16,13 @@ namespace {
 
 using Target = Ref<RenderTexture>;
 
-// What the city draws with its main window, 84 MB, and room beside it for the pictures of a window
+// What the city draws with its main window, 55 MB, and room beside it for the pictures of a window
 // over it, so that the city is still there when the window closes: a window that covers the
-// screen hides the city, which draws nothing under it, and the shop's 30 MB and most of the
-// handbook's 45 MB fit beside the city's. Where they do not, the city's pictures drawn longest
-// ago make room, and are read again on the first frame after the window closes.
-constexpr std::size_t DefaultPictureBudget = 120 << 20;
+// screen hides the city, which draws nothing under it, and most windows' pictures fit beside the
+// city's. Where they do not, as the shop's 30 MB and the handbook's 45, the city's pictures drawn
+// longest ago make room, and are read again on the first frame after the window closes. What the
+// card holds beyond what the frames draw is held at the session's highs.
+constexpr std::size_t DefaultPictureBudget = 80 << 20;
 
 // Mesa's software rasterizer keeps what it was given to draw, the pictures of a scene left behind
 // among it, until it draws again into the same part of its memory, some frames later.

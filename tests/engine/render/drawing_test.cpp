@@ -735,24 +735,26 @@ TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
     EXPECT_THAT(held(), testing::ElementsAre(false, false, false, true));
 }
 
-TEST_F(Drawing, ByDefaultAScenesPicturesStayOnTheCardWhileAWindowOfAThirdOfThemHidesIt) {
-    // A scene of 84 MB of pictures, and a window of 32 MB that is drawn alone while it is open.
+TEST_F(Drawing, ByDefaultAScenesPicturesStayUnderAWindowOfAThirdOfThemAndMakeRoomForALarger) {
+    // A scene of 60 MB of pictures, as the city's 55, and windows of 20 and 24 MB, each drawn
+    // alone while it is open.
     const auto group = [&](const std::string& name, int count) {
         List<Handle<SpriteRenderer>> sprites;
         for (int i = 0; i < count; ++i) {
             const Ref<Texture> picture = PictureOfItsOwnFile(Format("{0}{1}", name, i), Red, 1024);
             sprites.Add(Add<SpriteRenderer>({}, 200))->sprite = New<Sprite>(picture);
+            sprites.Last()->node()->SetActive(false);
         }
         return sprites;
     };
-    const List<Handle<SpriteRenderer>> scene = group("scene", 21);
-    const List<Handle<SpriteRenderer>> window = group("window", 8);
-    const auto open = [&](bool shown) {
-        for (const Handle<SpriteRenderer>& sprite : scene) {
-            sprite->node()->SetActive(!shown);
-        }
-        for (const Handle<SpriteRenderer>& sprite : window) {
-            sprite->node()->SetActive(shown);
+    const List<Handle<SpriteRenderer>> scene = group("scene", 15);
+    const List<Handle<SpriteRenderer>> window = group("window", 5);
+    const List<Handle<SpriteRenderer>> larger = group("larger", 6);
+    const auto show = [&](const List<Handle<SpriteRenderer>>& shown) {
+        for (const auto* sprites : {&scene, &window, &larger}) {
+            for (const Handle<SpriteRenderer>& sprite : *sprites) {
+                sprite->node()->SetActive(sprites == &shown);
+            }
         }
         Rendering::Capture();
     };
@@ -762,15 +764,20 @@ TEST_F(Drawing, ByDefaultAScenesPicturesStayOnTheCardWhileAWindowOfAThirdOfThemH
             return store.IsCurrent(*sprite->sprite->texture);
         });
     };
-    open(false);
-    EXPECT_EQ(store.PictureBytes(), std::size_t(84) << 20);
-    open(true);
-    open(true);
-    EXPECT_EQ(held(window), 8);
+    show(scene);
+    EXPECT_EQ(store.PictureBytes(), std::size_t(60) << 20);
+    show(window);
+    show(window);
+    EXPECT_EQ(held(window), 5);
     // The window's pictures came beside the scene's, which are all there when it closes.
-    EXPECT_EQ(held(scene), 21);
-    open(false);
-    EXPECT_EQ(store.PictureBytes(), std::size_t(116) << 20);
+    EXPECT_EQ(held(scene), 15);
+    show(scene);
+    EXPECT_EQ(store.PictureBytes(), std::size_t(80) << 20);
+    // The closed window's pictures go first, then the scene's drawn longest ago, one of them.
+    show(larger);
+    EXPECT_EQ(held(larger), 6);
+    EXPECT_EQ(held(window), 0);
+    EXPECT_EQ(held(scene), 14);
 }
 
 // A picture's file that says, each time it is read, how many of the pictures are on the card.
