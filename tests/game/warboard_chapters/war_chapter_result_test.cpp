@@ -4,6 +4,8 @@
 #include "config/table_lookups.h"
 #include "config/tables/heroes.h"
 #include "core/color_utils.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/text/text_mesh.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
@@ -93,6 +95,24 @@ TEST_F(WarChapterResult, TheResultShowsItsStarsItsRewardsAndItsGenerals) {
     Pilot::Await(window->ShowData(
         Share(wire::SC_GodsWarEnd{.score = 0, .isSucc = 0, .heros = {1003, 1004}})));
     EXPECT_EQ(poses(), (List<ActionEnum>{ActionEnum::Controlled, ActionEnum::Controlled}));
+}
+
+// The generals' picture, spears and names and all, stands in its card below the card's heading.
+TEST_F(WarChapterResult, TheGeneralsPictureLiesInItsCardBelowItsHeading) {
+    const auto window = UIManager::Instance().OpenWindow<WarChapterScoreWindow>();
+    ASSERT_TRUE(window);
+    Pilot::Step(2);
+    const Handle<Node> picture = window->HerosShow->node();
+    const Handle<Node> card = picture->Parent()->Parent();
+    const Handle<Label> heading = card->GetComponentInChildren<Label>();
+    ASSERT_TRUE(heading);
+    const Rect shown = Canvases::ScreenRect(picture);
+    const Rect within = Canvases::ScreenRect(card);
+    const Rect above = Canvases::ScreenRect(heading->node());
+    EXPECT_GE(shown.x, within.x);
+    EXPECT_LE(shown.x + shown.width, within.x + within.width);
+    EXPECT_GE(shown.y, within.y);
+    EXPECT_LE(shown.y + shown.height, above.y + 0.5F);
 }
 
 TEST_F(WarChapterResult, TheShowcaseStandsUpToFiveGeneralsBySizeAndRefusesMore) {
