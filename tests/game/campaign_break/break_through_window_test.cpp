@@ -5,6 +5,7 @@
 
 #include "config/tables/scenario.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/host/settings.h"
@@ -395,6 +396,10 @@ TEST_F(BreakThroughWindowTest, AnEndsStarsAndConditionsLightUpToTheStarsWon) {
     EXPECT_FALSE(window->conditions[2]->starImg->node()->ActiveSelf());
     EXPECT_EQ(window->conditions[2]->isOkTxt->Text(), "<color=red>Not reached</color>");
     EXPECT_EQ(window->conditions[0]->isOkTxt->Text(), "<color=green>Achieved</color>");
+    Pilot::Wait(1);  // the rows grow into place
+    EXPECT_FLOAT_EQ(Canvases::ScreenRect(window->conditions[2]->conditonTxt->node()).x,
+                    Canvases::ScreenRect(window->conditions[1]->conditonTxt->node()).x)
+        << "the words of a condition not met stand in line with those of one met";
 
     const Handle<Image> star = window->stars[2]->GetComponent<Image>();
     Task<> entrance = window->SymbolAnim(window->stars[2], star);
