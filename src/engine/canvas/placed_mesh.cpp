@@ -1,6 +1,8 @@
 #include "engine/canvas/placed_mesh.h"
 
+#include <array>
 #include <atomic>
+#include <bit>
 
 #include "base/arena.h"
 #include "engine/canvas/canvas_system.h"
@@ -350,6 +352,23 @@ bool PlacedMesh::PlaceQuads(Graphic& graphic) {
     return true;
 }
 
+namespace {
+
+// A copy's placing in the world, made where the list keeps it: taken as a whole record and
+// copied, its matrix would be moved a number at a time.
+struct CopyPlacing {
+    const Vector4& across;
+    const Vector4& up;
+    const Vector4& depth;
+    Vector4 at;
+
+    operator DrawInstance() const {
+        return {.transform = Matrix4(across, up, depth, at), .values = Vector4(0)};
+    }
+};
+
+}  // namespace
+
 // The quad's corners go into the scratch as the first vertices, turned by none; each copy's turn
 // and place, after the node's own placing in the world, become its transform. The box around a
 // copy in the canvas's space, and whether it reaches onto the screen, are worked out from the
@@ -390,46 +409,71 @@ bool PlacedMesh::PlaceCopies(Graphic& graphic, const CanvasSpace& space) {
     const Vector2 y(transform_[1]);
     const Vector2 along(transform_[3]);
     Extent box;
-    std::optional<float> turned;
-    Vector4 across;
-    Vector4 up;
-    // Around a copy's centre in the canvas's space, for its angle.
-    Extent around;
+    // Each angle's turn, once worked out: the copies of a few roads take a few dozen angles,
+    // run after run, and a sine and cosine cost more than all the rest of a copy.
+    struct Turn {
+        bool set = false;
+        float angle = 0;
+        Vector4 across;
+        Vector4 up;
+        // Around a copy's centre in the canvas's space, for its angle.
+        Extent around;
+    };
+    std::array<Turn, 64> turns;
+    const Turn* turn = nullptr;
+    // Each copy's sums are written out on its coordinates, as glm's would make them, in a loop
+    // that reads nothing else: a trail of thousands of copies costs little more than their sums.
+    const bool hasScreen = screen.has_value();
     for (const QuadCopy& copy : given.copies) {
-        if (turned != copy.angle) {
-            turned = copy.angle;
-            const float radians = glm::radians(copy.angle + given.turn);
-            const float cos = std::cos(radians);
-            const float sin = std::sin(radians);
-            across = world[0] * cos + world[1] * sin;
-            up = world[1] * cos - world[0] * sin;
-            around = {};
-            for (const GraphicVertex& corner : given.quad) {
-                const Vector2 at = corner.position;
-                const Vector2 turnedAt(at.x * cos - at.y * sin, at.x * sin + at.y * cos);
-                around.Add(Vector2(transform_[0]) * turnedAt.x +
-                           Vector2(transform_[1]) * turnedAt.y);
+        if (!turn || turn->angle != copy.angle) {
+            Turn& kept = turns[(std::bit_cast<std::uint32_t>(copy.angle) * 2654435761U) >> 26];
+            if (!kept.set || kept.angle != copy.angle) {
+                const float radians = glm::radians(copy.angle + given.turn);
+                const float cos = std::cos(radians);
+                const float sin = std::sin(radians);
+                kept = {.set = true,
+                        .angle = copy.angle,
+                        .across = world[0] * cos + world[1] * sin,
+                        .up = world[1] * cos - world[0] * sin};
+                for (const GraphicVertex& corner : given.quad) {
+                    const Vector2 at = corner.position;
+                    const Vector2 turnedAt(at.x * cos - at.y * sin, at.x * sin + at.y * cos);
+                    kept.around.Add(Vector2(transform_[0]) * turnedAt.x +
+                                    Vector2(transform_[1]) * turnedAt.y);
+                }
             }
+            turn = &kept;
         }
-        const Vector2 centre = x * copy.at.x + y * copy.at.y + along;
-        const Extent reach{.min = centre + around.min, .max = centre + around.max};
-        if (screen) {
-            // Whether the box overlaps the screen, as reach.ToRect().Overlaps(*screen) tells.
-            if (!(reach.min.x <= reach.max.x)) {
+        const Vector4& across = turn->across;
+        const Vector4& up = turn->up;
+        const Extent& around = turn->around;
+        const float centreX = x.x * copy.at.x + y.x * copy.at.y + along.x;
+        const float centreY = x.y * copy.at.x + y.y * copy.at.y + along.y;
+        const float lowX = centreX + around.min.x;
+        const float lowY = centreY + around.min.y;
+        const float highX = centreX + around.max.x;
+        const float highY = centreY + around.max.y;
+        if (hasScreen) {
+            // Whether the box overlaps the screen, as the box's Rect::Overlaps(*screen) tells.
+            if (!(lowX <= highX)) {
                 continue;
             }
-            const Vector2 from = glm::max(reach.min, screenMin);
-            const Vector2 width =
-                glm::max(from, glm::min(reach.min + (reach.max - reach.min), screenMax)) - from;
-            if (!(width.x > 0 && width.y > 0)) {
+            const float fromX = glm::max(lowX, screenMin.x);
+            const float fromY = glm::max(lowY, screenMin.y);
+            const float widthX =
+                glm::max(fromX, glm::min(lowX + (highX - lowX), screenMax.x)) - fromX;
+            const float widthY =
+                glm::max(fromY, glm::min(lowY + (highY - lowY), screenMax.y)) - fromY;
+            if (!(widthX > 0 && widthY > 0)) {
                 continue;
             }
         }
-        out.push_back({.transform = Matrix4(across, up, world[2],
-                                            world[0] * copy.at.x + world[1] * copy.at.y + world[3]),
-                       .values = Vector4(0)});
-        box.Add(reach.min);
-        box.Add(reach.max);
+        out.emplace_back(CopyPlacing{.across = across,
+                                     .up = up,
+                                     .depth = world[2],
+                                     .at = world[0] * copy.at.x + world[1] * copy.at.y + world[3]});
+        box.min = glm::min(box.min, Vector2(lowX, lowY));
+        box.max = glm::max(box.max, Vector2(highX, highY));
     }
     copies_ = true;
     copyCount_ = static_cast<std::uint32_t>(out.size());

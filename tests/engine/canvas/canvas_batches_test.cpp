@@ -944,6 +944,51 @@ TEST_F(CanvasBatchesTest,
                                      "#00FF00", "#000000", "#000000"));
 }
 
+// A trail of copies of many angles, each run of an angle coming back after others, as the arrows
+// of many roads do: every copy is turned by its own angle and the graphic's turn, whichever angles
+// came before it, and reaches onto the screen by its own turned corners.
+TEST_F(CanvasBatchesTest, EachCopyIsTurnedByItsOwnAngleHoweverManyAnglesComeBeforeIt) {
+    const Handle<CopiedMarks> trail = Add<CopiedMarks>({-10, -10, 20, 20});
+    trail->SetColor(Colors::Red);
+    trail->turn = 10;
+    // 300 angles, a fraction of a degree apart and in no order, in runs of three, each angle
+    // twice, far apart.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 300; ++i) {
+            const float angle = static_cast<float>(i * 37 % 300) * 1.2F - 180.5F;
+            for (int k = 0; k < 3; ++k) {
+                trail->marks.push_back(
+                    {.at = {static_cast<float>(i % 20 * 30 - 300), static_cast<float>(k * 30)},
+                     .angle = angle});
+            }
+        }
+    }
+    // One beyond the screen by its centre whose turned corner still reaches onto it: turned by 45
+    // degrees the square's corner reaches 21 from its centre, unturned 15.
+    trail->marks.push_back({.at = {-659, 0}, .angle = 35});
+    NextWork();
+    trail->SetMeshDirty();
+    NextWork();
+
+    const CanvasBatches::Batch* copies = nullptr;
+    for (const CanvasBatches::Batch& batch : FirstBatches()) {
+        copies = batch.drawsCopies ? &batch : copies;
+    }
+    ASSERT_NE(copies, nullptr);
+    ASSERT_EQ(copies->copies.size(), trail->marks.size());
+    const Matrix4 world = trail->node()->LocalToWorld();
+    for (std::size_t i = 0; i < trail->marks.size(); ++i) {
+        const QuadCopy& mark = trail->marks[i];
+        const float radians = glm::radians(mark.angle + trail->turn);
+        // The square's right middle, 15 from its centre, turned.
+        const Vector2 expected = mark.at + Vector2(std::cos(radians), std::sin(radians)) * 15.0F;
+        const Vector4 placed = copies->copies[i].transform * Vector4(15, 0, 0, 1);
+        const Vector4 wanted = world * Vector4(expected, 0, 1);
+        ASSERT_NEAR(placed.x, wanted.x, 1e-3) << i << " at " << mark.angle;
+        ASSERT_NEAR(placed.y, wanted.y, 1e-3) << i << " at " << mark.angle;
+    }
+}
+
 // The changes to a list come in its order, each once, whether few or many.
 TEST_F(CanvasBatchesTest, ChangesComeInTheListsOrderEachOnce) {
     List<Handle<Image>> blocks;

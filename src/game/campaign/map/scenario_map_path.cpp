@@ -313,20 +313,45 @@ void ScenarioMapPath::LayArrows(std::vector<ScenarioArrowTrail::Arrow>& into) {
     // The arrows come in the order of the route, so the segment of each is sought on from the
     // one before. The route is read from its list as it stands, and the march's own numbers
     // once: an arrow's store could reach them, and each would be read again for every arrow.
-    const std::span<const float> times = arrowTimes.Span();
+    // What each arrow of a segment needs of it is read as the segment is entered: an arrow costs
+    // its own sums and no more, the very sums of `OnSegment`.
+    const float* times = arrowTimes.Span().data();
+    const int count = arrowTimes.Count();
+    ScenarioArrowTrail::Arrow* out = laid.data();
     const float from = percentTime;
     const float span = allTime;
     const int last = static_cast<int>(legs.size()) - 1;
-    int segment = 0;
-    for (std::size_t i = 0; i < times.size(); ++i) {
+    int segment = -1;
+    float next = -std::numeric_limits<float>::infinity();
+    Vector2 start;
+    Vector2 across;
+    float startsAt = 0;
+    float length = 0;
+    const auto enter = [&](int to) {
+        segment = to;
+        const Leg& low = legs[segment];
+        const Leg& high = legs[segment + 1];
+        start = Vector2(low.at);
+        across = Vector2(high.at) - start;
+        startsAt = low.distance;
+        length = high.distance - low.distance;
+        facing = low.heading.value_or(facing);
+        next = segment + 1 < last ? high.distance : std::numeric_limits<float>::infinity();
+    };
+    enter(0);
+    for (int i = 0; i < count; ++i) {
         const float along = Clamp01((times[i] - from + now) / span) * total;
-        while (segment + 1 < last && legs[segment + 1].distance <= along) {
-            ++segment;
+        if (next <= along) {
+            int to = segment + 1;
+            while (to + 1 < last && legs[to + 1].distance <= along) {
+                ++to;
+            }
+            enter(to);
         }
-        facing = legs[segment].heading.value_or(facing);
-        laid[i] = {.at = Vector2(OnSegment(legs, segment, along)), .angle = facing};
+        const float part = length > 0 ? (along - startsAt) / length : 0;
+        out[i] = {.at = {start.x + across.x * part, start.y + across.y * part}, .angle = facing};
     }
-    arrowsCount_ = arrowTimes.Count();
+    arrowsCount_ = count;
 }
 
 void ScenarioMapPath::LayHead(std::vector<ScenarioArrowTrail::Arrow>& into) {
