@@ -419,14 +419,14 @@ bool PlacedMesh::PlaceCopies(Graphic& graphic, const CanvasSpace& space) {
         // Around a copy's centre in the canvas's space, for its angle.
         Extent around;
     };
-    std::array<Turn, 64> turns;
+    std::array<Turn, 256> turns;
     const Turn* turn = nullptr;
     // Each copy's sums are written out on its coordinates, as glm's would make them, in a loop
     // that reads nothing else: a trail of thousands of copies costs little more than their sums.
     const bool hasScreen = screen.has_value();
     for (const QuadCopy& copy : given.copies) {
         if (!turn || turn->angle != copy.angle) {
-            Turn& kept = turns[(std::bit_cast<std::uint32_t>(copy.angle) * 2654435761U) >> 26];
+            Turn& kept = turns[(std::bit_cast<std::uint32_t>(copy.angle) * 2654435761U) >> 24];
             if (!kept.set || kept.angle != copy.angle) {
                 const float radians = glm::radians(copy.angle + given.turn);
                 const float cos = std::cos(radians);

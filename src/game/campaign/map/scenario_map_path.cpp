@@ -1,5 +1,8 @@
 #include "game/campaign/map/scenario_map_path.h"
 
+#include <array>
+#include <bit>
+
 #include "app/language_manager.h"
 #include "base/log.h"
 #include "bundles/scene_object_pool.h"
@@ -147,21 +150,29 @@ void ScenarioArrowTrail::MakeQuads(FunctionRef<void(const Quad&)> add) {
     const Quad sprite = SpriteQuad();
     // Most arrows of a long road lie beyond the screen: only those that reach onto it are drawn.
     const std::optional<Rect> screen = ScreenAround(glm::length(half));
-    // The arrows on one segment of the route face one way: each way is turned into its sine and
-    // cosine once.
-    std::optional<float> turned;
-    float cos = 1;
-    float sin = 0;
+    // The arrows on one segment of the route face one way, and the heads of the marches on a
+    // road one of a few: each way is turned into its sine and cosine once.
+    struct Turned {
+        bool set = false;
+        float angle = 0;
+        float cos = 1;
+        float sin = 0;
+    };
+    std::array<Turned, 64> turns;
     for (const Arrow& arrow : Arrows()) {
         if (screen && !screen->Contains(arrow.at)) {
             continue;
         }
-        if (turned != arrow.angle) {
-            turned = arrow.angle;
+        Turned& turned = turns[(std::bit_cast<std::uint32_t>(arrow.angle) * 2654435761U) >> 26];
+        if (!turned.set || turned.angle != arrow.angle) {
             const float radians = glm::radians(arrow.angle + turn);
-            cos = std::cos(radians);
-            sin = std::sin(radians);
+            turned = {.set = true,
+                      .angle = arrow.angle,
+                      .cos = std::cos(radians),
+                      .sin = std::sin(radians)};
         }
+        const float cos = turned.cos;
+        const float sin = turned.sin;
         Quad quad = sprite;
         for (GraphicVertex& corner : quad) {
             const Vector2 at = corner.position;
@@ -190,6 +201,10 @@ void ScenarioMapPath::InitPath(int npc, std::int64_t Id, List<Vector3> path, flo
                 to == from
                     ? std::nullopt
                     : std::optional<float>(glm::degrees(std::atan2(to.y - from.y, to.x - from.x)));
+            if (const std::optional<float> heading = legs_[i - 1].heading) {
+                const float radians = glm::radians(*heading);
+                legs_[i - 1].ahead = Vector2(std::cos(radians), std::sin(radians)) * HeadAhead;
+            }
         }
     }
     node()->SetLocalPosition(listPath.First());
@@ -249,7 +264,7 @@ std::span<const ScenarioArrowTrail::Arrow> ScenarioMapPath::Arrows() const {
     return all.subspan(arrowsFrom_, arrowsCount_);
 }
 
-std::optional<float> ScenarioMapPath::Where(float time, Vector3& at) const {
+std::optional<float> ScenarioMapPath::Where(float time, Vector3& at, int* leg) const {
     const std::span<const Leg> legs = legs_.Span();
     if (legs.empty()) {
         return std::nullopt;
@@ -267,6 +282,9 @@ std::optional<float> ScenarioMapPath::Where(float time, Vector3& at) const {
         (legs[middle].distance <= along ? low : high) = middle;
     }
     at = OnSegment(legs, low, along);
+    if (leg) {
+        *leg = low;
+    }
     return legs[low].heading;
 }
 
@@ -361,17 +379,20 @@ void ScenarioMapPath::LayHead(std::vector<ScenarioArrowTrail::Arrow>& into) {
     const float now = Elapsed();
     Vector3 at;
     std::optional<float> heading;
+    int leg = 0;
     if (stood_ && stood_->time == now) {
         // Where the march was put this frame.
         at = stood_->at;
         heading = stood_->heading;
+        leg = stood_->leg;
     } else {
-        heading = Where(now, at);
+        heading = Where(now, at, &leg);
     }
-    headAngle_ = heading.value_or(headAngle_);
-    const float radians = glm::radians(headAngle_);
-    into.push_back({.at = Vector2(at) + Vector2(std::cos(radians), std::sin(radians)) * HeadAhead,
-                    .angle = headAngle_});
+    if (heading) {
+        headAngle_ = *heading;
+        headAhead_ = legs_[leg].ahead;
+    }
+    into.push_back({.at = Vector2(at) + headAhead_, .angle = headAngle_});
 }
 
 void ScenarioMapPath::PlayAudio() {
@@ -420,8 +441,9 @@ bool ScenarioMapPath::Step() {
     }
     const float now = Elapsed();
     Vector3 at = node()->LocalPosition();
-    const std::optional<float> angle = Where(now, at);
-    stood_ = Stood{.time = now, .at = at, .heading = angle};
+    int leg = 0;
+    const std::optional<float> angle = Where(now, at, &leg);
+    stood_ = Stood{.time = now, .at = at, .heading = angle, .leg = leg};
     node()->SetLocalPosition(at);
     // It turns only where the route does.
     if (angle && angle != facing_) {

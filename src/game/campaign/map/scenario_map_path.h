@@ -92,6 +92,8 @@ private:
         Vector3 at;
         float distance = 0;
         std::optional<float> heading;
+        // Where the march's head stands from the march on this segment, along its heading.
+        Vector2 ahead{0};
     };
     List<Leg> legs_;
     // Between its start and its arrival or leaving.
@@ -109,6 +111,8 @@ private:
         float time = 0;
         Vector3 at;
         std::optional<float> heading;
+        // The segment that it stood on.
+        int leg = 0;
     };
     std::optional<Stood> stood_;
 
@@ -146,7 +150,7 @@ public:
     void Place(const Handle<Node>& marcher, float time) const;
     // The same as a point and the degrees of the way the route runs there; none where the route
     // has no length, which the marcher keeps facing as it did.
-    std::optional<float> Where(float time, Vector3& at) const;
+    std::optional<float> Where(float time, Vector3& at) const { return Where(time, at, nullptr); }
 
     // The march's arrows among its container's, as they were laid out last.
     std::span<const ScenarioArrowTrail::Arrow> Arrows() const;
@@ -156,6 +160,8 @@ public:
 private:
     friend class ScenarioMapPathCtrl;
 
+    // The same, with the segment that it lies on, where the route has a length.
+    std::optional<float> Where(float time, Vector3& at, int* leg) const;
     void Arrive();
     // Puts the march where it stands now; true once it has reached the route's end.
     bool Step();
@@ -176,8 +182,10 @@ private:
     // Where its arrows lie in the trail.
     int arrowsFrom_ = 0;
     int arrowsCount_ = 0;
-    // The way its head points, kept where the route has no way.
+    // The way its head points, kept where the route has no way, and where it stands from the
+    // march that way.
     float headAngle_ = 0;
+    Vector2 headAhead_{HeadAhead, 0};
 };
 
 class ScenarioMapPathCtrl : public Component {
