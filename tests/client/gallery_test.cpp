@@ -131,7 +131,10 @@ const std::vector<std::string> MeasuredWindows = {
     "WarChapterInfoWindow_ThreeStars", "WarChapterScoreWindow", "WarChapterScoreWindow_Defeat",
     "WarWindowEditor", "WarWindowEditor_Cell", "WarWindowEditor_Maps", "WarWindowEditor_Obstruct",
     "WishShopWindow", "WishWindow", "WishWindow_Lucky", "WorldCountyWindow",
-    "WorldCountyWindow_Heroes", "WorldTrendRankWindow"};
+    "WorldCountyWindow_Heroes", "WorldTrendRankWindow",
+    // The scenario's map and the city's and the widgets' samples, beside the windows.
+    "ScenarioMap", "ScenarioMap_Menu", "ScenarioMap_Advance", "WallDefItem", "MyCityResView",
+    "Showroom", "ListsSample", "TextEffects", "RenderTextureTool", "Sliders"};
 
 struct Laid : testing::TestWithParam<std::string> {};
 
