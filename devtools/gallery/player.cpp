@@ -246,9 +246,10 @@ R47_GALLERY_IN(City, PowerWindow) {
     Pilot::Wait(1.5F);
 }
 
+// The lord's titles, asked for as the profile's button asks.
 R47_GALLERY_IN(City, TitleWindow) {
-    UIManager::Instance().OpenWindow<TitleWindow>(PopUp);
     FeedTitles();
+    UIManager::Instance().OpenWindow<TitleWindow>(PopUp)->ShowData();
 }
 
 R47_GALLERY_IN(City, TitleGetNewWindow) {
