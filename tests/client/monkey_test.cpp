@@ -400,7 +400,11 @@ struct MonkeyTest : ClientTest {
     // A selector of a text as it shows, in the language that the player has chosen: with the
     // console's language debugging on, its id stands in front of it.
     static std::string Labelled(int text) {
-        return Format("\"{0}\"", StripMarkup(Localized(text)));
+        // With the console's language debugging on, a text looked up since shows its id in front,
+        // and one that a template made before does not.
+        return LanguageManager::debugMod()
+                   ? Format("~\"{0}\"", StripMarkup(LanguageManager::ToLanguageData(text)))
+                   : Format("\"{0}\"", StripMarkup(Localized(text)));
     }
 
     // The console's own, which it shows in English alone, but for the id in front of it.
@@ -1044,6 +1048,27 @@ TEST_F(MonkeyNewLordTest, AGuestWhoseCityStandsOnTheNearestWolvesIsLedToOthersAn
     EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
     EXPECT_EQ(Server().Accounts().Last()->State<sandbox::Lord>().profile.x,
               sandbox::CityPlace(number).x);
+}
+
+// The console's log, open over the tutorial's hand, which no back key leads past: the way through
+// closes it first, also with the console's language debugging switched on after the log's button
+// was made, which shows its text without the id that a text looked up since carries (seed 17,
+// step 29239 of a long run).
+TEST_F(MonkeyNewLordTest,
+       ClosesTheConsolesLogOverTheTutorialAlsoWithTheTextsIdsShownSinceItsMaking) {
+    guest = true;
+    DebugConsole::GetInstance().SetupConsole();
+    Pilot::Step(2);
+    Pilot::Tap("LogConsole/\"Log\"");
+    Pilot::Step(2);
+    ASSERT_TRUE(LogShown());
+    DebugConsole::ExecuteCommand("debugLanguage");
+    ASSERT_TRUE(LanguageManager::debugMod());
+
+    GoHome("through the tutorial with the log open");
+    EXPECT_TRUE(AtHome());
+    EXPECT_FALSE(LogShown());
+    EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
 }
 
 // Through the tutorial, and on as the monkey plays from the demo lord's city, with the faults and
