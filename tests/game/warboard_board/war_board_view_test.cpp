@@ -778,6 +778,22 @@ TEST_F(WarBoardView, AnAcceptedQuitWhoseEndNeverComesLeavesTheBoardByTapBackKeyO
     EXPECT_EQ(Sent<wire::CS_GodsWarQuit>().Count(), 3);
 }
 
+// The chapter ends while the lord is asked whether to leave it: the question goes with the board,
+// and does not come back over the chapters once the result is closed.
+TEST_F(WarBoardView, AnEndWhileTheQuitIsAskedTakesTheQuestionAwayWithTheBoard) {
+    PushBoard();
+    const Handle<WarMapWindow> window = Open();
+    window->CloseBtn();
+    Pilot::Expect("MsgWindow");
+    Push(wire::SC_GodsWarEnd{.insId = FirstChapter, .score = 3, .isSucc = 1});
+    Pilot::Expect("WarChapterScoreWindow");
+    UIManager::Instance().FindWindow<WarChapterScoreWindow>()->FinishWindow();
+    Pilot::Wait(0.5F);
+    const Handle<MsgWindow> asked = UIManager::Instance().FindWindow<MsgWindow>();
+    EXPECT_FALSE(asked && asked->IsOnStack());
+    EXPECT_TRUE(Sent<wire::CS_GodsWarQuit>().IsEmpty());
+}
+
 TEST_F(WarBoardView, ASecondEndOfTheSameBoardIsIgnored) {
     PushBoard();
     const Handle<WarMapWindow> window = Open();

@@ -37,6 +37,7 @@
 #include "net/game_network_setting.h"
 #include "net/wire/warboard.h"
 #include "texts/warboard_board.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
@@ -150,10 +151,19 @@ void WarMapWindow::LeaveWithoutQuit() {
     if (const Handle<WarPopWindow> pop = UIManager::Instance().FindWindow<WarPopWindow>()) {
         pop->FinishWindow();
     }
+    DropQuitQuestion();
     FinishWindow();
     AudioManagerExtension::PlayBgm(SceneDirector::Instance().IsInCityScene()
                                        ? AC_Audio::Items::city01
                                        : AC_Audio::Items::world01);
+}
+
+void WarMapWindow::DropQuitQuestion() {
+    const Handle<MsgWindow> asked = UIManager::Instance().FindWindow<MsgWindow>();
+    if (asked && asked->IsOnStack() && asked->MsgTxt &&
+        asked->MsgTxt->Text() == Localized(Texts::WarQuitAsk)) {
+        asked->FinishWindow();
+    }
 }
 
 void WarMapWindow::DoEnable() {
@@ -453,6 +463,7 @@ Task<> WarMapWindow::EndTask(Ref<wire::SC_GodsWarEnd> data) {
     if (const Handle<WarPopWindow> pop = UIManager::Instance().FindWindow<WarPopWindow>()) {
         pop->FinishWindow();
     }
+    DropQuitQuestion();
     FinishWindow();
     if (const Handle<WarChapterScoreWindow> score =
             UIManager::Instance().OpenWindow<WarChapterScoreWindow>()) {

@@ -85,6 +85,9 @@ private:
     Task<> EndTask(Ref<wire::SC_GodsWarEnd> data);
     // Closes the board without the server, dropping what the client holds of it.
     void LeaveWithoutQuit();
+    // The question whether to leave, still open as the board goes, goes with it: it would come
+    // back over the windows beneath, asking about a board that is no more.
+    void DropQuitQuestion();
 
     // A quit is on its way or has been accepted: the close button sends no other.
     bool quitting_ = false;
