@@ -15,6 +15,7 @@ bool SceneDirector::NeedsLord(SceneId scene) {
     switch (scene) {
     case SceneId::MyCity:
     case SceneId::WorldMap:
+    case SceneId::GuideMap:
     case SceneId::VantorWarMap:
     case SceneId::PlotFightScene:
     case SceneId::Harem_6:

@@ -50,7 +50,9 @@ public:
     bool IsInCityScene() const { return IsCityScene(currentScene_); }
     bool IsInWorldMapScene() const { return IsWorldMapScene(currentScene_); }
     // The scenes that show a lord's own state, which none of them has before he has signed in:
-    // his city, the world map, the three-camp war's map, a scenario's map and the harem.
+    // his city, the world map, the intro's map with his city's windows over it, the three-camp
+    // war's map, a scenario's map and the harem. The battle scenes need none: the console plays
+    // the tutorial's battles from the login.
     static bool NeedsLord(SceneId scene);
     // Whether what a server pushes may open a window now: not at the login, whose windows a push
     // would cover with no way back, nor while a scene loads, whose own windows then come on top.

@@ -516,6 +516,8 @@ struct MonkeyTest : ClientTest {
             if (!Server().received.IsEmpty()) {
                 const AnyMessage& request = Server().received[Below(Server().received.Count())];
                 Server().withheld.Add(request.Type().msgId);
+                Log::Info("monkey, step {0}: the answers to {1} withheld", step,
+                          request.Type().name);
             }
             break;
         case Fault::Refuse:
@@ -1358,32 +1360,32 @@ TEST_F(MonkeyConsoleTest, SignsInAgainThroughTheConsoleInTheLanguageThatThePlaye
     EXPECT_TRUE(TestLog::Has(LogLevel::Info, "monkey: signing in again through the console"));
 }
 
-// Signed out, the console's intro map shows the world map's way to the city, which has no lord to
-// show: it leaves the player where he is, and the monkey signs in again through the console, into
-// the city of the lord (seed 13, step 7744 of a long run: the city without a lord, every building
-// space missing).
-TEST_F(MonkeyConsoleTest, TheIntroMapAfterASignOutLeadsIntoNoCityWithoutALord) {
+// Signed out, no scene that shows a lord's own state is entered: the console's intro map, which
+// would show the city's windows with no lord behind them, and none of the others. The player
+// stays at the login, and signs in again into the city of the lord (seed 13, step 7744 of a long
+// run: the intro map's way to the city led into a city without its buildings; step 85859: a
+// window of the city's buttons on the intro map failed to fetch its data).
+TEST_F(MonkeyConsoleTest, NoSceneOfALordIsEnteredAfterASignOut) {
     Pilot::Await(LoginManager::Logout());
     Pilot::Expect("LoginWindow/loginBtn");
     EXPECT_FALSE(SceneDirector::Instance().LordSignedIn());
-    DebugConsole::ExecuteCommand("EnterGuideScene");
-    Pilot::WaitUntil(
-        [] {
-            return SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::GuideMap &&
-                   !SceneDirector::Instance().IsLoading();
-        },
-        "the intro map");
     const int errors = ErrorCount();
 
-    Pilot::Tap("WorldMapUIWindow/backCity");
+    DebugConsole::ExecuteCommand("EnterGuideScene");
     Pilot::Wait(3);
-    EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::GuideMap);
-    EXPECT_FALSE(AtHome());
-    EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "MyCity needs a signed-in lord, and none is"));
+    EXPECT_TRUE(SceneDirector::Instance().IsInLoginScene());
+    EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "GuideMap needs a signed-in lord, and none is"));
+    using enum SceneDirector::SceneId;
+    for (const SceneDirector::SceneId scene :
+         {MyCity, WorldMap, VantorWarMap, PlotFightScene, Harem_6}) {
+        Pilot::Await(SceneDirector::Instance().EnterScene(scene));
+        EXPECT_TRUE(SceneDirector::Instance().IsInLoginScene()) << AC_Scenes::ToStringQuick(scene);
+    }
+    Pilot::Expect("LoginWindow/loginBtn");
     EXPECT_EQ(ErrorCount(), errors) << TestLog::Lines(LogLevel::Error).Last();
 
     try {
-        GoHome("from the intro map with no lord signed in");
+        GoHome("from the login with no lord signed in");
     } catch (const PilotError& error) {
         FAIL() << error.what() << DescribeScreen();
     }
