@@ -149,7 +149,7 @@ namespace r47 {
 R47_GALLERY_IN(City, WallArmyWindow) {
     Gallery::Feed(
         wire::SC_WallArmyInfo{.info = Share(wire::WallSetInfo{.autoSold = 1, .battleSort = 0})});
-    Pilot::Expect("WallArmyWindow/\"Garrison orders\"");
+    Pilot::Expect("WallArmyWindow/\"Battle order\"");
 }
 
 R47_GALLERY_IN(City, WallRepairWindow) {

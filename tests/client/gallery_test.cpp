@@ -134,7 +134,7 @@ const std::vector<std::string> MeasuredWindows = {
     "WorldCountyWindow_Heroes", "WorldTrendRankWindow",
     // The scenario's map and the city's and the widgets' samples, beside the windows.
     "ScenarioMap", "ScenarioMap_Menu", "ScenarioMap_Advance", "WallDefItem", "MyCityResView",
-    "Showroom", "ListsSample", "TextEffects", "RenderTextureTool", "Sliders"};
+    "Showroom", "ListsSample", "TextEffects", "RenderTextureTool", "Sliders", "WallArmyWindow"};
 
 struct Laid : testing::TestWithParam<std::string> {};
 

@@ -17,6 +17,7 @@
 #include "engine/widgets/scroller.h"
 #include "engine/widgets/slider.h"
 #include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/drill_ground/formation_display.h"
 #include "game/city/building_option.h"
 #include "game/city/city_space.h"
 #include "game/common/army/hospital_manager.h"
@@ -406,6 +407,29 @@ TEST_F(CityWindows, TheGarrisonsOrdersSendOneSettingAtATimeAndGoWithItsEditor) {
                      "the orders to go");
     Pilot::WaitUntil([] { return !UIManager::Instance().FindWindow<DrillGroundWindow>(); },
                      "the editor to go");
+}
+
+// The orders stand beside the editor, clear of every point of its formation, on the screen, a
+// long phone and at 4:3, where they lay over the right-hand points.
+TEST_F(CityWindows, TheGarrisonsOrdersStandClearOfTheFormationsPointsOnThreeScreens) {
+    Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HeroTrainManager,
+          DrillGroundManager, WallManager>();
+    Push(wire::SC_WallArmyInfo{.info = Share(wire::WallSetInfo{.autoSold = 1, .battleSort = 0})});
+    const Handle<WallArmyWindow> panel = UIManager::Instance().FindWindow<WallArmyWindow>();
+    const Handle<DrillGroundWindow> editor = UIManager::Instance().FindWindow<DrillGroundWindow>();
+    ASSERT_TRUE(panel && editor);
+    const Handle<Node> orders = panel->node()->FindDescendant("mainRoot");
+    for (const Vector2Int& size :
+         {Vector2Int(1280, 720), Vector2Int(2340, 1080), Vector2Int(1024, 768)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(0.5F);
+        const Rect placed = Canvases::ScreenRect(orders);
+        ASSERT_FALSE(editor->_formation->_formationPos.IsEmpty());
+        for (const Handle<Node>& point : editor->_formation->_formationPos) {
+            EXPECT_FALSE(placed.Overlaps(Canvases::ScreenRect(point))) << point->Path();
+        }
+    }
 }
 
 TEST_F(CityWindows, AFullWallNeedsNoRepairAndSupportAsksBeforePassingAHundred) {
