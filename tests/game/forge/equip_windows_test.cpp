@@ -2,6 +2,7 @@
 #include "catalog/ac_ui.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "game/common/heroes/equip_attr_name_and_num.h"
 #include "game/common/heroes/hero.h"
@@ -10,6 +11,7 @@
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
 #include "game/forge/blacksmith_manager.h"
+#include "game/forge/windows/equip_cells.h"
 #include "game/forge/windows/equip_gem_view.h"
 #include "game/forge/windows/equip_pages.h"
 #include "game/forge/windows/equip_window.h"
@@ -155,6 +157,20 @@ TEST_F(Gear, StrengtheningStopsAtTheCapOfTheQuality) {
     EXPECT_FALSE(UICanvasRoot::Instance()->MaskGo->ActiveSelf());
     Pilot::Await(page->EquipQHUpLevel(0));
     Pilot::Expect("\"Strengthened to the full.\"");
+}
+
+TEST_F(Gear, TheStrengtheningPagesStarsStandCentredUnderTheirPieces) {
+    // A blue helm at 2 of 3: fewer stars than the box the page gives them.
+    const Handle<EquipStengthenPanel> page = Open(40205, 1)->strengthPanel;
+    Pilot::Step(2);
+    for (const auto& [stars, piece] :
+         {std::pair(page->curStar, page->curItem), std::pair(page->nextStar, page->nextItem)}) {
+        EXPECT_NEAR(Canvases::ScreenRect(stars->node()).Center().x,
+                    Canvases::ScreenRect(piece->node()).Center().x, 1);
+        EXPECT_NEAR(Canvases::ScreenRect(stars->node()).width,
+                    Canvases::ScreenRect(stars->dark).width, 1)
+            << "as wide as the stars";
+    }
 }
 
 TEST_F(Gear, TheMaskGoesWhenThePageClosesDuringItsWait) {

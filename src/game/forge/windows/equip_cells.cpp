@@ -65,14 +65,27 @@ void EquipStars::Lay(const Handle<Node>& row, const Handle<Node>& star, int coun
     }
 }
 
+// The stars take the width of the row they make, so that a column that centres them centres the
+// stars, where the lit ones began at the left of a wider box.
+void EquipStars::Fit() {
+    const int count = std::max(lightCount_, showDarkStar ? darkCount_ : 0);
+    const Handle<HorizontalLayout> row = dark->GetComponent<HorizontalLayout>();
+    const float gap = row ? row->Gap() : spacing;
+    node()->SetWidth(count > 0 ? static_cast<float>(count) * darkStar->Size().x +
+                                     static_cast<float>(count - 1) * gap
+                               : 0);
+}
+
 void EquipStars::SetLightCount(int count) {
     lightCount_ = std::max(count, 0);
     Lay(light, lightStar, lightCount_);
+    Fit();
 }
 
 void EquipStars::SetDarkCount(int count) {
     darkCount_ = std::max(count, 0);
     Lay(dark, darkStar, darkCount_);
+    Fit();
 }
 
 void EquipStars::SetSpacing(float value) {
@@ -82,6 +95,7 @@ void EquipStars::SetSpacing(float value) {
             layout->SetGap(value);
         }
     }
+    Fit();
 }
 
 void EquipStars::Clear() {

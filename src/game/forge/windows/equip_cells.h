@@ -37,6 +37,7 @@ public:
 
 private:
     static void Lay(const Handle<Node>& row, const Handle<Node>& star, int count);
+    void Fit();
 
     int lightCount_ = 0;
     int darkCount_ = 0;
