@@ -42,6 +42,16 @@ const Dict<std::string, std::string> LeftOut = {
     {"MainCityWindow_Harvest", "a harvest empties the quarry, whose sign comes back only in time"},
 };
 
+// Entries whose round spends what the stand-in gives the sample lord only so often, with the rounds
+// that it lasts and the reason; a longer run plays them no more than that.
+const Dict<std::string, std::pair<int, std::string>> Spending = {
+    {"ChanlelengeWindow", {3, "each round sweeps the first stage, which has three tries left"}},
+    {"OfficialPartyGainItemWindow",
+     {3, "each round congratulates an official, as a lord may three times a day"}},
+    {"DailyActivityWindow_FastHorseRunning",
+     {10, "the race closes five minutes after its start, and a round takes some twenty seconds"}},
+};
+
 // Signed out, what the last session began ends within a time: a reply's time-out, and the pings,
 // which notice the loss at the next one.
 void SettleAfterSigningOut() {
@@ -65,6 +75,12 @@ void SettleSounds() {
 int Rounds() {
     const char* value = std::getenv("R47_LEAK_ROUNDS");
     return std::max(2, value && *value ? std::atoi(value) : 3);
+}
+
+// The rounds of a gallery's entry: those asked for, or fewer where its sample runs out.
+int RoundsOf(const std::string& name) {
+    const auto* spent = Spending.Find(name);
+    return spent ? std::min(Rounds(), spent->first) : Rounds();
 }
 
 // The effects channel keeps as many players as have ever sounded at once, by design, and each its
@@ -113,7 +129,7 @@ void CollectScripts() {
 
 // Runs the round as often as asked, and expects none after the first to end above where it did.
 // The sandbox's record of the requests is cleared, since it is the test's and not the client's.
-void ExpectNoGrowth(const std::function<void()>& round) {
+void ExpectNoGrowth(const std::function<void()>& round, int rounds = Rounds()) {
     const auto play = [&] {
         round();
         SettleSounds();
@@ -122,7 +138,7 @@ void ExpectNoGrowth(const std::function<void()>& round) {
     };
     play();
     const Census warm;
-    for (int n = 2; n <= Rounds(); ++n) {
+    for (int n = 2; n <= rounds; ++n) {
         play();
         const Census now;
         EXPECT_TRUE(now.IsWithin(warm))
@@ -165,7 +181,7 @@ TEST_P(Leak, AWindowOpenedAndClosedAgainKeepsNothing) {
         SettleAfterSigningOut();
     }
     const Handle<Node> samples = UICanvasRoot::Instance()->StaticUI;
-    ExpectNoGrowth([&] {
+    const auto round = [&] {
         Gallery::EnterScene(name);
         const List<Handle<WindowBase>> before = ShownWindows();
         const List<Ref<Node>> placed = samples->Children();
@@ -188,7 +204,8 @@ TEST_P(Leak, AWindowOpenedAndClosedAgainKeepsNothing) {
             SettleAfterSigningOut();
         }
         Pilot::Wait(1);
-    });
+    };
+    ExpectNoGrowth(round, RoundsOf(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, Leak, testing::ValuesIn(WindowEntries()),
