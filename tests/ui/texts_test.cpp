@@ -1,3 +1,4 @@
+#include "app/language_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/text/text_layout.h"
@@ -101,6 +102,13 @@ TEST_F(Texts, HelpComesFromTheButtonOrItsTipRow) {
     help->OnButtonClick();
     EXPECT_EQ(Shown(panel->XmlNodeRoot())[0], "On the march");
     EXPECT_EQ(panel->TittleText->Text(), "Uses");
+    // With the console's language debugging on, the tip's document still reads whole; the title,
+    // a text, shows its id.
+    LanguageManager::debugMod() = true;
+    help->OnButtonClick();
+    EXPECT_EQ(Shown(panel->XmlNodeRoot())[0], "On the march");
+    EXPECT_EQ(panel->TittleText->Text(), "<color=#ff0000><size=12>12843</size></color>Uses");
+    LanguageManager::debugMod() = false;
 
     const Handle<Node> shown = Build("<Node active=\"false\"/>");
     help->type = HelpButton::HelpButonTexType::GameObject;

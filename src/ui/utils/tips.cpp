@@ -109,6 +109,11 @@ std::string UIUtils::GetTipsById(int id) {
     return row ? LanguageManager::ToLanguage(row->contentId) : "";
 }
 
+std::string UIUtils::GetTipDocumentById(int id) {
+    const Ref<TipMsgDefine> row = GetTipMsgById(id);
+    return row ? LanguageManager::ToLanguageData(row->contentId) : "";
+}
+
 std::string UIUtils::ToTipsContent(int id, const List<std::string>& obj) {
     const Ref<TipMsgDefine> row = TabtoyLoaderExtension::ToTipDefine(id);
     if (!row) {

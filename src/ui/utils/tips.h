@@ -36,6 +36,10 @@ Ref<TipMsgDefine> GetTipMsgById(int id);
 Ref<TipMsgDefine> GetTipMsgDefineById(int msgId);
 // The row's sentence; empty without a row.
 std::string GetTipsById(int id);
+// The row's text where it holds a document to be read, such as a help panel's markup: as the file
+// has it, never with its id in front as the console's language debugging shows texts, which would
+// spoil it. Empty without a row.
+std::string GetTipDocumentById(int id);
 // The row's sentence with `obj` in its placeholders. A sentence that they do not fit is logged, and
 // given as it stands.
 std::string ToTipsContent(int id, const List<std::string>& obj = {});

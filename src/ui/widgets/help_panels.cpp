@@ -35,9 +35,10 @@ namespace {
 constexpr int DefaultHelpTip = 20021;
 
 // The sentence of a row of the tip table; empty for a row that is missing.
+// A help panel's document, which the text's id in front of it would spoil.
 std::string TipText(int tipId) {
     const Ref<TipMsgDefine> tip = TabtoyLoaderExtension::ToTipDefine(tipId);
-    return tip ? Localized(tip->contentId) : std::string();
+    return tip ? LanguageManager::ToLanguageData(tip->contentId) : std::string();
 }
 
 std::string PanelTitle(std::string tittle) {

@@ -481,7 +481,8 @@ void HeroPartyWindow::OnInviteItemBuy() { ShowTip(Texts::PartyBuyToken); }
 
 void HeroPartyWindow::OnDetailButtonClicked() {
     if (const auto tip = UIManager::Instance().OpenWindow<TipPanelWindow>(PopUp)) {
-        tip->RenderXml(UIUtils::GetTipsById(RulesTip), std::string(TipPanelWindow::DefaultTitle));
+        tip->RenderXml(UIUtils::GetTipDocumentById(RulesTip),
+                       std::string(TipPanelWindow::DefaultTitle));
     }
 }
 

@@ -115,7 +115,7 @@ void PlayerVipWindow::OpenMorePoints() {
 
 void PlayerVipWindow::OpenHelp() {
     if (const auto window = UIManager::Instance().OpenWindow<TipPanelWindow>(PopUp)) {
-        window->RenderXml(UIUtils::GetTipsById(HelpTip), Localized(Texts::VipHelpTitle));
+        window->RenderXml(UIUtils::GetTipDocumentById(HelpTip), Localized(Texts::VipHelpTitle));
     }
 }
 
