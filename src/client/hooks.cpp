@@ -1,4 +1,5 @@
 // What lower layers cannot include, they are handed here.
+#include "app/game_document.h"
 #include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "catalog/ac_common_res.h"
@@ -62,7 +63,9 @@ void InstallHooks() {
     LoginRetcodeEnumToStr::ToLanguage() = ToLanguage;
 
     SceneDirector::Instance().StopTips = StopAllTips;
-    SceneDirector::Instance().LordSignedIn = HasPlayerData;
+    // Signed in once every manager has what the server sends as the lord enters, as the login
+    // waits for before it enters the game.
+    SceneDirector::Instance().LordSignedIn = GameDocument::AllManagerInitCompleted;
     UIUtils::IsGuideRunning() = GuideManager::IsRunning;
     UIUtils::WorldMapEntryState().enter = [](int x, int y, bool closeWindow) {
         WorldMapControl::EnterWorldMap(x, y, closeWindow);

@@ -58,6 +58,8 @@
 #include "game/common/facts.h"
 #include "game/common/jumps.h"
 #include "game/common/player/game_setting_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
 #include "game/debug/commands/debug_console_setup.h"
 #include "game/debug/console/debug_console.h"
 #include "game/debug/console/log_console.h"
@@ -1392,6 +1394,22 @@ TEST_F(MonkeyConsoleTest, NoSceneOfALordIsEnteredAfterASignOut) {
     EXPECT_TRUE(AtHome());
     EXPECT_TRUE(SceneDirector::Instance().LordSignedIn());
     EXPECT_EQ(ErrorCount(), errors) << TestLog::Lines(LogLevel::Error).Last();
+}
+
+// A lord is signed in only once all that the login waits for has come: with his profile there and
+// the tutorial's progress not yet (seed 7, step 37332 under the address sanitizer: the console's
+// intro map while the login still waited, and from it a city without its buildings).
+TEST_F(MonkeyConsoleTest, NoSceneOfALordIsEnteredBeforeTheSignInIsWhole) {
+    Manager<GuideManager>().isMustStart = false;
+    ASSERT_TRUE(FindManager<PlayerManager>()->mPlayerData());
+    EXPECT_FALSE(SceneDirector::Instance().LordSignedIn());
+    Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::WorldMap));
+    EXPECT_TRUE(SceneDirector::Instance().IsInCityScene());
+    EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "WorldMap needs a signed-in lord, and none is"));
+
+    Manager<GuideManager>().isMustStart = true;
+    Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::WorldMap));
+    EXPECT_TRUE(SceneDirector::Instance().IsInWorldMapScene());
 }
 
 // The console's scene switch onto the three-camp war's map, with no window there, and then its
