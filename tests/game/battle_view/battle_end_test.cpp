@@ -80,5 +80,21 @@ TEST_F(BattleEnd, TheWayIntoABattleAndBackIsTold) {
               (List<std::string>{"out Gameplay3D", "in MyCity", "back MyCity"}));
 }
 
+// An end pushed without its result while the boars of the tour are fought, as a careless server may
+// send one, leaves the battle the end that it holds: the fight over, the tutorial's end is told and
+// the lord taken back, where the field waited for a result for ever and no key or button led off
+// it (seed 47 of a hostile server's long run on a new lord's tour).
+TEST_F(BattleEnd, AnEndPushedWithoutItsResultLeavesATutorialItsOwnEnd) {
+    List<signals::BattleEnd> ends;
+    signals::battleEnded.Listen(Unowned([&](const signals::BattleEnd& end) { ends.Add(end); }));
+    bool back = false;
+    GameplayController::PlayTutorialResouce(Unowned([&back] { back = true; }));
+    Pilot::WaitUntil([] { return GameplayController::IsUpdating(); }, "the boars' battle", 60);
+    Push(wire::SC_FightEnd{});
+    Pilot::WaitUntil([&back] { return back; }, "the way back from the battle", 120);
+    ASSERT_EQ(ends.Count(), 1);
+    EXPECT_TRUE(ends[0].tutorial);
+}
+
 }  // namespace
 }  // namespace r47::battle

@@ -865,7 +865,11 @@ Task<> GameplayController::AskFightState(int textId) {
 }
 
 void GameplayController::OnScFightEnd(const Ref<wire::SC_FightEnd>& message) {
-    fightEnd_ = message->end;
+    // An end without its result leaves the one that the battle holds: a tutorial's or a replay's
+    // own, which the stage shows as the fight is over, and which nothing else would give it back.
+    if (message->end) {
+        fightEnd_ = message->end;
+    }
     if (!GameplayContext::IsInit()) {
         Back();
         return;
