@@ -4,6 +4,7 @@
 #include "game/common/heroes/hero_handbook_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/forge/windows/blacksmith_gem_window.h"
 #include "game/forge/windows/blacksmith_window.h"
 #include "game/forge/windows/equip_one_key_window.h"
@@ -95,9 +96,14 @@ void FeedGear() {
     }
     Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
     Manager<ItemManager>().OnItemBodyHeroMes(Share(std::move(worn)));
-    Feed(wire::SC_PlayerBaseInfo{
-        .playerData = Share(wire::PlayerData{.id = 10001, .playerLevel = 22, .avatar = "Role03"}),
-        .currency = Share(wire::Currency{.gold = 900, .copper = 52'000})});
+    // A lord of his own only where the setting has none: over the city the sample lord keeps his
+    // name, power and purse, where a second lord emptied the top bar beneath the windows.
+    if (!Manager<PlayerManager>().mPlayerData()) {
+        Feed(wire::SC_PlayerBaseInfo{
+            .playerData =
+                Share(wire::PlayerData{.id = 10001, .playerLevel = 22, .avatar = "Role03"}),
+            .currency = Share(wire::Currency{.gold = 900, .copper = 52'000})});
+    }
 }
 
 Ref<Hero> GuanYuHero() { return Manager<HeroTrainManager>().GetHeroById(GuanYu); }
