@@ -236,8 +236,7 @@ R47_GALLERY_IN(City, SignatureWindow) {
 }
 
 R47_GALLERY_IN(City, PowerWindow) {
-    // Over the title picture, as over the city, rather than over the sign-in window's fields.
-    UIManager::Instance().FinishAllWindow();
+    // Over the city, which stays in sight behind it.
     UIUtils::OpenPowerChangeWindow({{1, "<color=#67D940FF>+12</color>"},
                                     {2, "<color=#67D940FF>+9</color>"},
                                     {3, "<color=#67D940FF>+4</color>"}},
