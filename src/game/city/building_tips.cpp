@@ -670,6 +670,21 @@ void BuildeText::LiftNameClear(const Handle<Node>& plate) {
                         others->Add(Canvases::ScreenRect(other));
                     }
                 }
+                // The race's medallions on the roads are drawn over the names: a name is not
+                // lifted under one that shows.
+                if (const Handle<Node> races = names->node()->FindDescendant("horseEvents")) {
+                    for (const Ref<Node>& race : races->Children()) {
+                        const Handle<CanvasGroup> group = race->GetComponent<CanvasGroup>();
+                        if (group && group->Alpha() <= 0) {
+                            continue;
+                        }
+                        for (const Ref<Node>& medallion : race->Children()) {
+                            if (medallion->ActiveInHierarchy()) {
+                                others->Add(Canvases::ScreenRect(medallion));
+                            }
+                        }
+                    }
+                }
             }
         }
         return *others;
@@ -682,8 +697,9 @@ void BuildeText::LiftNameClear(const Handle<Node>& plate) {
         if (UnderCityWindow(box) || NameCutByTheScreen(plate)) {
             continue;
         }
-        // A place away from its own is taken only where it meets no other name that shows; those
-        // are measured only for a name that its own place does not suit.
+        // A place away from its own is taken only where it meets no other name and no race's
+        // medallion that shows; those are measured only for a name that its own place does not
+        // suit.
         if (place != Vector2(0) &&
             othersShown().Exists([&](const Rect& other) { return other.Overlaps(box); })) {
             continue;

@@ -831,6 +831,38 @@ TEST_F(CityScene, TheOpeningViewLiftsTheNamesThatTheBarsWouldCoverClearOfThem) {
     }
 }
 
+// The infirmary's name, whose own place lies under the chat's preview at the opening view, is
+// lifted clear of it; a race's medallion shown over that place, which is drawn over the names,
+// sends the name elsewhere or hides it: it never shows under the medallion.
+TEST_F(CityScene, ANameIsNeverLiftedUnderARacesMedallionThatShows) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Resize({1280, 720});
+    Pilot::Wait(1);
+    const Handle<Node> overlay = MyCityUIInterface::Instance()->node();
+    const Handle<BuildeText> label = overlay->GetComponentsInChildren<BuildeText>().Find(
+        [](const Handle<BuildeText>& label) { return label->nameText->Text() == "Infirmary"; });
+    ASSERT_TRUE(label);
+    const Handle<Node> plate = label->nameText->node()->Parent();
+    ASSERT_TRUE(PartShows(plate));
+    const Rect lifted = Canvases::ScreenRect(plate);
+    ASSERT_FALSE(
+        lifted.Overlaps(Canvases::ScreenRect(window->node()->FindDescendant("chatPreview"))));
+    // The first race's medallion shown over that place.
+    const Handle<Node> race = overlay->FindDescendant("horseEvents")->Children().First();
+    const Handle<Node> medallion = race->Find("icon");
+    ASSERT_TRUE(medallion);
+    medallion->SetActive(true);
+    const Rect at = Canvases::ScreenRect(medallion);
+    const float perUnit = at.width / medallion->Size().x;
+    race->SetLocalPosition(race->LocalPosition() +
+                           Vector3((lifted.Center() - at.Center()) / perUnit, 0));
+    Pilot::Wait(1);
+    const Rect over = Canvases::ScreenRect(medallion);
+    ASSERT_TRUE(PartShows(medallion->Parent()) && over.Overlaps(lifted));
+    EXPECT_FALSE(PartShows(plate) && Canvases::ScreenRect(plate).Overlaps(over))
+        << "Infirmary shows under the race's medallion";
+}
+
 // The condition of the cloud by the city's right edge hides where the city brings it under the
 // bottom bar, as the names do, and shows again once the city moves on.
 TEST_F(CityScene, TheCloudsConditionHidesUnderTheBottomBar) {
