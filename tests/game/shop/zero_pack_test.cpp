@@ -53,5 +53,18 @@ TEST_F(ZeroPacks, APanelKeepsTheChosenTabAfterAPurchaseAndSkipsWhatItsRowCannotD
     EXPECT_TRUE(window->tData.btn_Buy->ActiveSelf());
 }
 
+TEST_F(ZeroPacks, TheChosenTabsPriceIsDarkOnItsGoldAndTheOthersLight) {
+    const Handle<ZeroPackWindow> window = UIManager::Instance().OpenWindow<ZeroPackWindow>(PopUp);
+    window->ShowUI();
+    Settle();
+    const Color dark = Color::FromBytes(28, 20, 17);
+    const Color light = Color::FromBytes(246, 236, 210);
+    EXPECT_EQ(window->tData.text_Toggles[0]->color(), dark) << "the tab chosen on opening";
+    EXPECT_EQ(window->tData.text_Toggles[1]->color(), light);
+    window->tData.toggles[2]->SetOn(true);
+    EXPECT_EQ(window->tData.text_Toggles[0]->color(), light) << "the tab left";
+    EXPECT_EQ(window->tData.text_Toggles[2]->color(), dark);
+}
+
 }  // namespace
 }  // namespace r47

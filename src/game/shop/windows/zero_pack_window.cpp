@@ -123,10 +123,21 @@ void ZeroPackItemAfter::OnDisable() {
     timer = nullptr;
 }
 
+// A tab's price is dark on the chosen tab's gold and light on the others, as the theme's tabs are.
+void ZeroPackWindow::ShowTabChosen(int tab, bool on) {
+    constexpr Color Chosen = Color::FromBytes(28, 20, 17);
+    constexpr Color Other = Color::FromBytes(246, 236, 210);
+    if (tab < tData.text_Toggles.Count() && tData.text_Toggles[tab]) {
+        tData.text_Toggles[tab]->SetColor(on ? Chosen : Other);
+    }
+}
+
 void ZeroPackWindow::OnAwake() {
     WindowBase::OnAwake();
     for (int i = 0; i < tData.toggles.Count(); ++i) {
+        ShowTabChosen(i, tData.toggles[i]->IsOn());
         tData.toggles[i]->onValueChanged.Add(this, [this, i](bool on) {
+            ShowTabChosen(i, on);
             if (on) {
                 OnToggleValueChange(i);
             }

@@ -87,6 +87,7 @@ protected:
     void DoEnable() override;
 
 private:
+    void ShowTabChosen(int tab, bool on);
     Task<> Open();
     Task<> Buy();
 };
