@@ -450,21 +450,21 @@ TEST_F(EnemyMap, ARecordAtATimeBeyondAnyDateShowsItsLinesWithoutAClock) {
     EXPECT_EQ(row->infoContent->Text(), "You found a chest.");
 }
 
-// The action points that the server gave while another window hid the map read as it gave them
-// once the map is back, and the end that names them meets the same figure on the bar.
-TEST_F(EnemyMap, TheActionPointsThatCameWhileTheMapLayHiddenShowOnceItIsBack) {
+// The energy that the server gave while another window hid the map reads as it gave it
+// once the map is back, and the end that names it meets the same figure on the bar.
+TEST_F(EnemyMap, TheEnergyThatCameWhileTheMapLayHiddenShowsOnceItIsBack) {
     const Handle<EnemyMapWindow> window = OpenMap();
     const std::int64_t end = UIUtils::ClientTimeMillisecond() + 600'000;
     Push(wire::SC_WKFGins{.endTime = end, .energy = 5, .currLandId = 1});
-    EXPECT_EQ(window->data.successCondition->Text(), "Action points: 5");
+    EXPECT_EQ(window->data.successCondition->Text(), "Energy: 5");
     const Handle<EnemyConsoleWindow> over = UIManager::Instance().OpenWindow<EnemyConsoleWindow>();
     ASSERT_TRUE(over);
     Push(wire::SC_WKFGins{.endTime = end, .energy = 0, .currLandId = 1});
     over->FinishWindow();
     Pilot::Step(2);
-    EXPECT_EQ(window->data.successCondition->Text(), "Action points: 0");
+    EXPECT_EQ(window->data.successCondition->Text(), "Energy: 0");
     Push(wire::SC_WKInsQuit{.insId = 3});
-    Pilot::Expect(R"(MsgWindow/~"no action points left")");
+    Pilot::Expect(R"(MsgWindow/~"no energy left")");
 }
 
 TEST_F(EnemyMap, TheServersEndTellsWhyAndClosesOnConfirmation) {
