@@ -321,15 +321,17 @@ struct MonkeyTest : ClientTest {
                     throw lost("the client did not start again");
                 }
                 CountWindows();
+            } else if (const Handle<Node> ok = FindReachable("OkButton");
+                       critical && critical->node()->ActiveInHierarchy() && ok) {
+                // The dialog of a lost connection takes every tap, the console's too, until it is
+                // answered.
+                TapNode(ok);
             } else if (CloseTheConsole()) {
                 // Its menu's panels lie over the windows, and its log over their corner. A tap on
                 // its button that leaves it open, time after time, is a way home lost too.
                 if (++consoleTaps > backKeysHome) {
                     throw lost("the console's menu or log does not close");
                 }
-            } else if (const Handle<Node> ok = FindReachable("OkButton");
-                       critical && critical->node()->ActiveInHierarchy() && ok) {
-                TapNode(ok);
             } else if (UICanvasRoot::Instance()->waitingView->IsWaiting()) {
                 if ((waited += 1) > LongestWait()) {
                     throw lost("the waiting view stays up");
@@ -1332,6 +1334,25 @@ TEST_F(MonkeyConsoleTest, StartsAgainFromTheDevelopersLoginOnceTheStoredSettings
     }
     EXPECT_TRUE(AtHome());
     EXPECT_EQ(restarts, 1);
+}
+
+// The dialog of a connection lost for good comes over the console's open menu and takes every tap:
+// the monkey answers it first, and then closes the menu (seed 17, step 74399 of a long run).
+TEST_F(MonkeyConsoleTest, AnswersTheDialogOfALostConnectionBeforeItClosesTheConsole) {
+    Pilot::Tap("\"Console\"");
+    Pilot::Expect("\"Close the console\"");
+    const Task<> dialog =
+        GameController::Instance()->ShowCriticalTips("The connection to the server is lost.");
+    Pilot::Expect("OkButton");
+
+    try {
+        GoHome("with the console's menu under the dialog of a lost connection");
+    } catch (const PilotError& error) {
+        FAIL() << error.what() << DescribeScreen();
+    }
+    EXPECT_TRUE(dialog.IsCompleted());
+    EXPECT_TRUE(AtHome());
+    Pilot::ExpectGone("\"Close the console\"");
 }
 
 // The player's own choice of language, Chinese, changes the texts of the console's buttons as well:
