@@ -6,8 +6,10 @@
 #include <limits>
 
 #include "app/language_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/application.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
@@ -296,6 +298,31 @@ struct EnemyMap : GameTest {
         return window;
     }
 };
+
+// The records fold out past the screen's right edge, and their tab goes with them to stand at the
+// edge, where it stayed in the middle of the map beside an empty place; unfolded, they stand whole
+// on the screen with the tab at their left.
+TEST_F(EnemyMap, TheRecordsFoldPastTheScreensEdgeWithTheirTabLeftAtIt) {
+    const Handle<EnemyMapWindow> window = OpenMap();
+    const Handle<Node> tab = window->node()->FindDescendant("fold");
+    const Handle<Node> panel = window->node()->FindDescendant("recordPanel");
+    ASSERT_TRUE(tab && panel);
+    const float right = static_cast<float>(Screen::Size().x);
+    const auto expectUnfolded = [&] {
+        const Rect shown = Canvases::ScreenRect(panel);
+        EXPECT_LE(shown.Max().x, right + 0.5F);
+        EXPECT_GT(shown.x, right / 2);
+        EXPECT_NEAR(Canvases::ScreenRect(tab).Max().x, shown.x, 0.5F);
+    };
+    expectUnfolded();
+    Pilot::Tap("EnemyMapWindow/fold");
+    Pilot::Wait(0.5F);
+    EXPECT_NEAR(Canvases::ScreenRect(tab).Max().x, right, 0.5F);
+    EXPECT_GE(Canvases::ScreenRect(panel).x, right - 0.5F);
+    Pilot::Tap("EnemyMapWindow/fold");
+    Pilot::Wait(0.5F);
+    expectUnfolded();
+}
 
 TEST_F(EnemyMap, TheEndNamesTheActionPointsFirstThenTheTime) {
     const std::int64_t now = 1000000;

@@ -180,6 +180,16 @@ void EnemyRecordListView::SetItemData(Handle<ListRow> row, int index) {
 
 void EnemyRecordView::Awake() {
     toggle->onValueChanged.Add(this, &EnemyRecordView::ShowListContent);
+    progress->OnProgressUpdate.Add(this, &EnemyRecordView::Slide);
+}
+
+void EnemyRecordView::Slide(float unfolded) {
+    if (!home_) {
+        home_ = node()->AnchoredPosition();
+    }
+    const float width = content->Size().x;
+    node()->SetAnchoredPosition(*home_ +
+                                Vector2(width * (1 - std::clamp(unfolded, 0.0F, 1.0F)), 0));
 }
 
 void EnemyRecordView::OnEnable() {

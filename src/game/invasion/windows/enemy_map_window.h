@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "config/tables/invasion.h"
 #include "engine/widgets/list_row.h"
@@ -91,6 +92,13 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+
+private:
+    // The panel slides out past the screen's right edge as it folds, and the fold's tab with it,
+    // which stays at the edge; at `unfolded` 1 it stands whole at its place.
+    void Slide(float unfolded);
+
+    std::optional<Vector2> home_;
 };
 
 class EnemyMapWindow : public WindowBase {
