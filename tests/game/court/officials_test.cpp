@@ -1,6 +1,7 @@
 #include "app/language_manager.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -10,8 +11,10 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/warboard/war_camera_manager.h"
 #include "game/court/official_manager.h"
 #include "game/court/windows/court_state_group.h"
+#include "game/court/windows/official_list_window.h"
 #include "game/court/windows/official_rows.h"
 #include "game/court/windows/official_window.h"
 #include "tests/support/game/game_test.h"
@@ -345,6 +348,31 @@ TEST_F(OfficialRules, TheSalarysItemsStandClearOfTheButtonThatCollectsThemWithin
         }
     }
     EXPECT_EQ(cells, 3);
+}
+
+// The ladder opened as the window opens, on its highest post, the Chancellor, or on one far down,
+// scrolls so that the chosen badge shows whole within the scroll view.
+TEST_F(OfficialRules, TheLadderOpenedOnAPostShowsItsWholeBadgeInsideTheScrollView) {
+    for (const int index : {0, 7}) {
+        const Handle<OfficialListWindow> window =
+            UIManager::Instance().OpenWindow<OfficialListWindow>();
+        ASSERT_TRUE(window);
+        List<Ref<GuanZhiDefine>> ladder = OfficialPosts::Ladder();
+        ladder.Sort([](const Ref<GuanZhiDefine>& a, const Ref<GuanZhiDefine>& b) {
+            return b->id < a->id ? -1 : (b->id > a->id ? 1 : 0);
+        });
+        ASSERT_GT(ladder.Count(), index);
+        window->Show(ladder[index]);
+        Pilot::Wait(1);
+        const Handle<OfficialListItem> item = window->items[index];
+        ASSERT_TRUE(item->IsEqualDefine(ladder[index]));
+        const Rect view = Canvases::ScreenRect(window->ScrollCenter->viewPointTransform);
+        const Rect badge = Canvases::ScreenRect(item->Bg->node());
+        EXPECT_GE(badge.y, view.y) << index;
+        EXPECT_LE(badge.Max().y, view.Max().y) << index;
+        UIManager::Instance().FinishWindow<OfficialListWindow>();
+        Pilot::Step(2);
+    }
 }
 
 TEST_F(OfficialRules, TheOpenerShowsATipAndNoWindowWithoutAPost) {

@@ -4,6 +4,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/court/official_posts.h"
 #include "game/common/player/ui_sprite.h"
@@ -83,7 +84,10 @@ void OfficialListWindow::Show(const Ref<GuanZhiDefine>& define) {
             item->SetToggleSelect(true);
         }
         item->toggle->SetOn(true);
-        if (ScrollCenter) {
+        if (ScrollCenter && ScrollCenter->viewPointTransform) {
+            // A window shown as it opens is not laid out yet: its view would have no size, and the
+            // badge would be centred on a line at the view's top edge.
+            Layout::ForceRebuild(*ScrollCenter->viewPointTransform);
             ScrollCenter->CenterToSelected(item->node(), true, true);
         }
     }
