@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/court/official_manager.h"
@@ -30,7 +31,7 @@ Ref<wire::HuangGongPlayerData> Holder(int post, std::int64_t playerId, std::stri
 bool Usable(const Handle<Button>& button) { return button->Interactable(); }
 
 struct Palace : GameTest {
-    Palace() { Enter<PlayerManager, GuideManager, OfficialManager>(); }
+    Palace() { Enter<PlayerManager, GuideManager, OfficialManager, ItemManager>(); }
 
     Handle<OfficialPartyWindow> Open() {
         const Handle<OfficialPartyWindow> window =
@@ -405,6 +406,29 @@ TEST_F(Palace, AnHonourCandidateAtTheNeedIsListedAndOneKillShortIsNot) {
         LanguageManager::ToLanguage(TabtoyLoaderExtension::ToGuanZhiDefine(21)->nameId)))
         << Join(" ", roles);
     EXPECT_TRUE(roles.Contains("Sun Zhongmou:")) << Join(" ", roles);
+}
+
+// What a greeting earned stands on its ribbon alone, in each of its backgrounds: nothing the window
+// draws rises above the ribbon, no bar and no frame, and its cross ends it before its 3 seconds.
+TEST_F(Palace, TheGainsOfAGreetingStandOnTheirRibbonWithNothingAboveItAndCloseByTheirCross) {
+    for (const char* background : {"zhuheditu", "jidanBg03", "dashang01"}) {
+        const Handle<OfficialPartyGainItemWindow> window =
+            UIManager::Instance().OpenWindow<OfficialPartyGainItemWindow>(PopUp);
+        ASSERT_TRUE(window);
+        window->Show(
+            Share(wire::SC_SayGuan{
+                .result = 1, .item = {Share(wire::SayGuanItem{.itemId = 12, .itemNum = 5000})}}),
+            background, "Greeted");
+        Pilot::Step(3);
+        const Rect ribbon = Canvases::ScreenRect(window->bgImg->node());
+        for (const Handle<Image>& image : window->mainRoot->GetComponentsInChildren<Image>()) {
+            EXPECT_LE(Canvases::ScreenRect(image->node()).Max().y, ribbon.Max().y + 1)
+                << background << " " << image->node()->name;
+        }
+        Pilot::Tap("OfficialPartyGainItemWindow/close");
+        Pilot::Step(2);
+        EXPECT_FALSE(UIManager::Instance().FindWindow<OfficialPartyGainItemWindow>()) << background;
+    }
 }
 
 TEST_F(Palace, ABonusLineSignsAndColoursItsValue) {
