@@ -131,7 +131,7 @@ void FeedJoinList() {
 
 Handle<GangJoinWindow> ShowJoin() {
     FeedJoinList();
-    UIManager::Instance().FinishAllWindow();
+    // Over the city, from whose guild button a lord without a guild opens it.
     const auto window = UIManager::Instance().OpenWindow<GangJoinWindow>();
     if (window) {
         window->ShowJoin();
@@ -489,10 +489,8 @@ R47_GALLERY_IN(City, GangHistoryWindow) {
 }
 
 R47_GALLERY_IN(City, ChangeGangNameWindow) {
-    FeedLord();
-    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
-    // Without the sign-in window, whose frame stood out behind the dialog.
-    UIManager::Instance().FinishAllWindow();
+    // Over the guild's window, whose leader renames the guild from its main page.
+    ShowGuild(1);
     ChangeGangNameWindow::ShowWindow();
 }
 

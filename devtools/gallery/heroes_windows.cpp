@@ -267,9 +267,8 @@ R47_GALLERY_IN(City, HeroHandbookDetail_NotOwned) {
 
 // Guan Yu in the compact panel, with his stars, radar, loyalty and skills.
 R47_GALLERY_IN(City, HeroAttributePanel) {
-    FeedHeroes();
-    // Alone, without the sign-in window that the client shows at this point.
-    UIManager::Instance().FinishAllWindow();
+    // Over the heroes' window, in front of it as a window that held it would stand.
+    OpenHeroes();
     Gallery::Place("HeroAttributePanel")
         ->GetComponent<HeroAttributePanel>()
         ->Set(Manager<HeroTrainManager>().GetHeroById(1003));

@@ -154,11 +154,8 @@ R47_GALLERY_IN(City, PlayerDetailWindow_More) {
 
 R47_GALLERY_IN(City, ChangeNameWindow) {
     FeedLord();
-    // Without the sign-in window, whose title bar stood out above the dialog.
-    UIManager::Instance().FinishAllWindow();
-    UIUtils::OpenTextInputWindow(Localized(Texts::RenameTitle), Localized(Texts::RenameDescription),
-                                 "^[a-zA-Z0-9\\u4e00-\\u9fa5]{1,7}$", nullptr, 5001001, nullptr,
-                                 true, "Xinye", 1);
+    // Over the lord's details, whose rename button opens it.
+    UIManager::Instance().OpenWindow<PlayerDetailWindow>()->OnChageNameButtonClicked();
 }
 
 R47_GALLERY_IN(City, PlayerChangeShowWindow) {
@@ -180,8 +177,8 @@ R47_GALLERY_IN(City, GameSettingWindow) {
 
 R47_GALLERY_IN(City, GiftCodeWindow) {
     FeedLord();
-    // Without the sign-in window, whose title bar stood out above the dialog.
-    UIManager::Instance().FinishAllWindow();
+    // Over the settings, where gift codes are redeemed.
+    UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
     UIManager::Instance().OpenWindow<GiftCodeWindow>(PopUp);
 }
 
