@@ -1,5 +1,7 @@
 #include "engine/animation/skeleton.h"
 
+#include <cstring>
+
 #include "engine/animation/element_reader.h"
 #include "engine/host/crypto.h"
 #include "engine/render/sprite.h"
@@ -88,8 +90,17 @@ private:
         return index;
     }
 
-    // A graphic has one texture, and the sprites may lie on several: they are copied into rows.
+    // A graphic has one texture. Sprites that all lie on one page of a file draw from that page as
+    // it stands, which the graphics card may hold already for other pictures; sprites on several
+    // are copied into rows.
     void GatherPictures() {
+        if (const Ref<Texture> page = OnePage()) {
+            for (int i = 0; i < pieceSprites_.Count(); ++i) {
+                skeleton_->pieces[i].uv = sprites_[pieceSprites_[i]]->Uv();
+            }
+            skeleton_->texture = page;
+            return;
+        }
         constexpr int RowWidth = 1024;
         constexpr int Margin = 1;
         Dict<std::string, Rect> places;
@@ -105,15 +116,64 @@ private:
             size = glm::max(size, corner + cell);
             corner.x += cell.x;
         }
-        Bitmap sheet(CeilToInt(size.x), CeilToInt(size.y));
+        List<Part> parts;
         for (const auto& [name, place] : places) {
-            Paste(*sprites_[name], sheet, place.Min(), Margin);
+            parts.Add({sprites_[name], place.Min()});
         }
+        const Vector2Int sheetSize{CeilToInt(size.x), CeilToInt(size.y)};
         for (int i = 0; i < pieceSprites_.Count(); ++i) {
             const Rect& place = places[pieceSprites_[i]];
             skeleton_->pieces[i].uv = Rect::FromCorners(place.Min() / size, place.Max() / size);
         }
-        skeleton_->texture = New<Texture>(sheet);
+        skeleton_->texture = New<Texture>(DrawSheet(parts, sheetSize));
+        // Once the graphics card has the sheet, main memory lets it go, and draws it again from
+        // the sprites should the card's copy be needed anew.
+        skeleton_->texture->SetRemake(
+            {skeleton_, [parts, sheetSize](std::span<std::uint8_t> bytes) {
+                 const Bitmap again = DrawSheet(parts, sheetSize);
+                 const auto pixels = std::as_bytes(again.Pixels());
+                 std::memcpy(bytes.data(), pixels.data(), std::min(bytes.size(), pixels.size()));
+             }});
+    }
+
+    // The page of a file that every sprite lies on, if there is one.
+    Ref<Texture> OnePage() const {
+        Ref<Texture> page;
+        for (const auto& [name, sprite] : sprites_) {
+            if (!sprite->texture || !sprite->texture->CanReadAgain() ||
+                (page && !(sprite->texture == page))) {
+                return nullptr;
+            }
+            page = sprite->texture;
+        }
+        return page;
+    }
+
+    struct Part {
+        Ref<Sprite> sprite;
+        Vector2Int at;
+    };
+
+    static Bitmap DrawSheet(const List<Part>& parts, Vector2Int size) {
+        constexpr int Margin = 1;
+        // The pages that the sprites lie on are decoded only to be copied from: those that held
+        // no pixels before let them go again, for a page of the interface may be many times the
+        // size of the few pictures taken from it.
+        List<const Texture*> decodedHere;
+        for (const Part& part : parts) {
+            const Texture* page = part.sprite->texture.Get();
+            if (page && !page->HoldsPixels() && !decodedHere.Contains(page)) {
+                decodedHere.Add(page);
+            }
+        }
+        Bitmap sheet(size.x, size.y);
+        for (const Part& part : parts) {
+            Paste(*part.sprite, sheet, part.at, Margin);
+        }
+        for (const Texture* page : decodedHere) {
+            page->ReleasePixels();
+        }
+        return sheet;
     }
 
     // Repeats the sprite's edge into the margin, so that filtering takes nothing from a neighbour.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/host/crypto.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/frame_loop.h"
 #include "tests/support/test.h"
 
@@ -148,6 +149,72 @@ TEST(SkeletonGraphic, PosesBonesShowsPiecesAndFollowsItsQueue) {
     EXPECT_TRUE(handIsAt({-15, 0}));
     EXPECT_THAT([&] { graphic->SetAnimation(0, "fly", true); }, Fails<KeyError>("fly"));
     EXPECT_EQ(graphic->CurrentAnimation(0), "hold");
+}
+
+// Gives sprites of its pages by name: "a" and "b" lie on one page of a file, "c" on another.
+struct Pages : AssetSource {
+    Pages() {
+        Bitmap one(8, 4, {200, 0, 0, 255});
+        for (int x = 4; x < 8; ++x) {
+            for (int y = 0; y < 4; ++y) {
+                one.At(x, y) = {0, 0, 200, 255};
+            }
+        }
+        first = Texture::Decode(one.EncodePng());
+        second = Texture::Decode(Bitmap(2, 2, {0, 200, 0, 255}).EncodePng());
+    }
+
+    Ref<Asset> FindAsset(std::string_view name, const AssetType&) override {
+        if (name == "a") {
+            return New<Sprite>(first, Rect::FromCorners({0, 0}, {4, 4}));
+        }
+        if (name == "b") {
+            return New<Sprite>(first, Rect::FromCorners({4, 0}, {8, 4}));
+        }
+        return New<Sprite>(second);
+    }
+
+    Ref<Texture> first;
+    Ref<Texture> second;
+};
+
+Ref<Skeleton> SkeletonOf(const Ref<Pages>& pages, const std::string& sprites) {
+    std::string text = "<Skeleton><Bone name='b'/>";
+    for (const char sprite : sprites) {
+        text += Format("<Piece sprite='{0}' bone='b'/>", std::string(1, sprite));
+    }
+    return AssetDecoders::Decode({"s.skeleton", text + "</Skeleton>", pages})[0].As<Skeleton>();
+}
+
+TEST(Skeleton, SpritesOfOnePageDrawFromThatPageWithoutDecodingIt) {
+    const Ref<Pages> pages = New<Pages>();
+    const Ref<Skeleton> skeleton = SkeletonOf(pages, "ab");
+    EXPECT_TRUE(skeleton->texture == pages->first);
+    EXPECT_FALSE(pages->first->HoldsPixels());
+    EXPECT_EQ(skeleton->pieces[1].uv, Rect::FromCorners({0.5F, 0}, {1, 1}));
+}
+
+TEST(Skeleton, SpritesOfSeveralPagesAreCopiedAndTheCopyCanBeMadeAgain) {
+    const Ref<Pages> pages = New<Pages>();
+    const Ref<Skeleton> skeleton = SkeletonOf(pages, "bc");
+    const Ref<Texture>& sheet = skeleton->texture;
+    ASSERT_FALSE(sheet == pages->first);
+    // The pages were decoded to be copied from, and let go of their pixels again.
+    EXPECT_FALSE(pages->first->HoldsPixels());
+    EXPECT_FALSE(pages->second->HoldsPixels());
+    const Rect& blue = skeleton->pieces[0].uv;
+    const Vector2 middle = (blue.Min() + blue.Max()) / 2.0F;
+    const auto pixelAt = [&](Vector2 uv) {
+        return Rgba::From(sheet->GetPixel(static_cast<int>(uv.x * sheet->Width()),
+                                          static_cast<int>(uv.y * sheet->Height())));
+    };
+    EXPECT_EQ(pixelAt(middle), (Rgba{0, 0, 200, 255}));
+    const std::vector<std::uint8_t> drawn(sheet->Bytes().begin(), sheet->Bytes().end());
+
+    ASSERT_TRUE(sheet->CanReadAgain());
+    sheet->ReleasePixels();
+    EXPECT_FALSE(sheet->HoldsPixels());
+    EXPECT_TRUE(std::ranges::equal(sheet->Bytes(), drawn));
 }
 
 }  // namespace
