@@ -59,6 +59,11 @@ Task<bool> GuideStep::Excute(Handle<GuideMask> stepMask, Handle<GuideEvent> step
     StartGuideEvent();
     if (Interval() > 0) {
         co_await Wait::Seconds(Interval());
+        // A group stopped meanwhile, by a sign-out say, shows nothing more: its dialogue would
+        // stand over the sign-in and take the player's first tap there.
+        if (IsStopped()) {
+            co_return false;
+        }
     }
     Log("start!");
     const bool catcherOff = IsCatcherOff(type);
@@ -263,6 +268,8 @@ void GuideStep::Stop() {
     waitEvent = true;
     isInBattle = false;
 }
+
+bool GuideStep::IsStopped() const { return !group || group->stop; }
 
 bool GuideStep::IsInvalid() const {
     if (!group) {

@@ -31,6 +31,8 @@ public:
     Task<bool> SpecialEvent();
     // Ends whatever the step waits for.
     void Stop();
+    // Its group was stopped, or is gone.
+    bool IsStopped() const;
     bool IsInvalid() const;
 
     Task<bool> WaitForGlobalEvent();

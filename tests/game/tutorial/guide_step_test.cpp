@@ -12,8 +12,10 @@
 #include "game/tutorial/guide_event.h"
 #include "game/tutorial/guide_group.h"
 #include "game/tutorial/guide_mask.h"
+#include "game/tutorial/windows/dialog_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -90,6 +92,34 @@ TEST_F(GuideSteps, AStepOfAGroupThatIsStoppedEndsItsWaitWithinAFrame) {
     group->Stop();
     Pilot::Step(2);
     EXPECT_TRUE(run.IsCompleted());
+}
+
+// The world's first dialogue waits 0.8 s before it shows. A sign-out in that time stops its group,
+// and the dialogue must not open over the sign-in, where it would take the first tap, even if it
+// is closed again a frame later.
+TEST_F(GuideSteps, ADialogueStepWhoseGroupIsStoppedDuringItsIntervalNeverOpens) {
+    for (const bool stopped : {false, true}) {
+        const Ref<GuideGroup> group = Group();
+        const Ref<GuideStep> step = New<GuideStep>(Share(
+            GuideStepDefine{.id = 1090302, .interval = 800, .type = 2, .targetPath = "1107"}));
+        const Task<bool> run = Run(step, group);
+        Pilot::Wait(0.5F);
+        if (stopped) {
+            group->Stop();
+        }
+        // Even a dialogue closed again a frame later would have taken a tap.
+        bool opened = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            Pilot::Step();
+            opened = opened || UIManager::Instance().FindWindow<DialogWindow>();
+        }
+        EXPECT_EQ(opened, !stopped) << stopped;
+        EXPECT_EQ(run.IsCompleted(), stopped) << stopped;
+        group->Stop();
+        Pilot::Wait(1);
+        EXPECT_TRUE(run.IsCompleted()) << stopped;
+        EXPECT_FALSE(UIManager::Instance().FindWindow<DialogWindow>()) << stopped;
+    }
 }
 
 TEST_F(GuideSteps, AStepWhoseRowIsMissingFails) {
