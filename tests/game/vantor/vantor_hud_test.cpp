@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/city/building_manager.h"
@@ -26,7 +27,9 @@
 #include "texts/activity.h"
 #include "texts/heroes.h"
 #include "texts/vantor.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/waiting_view.h"
 
 namespace r47 {
 namespace {
@@ -440,6 +443,19 @@ TEST_F(VantorHud, TheTaskStripShowsTheTaskHeldAndItsState) {
     Push(quests(4));
     EXPECT_TRUE(hud->ui.taskFailObj->ActiveSelf());
     EXPECT_FALSE(hud->ui.taskCompleteObj->ActiveSelf());
+}
+
+TEST_F(VantorHud, ATaskWhoseTimeRanOutIsAskedForOnceWhileTheServerStillRunsIt) {
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(Pilot::Await(Season().HeroesWarQuestGet()));
+    ASSERT_TRUE(hud->ui.taskTime->node()->ActiveSelf());
+    // The stand-in's task runs for a quarter of an hour and keeps running after it, as a server
+    // does whose clock is behind the client's.
+    const int before = Sent<wire::CK_HeroesWarQuests>().Count();
+    Time::SkipRealTime(901);
+    Pilot::Wait(3);
+    EXPECT_EQ(Sent<wire::CK_HeroesWarQuests>().Count() - before, 1);
+    EXPECT_EQ(UICanvasRoot::Instance()->waitingView->IsWaiting(), 0);
 }
 
 TEST_F(VantorHud, ThePathSwitchesSayWhatATapWillDo) {

@@ -567,11 +567,17 @@ void VantorMain::UpdateTask(const Ref<wire::KC_HeroesWarQuests>& warTask) {
     }
     if (task.state == 1 && ui.taskTime) {
         UIUtils::SetCountDownTimeWithEnd(ui.taskTime, task.endTime,
-                                         {this, [this] {
+                                         {this, [this, end = task.endTime] {
                                               if (ui.taskTime) {
                                                   ui.taskTime->SetActive(false);
                                               }
-                                              QuestRemoteTask();
+                                              // A server that has not ended the task yet answers
+                                              // with the same end, which is over already: it is
+                                              // asked once, where it was asked at every answer.
+                                              if (end != refetchedFor_) {
+                                                  refetchedFor_ = end;
+                                                  QuestRemoteTask();
+                                              }
                                           }});
     }
 }

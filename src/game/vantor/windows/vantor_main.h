@@ -149,6 +149,8 @@ private:
     Handle<Timer> timer_sold;
     bool showTeam_ = true;
     bool showEnemy_ = true;
+    // The end of the held task that the server was last asked about once it had passed.
+    std::int64_t refetchedFor_ = -1;
 };
 
 }  // namespace r47
