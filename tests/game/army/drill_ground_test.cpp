@@ -1,3 +1,4 @@
+#include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
@@ -405,6 +406,33 @@ TEST_F(DrillGroundWindows, TheEditorGivesTheChosenSoldiersToTheHero) {
     EXPECT_EQ(group->soldId / 100, 4);
     EXPECT_EQ(group->soldNum, std::min(600, window->GetHeroById(1003)->dynamicData()->troop));
     EXPECT_TRUE(UIManager::Instance().FindWindow<DrillGroundWindow>()->node()->ActiveInHierarchy());
+}
+
+// The soldiers' traits are a list among the texts, which the console's display of the texts' ids
+// would spoil: with the ids shown, each soldier of the editor keeps the marks of his traits.
+TEST_F(DrillGroundWindows, ASoldiersTraitMarksStandAlsoWithTheTextsIdsShown) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    window->OnClick_OpenUnitEdit(window->GetHeroById(1003));
+    const Handle<GeneralEdit> editor = UIManager::Instance().FindWindow<GeneralEdit>();
+    ASSERT_TRUE(editor);
+    const auto marks = [&] {
+        List<std::string> names;
+        for (const Handle<DrillGroundSoldierListItem>& row :
+             editor->node()->GetComponentsInChildren<DrillGroundSoldierListItem>()) {
+            row->Init(row->data);
+            for (const Handle<Node>& badge : row->SoldierTypes) {
+                if (badge->ActiveSelf()) {
+                    names.Add(badge->Child(0)->GetComponent<Label>()->Text());
+                }
+            }
+        }
+        return names;
+    };
+    const List<std::string> plain = marks();
+    ASSERT_FALSE(plain.IsEmpty());
+    LanguageManager::debugMod() = true;
+    EXPECT_EQ(marks(), plain);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/language_manager.h"
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
@@ -475,6 +476,33 @@ TEST_F(Overview, SoldiersSortByArmThenTraitsAndEachHeadTurnsItsKey) {
     EXPECT_EQ(order(), (List<int>{101, 201, 401, 103}));
     soldiers->OnTypeSortClicked();
     EXPECT_EQ(order().First(), 401);
+}
+
+// The soldiers' traits are a list among the texts, which the console's display of the texts' ids
+// would spoil: with the ids shown, a soldier's row keeps the marks of his traits.
+TEST_F(Overview, ASoldiersTraitMarksStandAlsoWithTheTextsIdsShown) {
+    const Handle<OverviewWindow> window = Open();
+    window->OnToggleSelected(5);
+    Settle();
+    const List<Handle<OverViewSolderItem>> rows =
+        window->OverViewSolder->node()->GetComponentsInChildren<OverViewSolderItem>();
+    ASSERT_FALSE(rows.IsEmpty());
+    const OverViewSolderData soldier = {.SolderId = 101,
+                                        .Soldier = TabtoyLoaderExtension::ToSoldierDefine(101)};
+    const auto marks = [&] {
+        rows.First()->SetSolderData(soldier);
+        List<std::string> names;
+        for (const Handle<Node>& slot : rows.First()->SoldierTypes) {
+            if (slot->ActiveSelf()) {
+                names.Add(slot->Child(0)->GetComponent<Label>()->Text());
+            }
+        }
+        return names;
+    };
+    const List<std::string> plain = marks();
+    ASSERT_FALSE(plain.IsEmpty());
+    LanguageManager::debugMod() = true;
+    EXPECT_EQ(marks(), plain);
 }
 
 TEST_F(Overview, TheBuildingsTabLeavesOutHonoursAndLockedTypesAndShowsTheUpgrade) {

@@ -365,7 +365,8 @@ void DrillGroundSoldierListItem::ShowSoldierTypes() {
     try {
         const Ref<TipMsgDefine> tip = UIUtils::GetTipMsgById(SoldierTypeTip);
         const Ref<VoidLisp> lisp = New<VoidLisp>();
-        const Ref<Met> tree = lisp->GetTree(LanguageManager::ToLanguage(tip->contentId));
+        // A list to be read, which the texts' ids shown in front of it would spoil.
+        const Ref<Met> tree = lisp->GetTree(LanguageManager::ToLanguageData(tip->contentId));
         if (!tree) {
             throw FormatError("the soldier types do not parse");
         }

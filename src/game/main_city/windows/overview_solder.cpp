@@ -74,7 +74,9 @@ void OverViewSolderItem::ShowMarks(const Ref<SoldierDefine>& soldier) {
         if (!tip) {
             throw KeyError("no tip of the soldier marks");
         }
-        const Ref<Met> tree = New<VoidLisp>()->GetTree(LanguageManager::ToLanguage(tip->contentId));
+        // A list to be read, which the texts' ids shown in front of it would spoil.
+        const Ref<Met> tree =
+            New<VoidLisp>()->GetTree(LanguageManager::ToLanguageData(tip->contentId));
         if (!tree) {
             throw FormatError("the soldier marks do not parse");
         }
