@@ -2,8 +2,13 @@
 #include "app/scene_director.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/application.h"
+#include "game/common/facts.h"
+#include "game/common/player/player_manager.h"
 #include "game/harem/harem_function.h"
+#include "game/warboard/gods_war_manager.h"
+#include "net/server_connector.h"
 #include "net/wire/harem.h"
+#include "net/wire/warboard.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
 #include "tests/support/test.h"
@@ -74,6 +79,31 @@ TEST_F(LoginScreen, ASignOutWhileAGuestsPartyEndsStaysAtTheSignIn) {
             Pilot::Expect("LoginWindow/loginBtn");
         }
     }
+}
+
+// A battle or a scene that the developers' console entered from the sign-in comes back to it with
+// no sign-out, and the connection may have signed the lord in meanwhile: the sign-in ends his
+// session, and the next login starts from empty managers, where a new guest's city opened the war
+// chapter that the lord who was left still ran (seed 7, step 6737 of a long run of the monkey).
+// The lord who signs in again is told of his own chapter anew.
+TEST_F(LoginScreen, ASignInOverASessionThatNoSignOutEndedStartsFromEmptyManagers) {
+    EnterCity();
+    const List<Ref<wire::HeroTeamInfo>> army = {
+        Share(wire::HeroTeamInfo{.heroId = 1003, .soldId = 101, .soldNum = 500})};
+    ASSERT_TRUE(Pilot::Await(Manager<GodsWarManager>().JoinMap(10001, army)));
+    // Signed in again over a new link, the lord is told of the chapter that he runs.
+    Stage::Server().Drop();
+    Pilot::WaitUntil([] { return facts::warBoardNeedsReconnect(); }, "the running chapter", 60);
+
+    Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::Login, true));
+    Pilot::Expect("LoginWindow/loginBtn");
+    EXPECT_EQ(ServerConnector::GameSvrConnector().serverState(), ServerState::Idle);
+    EXPECT_FALSE(facts::warBoardNeedsReconnect());
+    EXPECT_FALSE(FindManager<PlayerManager>()->mPlayerData());
+
+    EnterCity();
+    Pilot::Expect("WarMapWindow");
+    EXPECT_TRUE(facts::warBoardNeedsReconnect());
 }
 
 }  // namespace
