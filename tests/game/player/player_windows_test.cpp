@@ -18,6 +18,7 @@
 #include "game/player/windows/player_change_show_window.h"
 #include "game/player/windows/player_detail_buff_panel.h"
 #include "game/player/windows/player_detail_window.h"
+#include "game/player/windows/player_level_up_window.h"
 #include "game/player/windows/player_show_spines.h"
 #include "game/player/windows/player_vip_window.h"
 #include "game/player/windows/talent_show.h"
@@ -120,6 +121,23 @@ TEST_F(PlayerWindows, AFigureIsFilmedIntoThePictureAtItsOffset) {
     ASSERT_TRUE(picture->texture());
     EXPECT_EQ(picture->texture()->Width(), 128);
     EXPECT_EQ(picture->texture(), Ref<Texture>(spines->Camera->targetTexture));
+}
+
+TEST_F(PlayerWindows, TheLevelUpFigureComesBackWhenAWindowAboveItCloses) {
+    Enter<PlayerManager, TitleSystemManager>();
+    const auto window = UIManager::Instance().OpenWindow<PlayerLevelUpWindow>(PopUp);
+    window->Show(3);
+    Pilot::Step(2);
+    const auto figures = [&] { return window->PlayerSpineRoot->Children().Count(); };
+    ASSERT_EQ(figures(), 1);
+    // The end of a war chapter opens its result over the new level, which hides it meanwhile.
+    UIManager::Instance().OpenWindow<TitleWindow>();
+    Pilot::Step(2);
+    ASSERT_FALSE(window->node()->ActiveInHierarchy());
+    UIManager::Instance().FinishWindow<TitleWindow>();
+    Pilot::Step(2);
+    ASSERT_TRUE(window->node()->ActiveInHierarchy());
+    EXPECT_EQ(figures(), 1);
 }
 
 struct TalentPanel : GameTest {

@@ -34,11 +34,16 @@ void PlayerLevelUpWindow::DoEnable() {
     if (const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>()) {
         drillGround->SetFormationRay(false);
     }
+    // The figure lives while the window is active: one that a window above took away comes back.
+    if (shown_ && !playerSpine_) {
+        ShowFigure();
+    }
 }
 
 void PlayerLevelUpWindow::DoDisable() {
     if (playerSpine_) {
         Destroy(playerSpine_);
+        playerSpine_ = nullptr;
     }
     if (const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>()) {
         drillGround->SetFormationRay(true);
@@ -64,6 +69,12 @@ void PlayerLevelUpWindow::Show(int level) {
     }
     PlayerTalentPoint->SetText(row ? ToString(row->tianfudian) : "");
     HeroLevel->SetText(row ? ToString(row->dnegji) : "");
+    shown_ = true;
+    ShowFigure();
+    AudioManagerExtension::PlaySound(AC_Audio::Items::zhugong_shengji, false);
+}
+
+void PlayerLevelUpWindow::ShowFigure() {
     if (playerSpine_) {
         Destroy(playerSpine_);
     }
@@ -72,7 +83,6 @@ void PlayerLevelUpWindow::Show(int level) {
         playerSpine_->SetLocalScale(1);
         playerSpine_->SetLocalPosition({});
     }
-    AudioManagerExtension::PlaySound(AC_Audio::Items::zhugong_shengji, false);
 }
 
 }  // namespace r47

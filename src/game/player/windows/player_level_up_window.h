@@ -22,8 +22,13 @@ protected:
     void DoDisable() override;
 
 private:
+    void ShowFigure();
+
     List<Handle<Node>> itemShows_;
     Handle<Node> playerSpine_;
+    // Whether a level has been shown, so that the figure comes back with the window after another
+    // window hid it.
+    bool shown_ = false;
 };
 
 }  // namespace r47
