@@ -40,6 +40,8 @@ int Count(Session& session, Counter counter) {
         return session.State<Lord>().profile.power;
     case Counter::InGuild:
         return session.State<Lord>().profile.gangId > 0 ? 1 : 0;
+    case Counter::WarChaptersWon:
+        return WarChaptersWon(session);
     }
     return 0;
 }

@@ -6,7 +6,15 @@
 
 namespace r47::sandbox {
 
-enum class Counter { HallLevel, HeroesRecruited, HeroLevel, HeroStars, Power, InGuild };
+enum class Counter {
+    HallLevel,
+    HeroesRecruited,
+    HeroLevel,
+    HeroStars,
+    Power,
+    InGuild,
+    WarChaptersWon
+};
 
 // A goal that the lord's state measures: what it counts, and how much it wants.
 struct Measure {
@@ -15,5 +23,8 @@ struct Measure {
 };
 
 int Count(Session& session, Counter counter);
+
+// The war chapters that the lord has won at least once.
+int WarChaptersWon(Session& session);
 
 }  // namespace r47::sandbox

@@ -57,7 +57,8 @@ const Dict<int, Measure>& Measured() {
         {60016, {Counter::InGuild, 1}},         {60022, {Counter::HallLevel, 8}},
         {60023, {Counter::Power, 50'000}},      {60025, {Counter::HallLevel, 10}},
         {60027, {Counter::Power, 100'000}},     {61001, {Counter::HallLevel, 6}},
-        {61005, {Counter::HeroLevel, 10}}};
+        {61005, {Counter::HeroLevel, 10}},      {60026, {Counter::WarChaptersWon, 1}},
+        {61006, {Counter::WarChaptersWon, 1}}};
     return measured;
 }
 

@@ -38,7 +38,7 @@ const Dict<int, Goal>& Goals() {
                                        {8, {5, {}}},
                                        {9, {50'000, {}}},
                                        {10, {3, {}}},
-                                       {11, {1, {}}},
+                                       {11, {1, Counter::WarChaptersWon}},
                                        {12, {6, Counter::HallLevel}},
                                        {13, {50'000, Counter::Power}},
                                        {14, {3, Counter::HeroStars}}};

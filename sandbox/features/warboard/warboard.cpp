@@ -10,6 +10,7 @@
 #include "net/wire/common.h"
 #include "net/wire/warboard.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/progress.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -462,4 +463,10 @@ R47_SANDBOX_ANSWER(CS_GodsWarBuy) {
 }
 
 }  // namespace
+
+int WarChaptersWon(Session& session) {
+    return session.State<Chapters>().progress.Values().Count(
+        [](const Ref<wire::GodsWarJindu>& record) { return record->bestScore > 0; });
+}
+
 }  // namespace r47::sandbox
