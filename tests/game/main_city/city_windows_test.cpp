@@ -713,6 +713,30 @@ TEST_F(CityWindows, TheQueueBarCountsEachKindAndGlowsOverAKindWithASlotFree) {
     EXPECT_TRUE(bar->GetQueueItem(1, 1003));
 }
 
+// A new lord's lent builder is locked behind a VIP level: its two lines of words stand above the
+// count-down to the end of the loan, which has the bottom of the row to itself.
+TEST_F(CityWindows, ALockedLentBuildersWordsStandClearOfItsCountDown) {
+    const Handle<QueueContent> bar =
+        UIManager::Instance().FindWindow<MainCityWindow>()->queueContent;
+    const std::int64_t inTwoDays = UIUtils::ClientTimeMillisecond() + 2 * 86'400'000LL;
+    Push(wire::SC_Queues{
+        .info = {Share(wire::QueueInfo{.id = 1}),
+                 Share(wire::QueueInfo{.id = 2, .state = 1, .overtime = inTwoDays})}});
+    bar->TabBtnClick(0);
+    Settle();
+    const Handle<QueueOptionItem> row = bar->queueOptionItemsList.Find(
+        [](const Handle<QueueOptionItem>& each) { return each->data->id() == 2; });
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->go_lock->ActiveInHierarchy());
+    ASSERT_TRUE(row->activityTime->node()->ActiveInHierarchy());
+    EXPECT_EQ(row->lockTxt->Text(), "Lent to lords of VIP 3.");
+    const Rect words = Canvases::ScreenRect(row->lockTxt->node());
+    const Rect countDown = Canvases::ScreenRect(row->activityTime->node());
+    EXPECT_FALSE(words.Overlaps(countDown))
+        << words.y << "+" << words.height << " and " << countDown.y << "+" << countDown.height;
+    EXPECT_LE(row->lockTxt->PreferredHeight(), words.height + 1);
+}
+
 // A slot counts as busy only while its work is neither idle nor nothing.
 TEST_F(CityWindows, TheQueueBarCountsOnlyWorkUnderWay) {
     const Handle<QueueContent> bar =

@@ -104,18 +104,28 @@ void QueueOptionItem::Refresh() {
         const bool active = GetActivityStatus();
         commonShowObj->SetActive(active);
         tempShowObj->SetActive(!active);
-        activityTime->node()->SetActive(true);
+        ShowTemporaryCountDown(true);
         UIUtils::SetCountDownTimeWithEnd(activityTime, data->staticData->overtime,
                                          {this, [this] {
                                               const bool still = GetActivityStatus();
                                               commonShowObj->SetActive(still);
                                               tempShowObj->SetActive(!still);
-                                              activityTime->node()->SetActive(false);
+                                              ShowTemporaryCountDown(false);
                                           }});
     } else {
         commonShowObj->SetActive(true);
         tempShowObj->SetActive(false);
-        activityTime->node()->SetActive(false);
+        ShowTemporaryCountDown(false);
+    }
+}
+
+void QueueOptionItem::ShowTemporaryCountDown(bool shown) {
+    activityTime->node()->SetActive(shown);
+    // The count-down has the bottom of the row to itself, where it would lie over the second line
+    // of a slot's words.
+    const float strip = shown ? activityTime->node()->SizeDelta().y : 0;
+    for (const Handle<Node>& content : {commonShowObj, tempShowObj}) {
+        content->SetOffsetMin({content->OffsetMin().x, strip});
     }
 }
 

@@ -64,6 +64,8 @@ public:
 
 private:
     void Update() override;
+    // The count-down to the end of a temporary slot, under the slot's words.
+    void ShowTemporaryCountDown(bool shown);
     Task<> SpeedUp();
     Task<> Opention();
     // A march's button: recall, find its target, hurry it, or find its rally.
