@@ -78,6 +78,22 @@ float Overshoot(const Handle<Node>& child, const Rect& group) {
     return std::max({before.x, before.y, after.x, after.y, 0.0F});
 }
 
+// A window's title bar with no title in it and nothing put there in its place: a red band that
+// says nothing. Its cross alone does not fill it.
+bool IsEmptyTitleBar(const Handle<Label>& title) {
+    const Handle<Node> bar = title->node()->Parent();
+    if (!bar || bar->name != "titleBar" || title->node()->name != "title" ||
+        !title->Text().empty()) {
+        return false;
+    }
+    for (const Ref<Node>& child : bar->Children()) {
+        if (child->name != "title" && child->name != "close" && IsVisible(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsClipped(const Handle<Node>& node) {
     return node->GetComponentInParent<RectMask>() || node->GetComponentInParent<Mask>();
 }
@@ -187,6 +203,9 @@ List<std::string> Gallery::Flaws() {
     for (const Handle<Label>& label : Scenes::FindComponents<Label>()) {
         if (IsVisible(label->node()) && !label->Text().empty() && label->Overflows()) {
             flaws.Add(Format("{0}: \"{1}\" leaves its box", label->node()->Path(), label->Text()));
+        }
+        if (IsVisible(label->node()) && IsEmptyTitleBar(label)) {
+            flaws.Add(Format("{0} has no title", label->node()->Parent()->Path()));
         }
     }
     for (const Handle<Control>& control : Scenes::FindComponents<Control>()) {
