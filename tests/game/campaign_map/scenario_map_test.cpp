@@ -1,6 +1,7 @@
 // The scenario map over the mirror: its cities at the running difficulty, what each push of an
 // army, a city or an event shows on it, the city menu's move orders and the targets of an advance
 // or a retreat, and the glide of the view to a city.
+#include "config/tabtoy_loader.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/audio/audio_source.h"
@@ -287,6 +288,62 @@ TEST_F(ScenarioMaps, AViewBroughtToAnyCityShowsItItsFlagAndItsEventClearOfTheWin
         }
         map.UnloadScenario();
         Destroy(root);
+    }
+}
+
+// The view that a scenario opens on, at the city where the lord's armies stand, shows each city
+// that a road leads to from there clear of the window over the map, on a wide screen and on a
+// squarer one: the first target is never under the scenario's own panels.
+TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityClearOfTheWindow) {
+    Enter<ScenarioBattleManager>();
+    for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
+        Screen::SetSize(size);
+        Pilot::Step(2);
+        for (const auto& [scenario, name, home] : List<std::tuple<int, std::string, int>>{
+                 {1, "Scenario1", 1101}, {2, "Scenario2", 2101}}) {
+            Push(wire::SC_PlotFightStart{.army = {Army(1, 1, home)},
+                                         .id = scenario,
+                                         .level = 1,
+                                         .playerNpcId = 1,
+                                         .playerGroup = 1});
+            const Handle<Node> root = StageTest::Build(
+                R"(<Graphic anchor="fill" class="BackgroundDrag" color="clear"/>)");
+            ScenarioMapManager& map = ScenarioMapManager::Instance();
+            map.LoadScenario(name, root, root->GetComponent<BackgroundDrag>());
+            map.InitScenarioMap();
+            const Handle<ScenarioBattleMain> hud = OpenScenarioBattleMain(false);
+            ASSERT_TRUE(hud);
+            hud->ShowUI(false);
+            map.ViewGotoCity(home);
+            Pilot::Wait(3);
+            const List<Rect> covered = hud->CoveredRects();
+            const std::string where = Format("{0} at {1}x{2}", name, size.x, size.y);
+            int neighbours = 0;
+            for (const Ref<PlotFightCityRoadDefine>& road :
+                 TabtoyLoader::Config().PlotFightCityRoad) {
+                const Handle<ScenarioMapCity> city =
+                    road->cityIdOne == home ? map.FindCity(road->cityIdTwo) : nullptr;
+                if (!city) {
+                    continue;
+                }
+                ++neighbours;
+                for (const Handle<Node>& part :
+                     {city->cityIcon->node(), city->flagAnimation->node(),
+                      city->cityName->node()}) {
+                    const Rect placed = Canvases::ScreenRect(part);
+                    for (const Rect& panel : covered) {
+                        EXPECT_TRUE(placed.Intersection(panel).IsEmpty())
+                            << where << " city " << city->Id() << " " << part->Path()
+                            << " under the window";
+                    }
+                }
+            }
+            EXPECT_GT(neighbours, 0) << where;
+            hud->FinishWindow();
+            map.UnloadScenario();
+            Destroy(root);
+            Pilot::Step();
+        }
     }
 }
 
