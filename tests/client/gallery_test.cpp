@@ -198,5 +198,23 @@ TEST_F(Content, AChinesePictureWhereThePlayersLanguageHasItsOwnIsAFlaw) {
                                                "language has title_text_1__1"));
 }
 
+// A frame's title bar that says nothing is a flaw, unless something stands in it in the title's
+// place; a frame with no bar has none to leave empty.
+TEST_F(Content, AnEmptyTitleBarIsAFlawAndOneFilledInItsSlotIsNot) {
+    Build(R"(<Row gap="8">
+          <Frame name="untitled" size="300 120"/>
+          <Frame name="titled" title="Mail" size="300 120"/>
+          <Frame name="filled" size="300 120">
+            <Label slot="titleBar" text="Mail" anchor="fill"/>
+          </Frame>
+          <Frame name="bare" bar="false" size="300 120"/>
+        </Row>)");
+    Pilot::Step(1);
+    const List<std::string> bars = Gallery::Flaws().Where(
+        [](const std::string& flaw) { return Contains(flaw, "has no title"); });
+    ASSERT_EQ(bars.Count(), 1) << Join("\n", bars);
+    EXPECT_THAT(bars[0], testing::EndsWith("/untitled/titleBar has no title"));
+}
+
 }  // namespace
 }  // namespace r47
