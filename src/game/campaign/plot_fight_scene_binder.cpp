@@ -58,9 +58,16 @@ Task<> PlotFightSceneBinder::InitData(Ref<PlotFightDefine> define, bool isContin
         Log::Error("The scenario's scene was entered without its row");
         co_return;
     }
+    // Each step waits, and the scene may be left meanwhile (the back key, a sign-out, a scene that
+    // the console enters): what is left of the set-up is then no one's.
+    const Handle<PlotFightSceneBinder> self(this);
+    const auto left = [self] { return !self || InShowInstance() != self; };
     ScenarioMapHost* map = MapHost();
     if (map) {
         co_await map->LoadScenario(define->mapName, mapRoot, dragImage);
+        if (left()) {
+            co_return;
+        }
         map = MapHost();
     }
     if (map) {
@@ -71,10 +78,19 @@ Task<> PlotFightSceneBinder::InitData(Ref<PlotFightDefine> define, bool isContin
         co_return;
     }
     co_await Guide(define->id);
+    if (left()) {
+        co_return;
+    }
     if (ScenarioMapHost* hud = MapHost()) {
         co_await hud->ShowTimeCountDown();
     }
+    if (left()) {
+        co_return;
+    }
     co_await Manager<ScenarioBattleManager>().Send_CS_PlotFightReady();
+    if (left()) {
+        co_return;
+    }
     const List<Ref<wire::PlotFightArmyInfo>> armies =
         Manager<ScenarioBattleManager>().fightData().ArmyListSelf();
     if (ScenarioMapHost* hud = MapHost()) {
@@ -109,9 +125,13 @@ Task<> PlotFightSceneBinder::Guide(int id) {
         co_return;
     }
     const int tutorial = row->tutorialId;
+    const Handle<PlotFightSceneBinder> self(this);
     for (const Ref<PlotFightTutorialDefine>& step : TabtoyLoader::Config().PlotFightTutorial) {
         if (step->id == tutorial) {
             co_await GuideStep(step);
+            if (!self || InShowInstance() != self) {
+                co_return;
+            }
         }
     }
 }

@@ -24,6 +24,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
+#include "game/tutorial/dialog_manager.h"
 #include "net/wire/common.h"
 #include "tests/support/game/game_test.h"
 #include "tests/support/game/scene_pictures.h"
@@ -281,6 +282,42 @@ TEST_F(ScenarioWindows, OneKeyTakesTheFirstFiveHeroesByPowerAndAStartSendsEveryF
     EXPECT_TRUE(Sent<wire::CS_PlotFightReady>().IsEmpty());
     Pilot::Wait(5);
     EXPECT_EQ(Sent<wire::CS_PlotFightReady>().Count(), 1);
+}
+
+// With the dialogues of the lesson shown, as the tutorial's manager shows them.
+struct ScenarioLesson : GameTest {
+    ScenarioLesson() {
+        Enter<PlayerManager, ItemManager, DropManager, HeroTrainManager, SoldierManager,
+              ScenarioBattleManager, DialogManager>();
+    }
+};
+
+// A scenario's scene left in its lesson, as a command of the console leaves it for a battle's: the
+// windows go first, the lesson's last dialogue with them, and then the scene; the set-up stops
+// there, with no ready sent and no view moved on a map that is gone.
+TEST_F(ScenarioLesson, AScenarioLeftInItsLessonGetsNoReadyAndMovesNoView) {
+    const Handle<ScenarioBattleSelectArmyWindow> window =
+        UIManager::Instance().OpenWindow<ScenarioBattleSelectArmyWindow>(PopUp);
+    window->Open(1, 2);
+    window->OnOneKey();
+    Pilot::Await(window->GoStart());
+    const Ref<PlotFightDefine> row = Manager<ScenarioBattleManager>().fightData().define;
+    ASSERT_TRUE(row);
+    const int steps =
+        TabtoyLoader::Config()
+            .PlotFightTutorial.Where([&](const auto& step) { return step->id == row->tutorialId; })
+            .Count();
+    // Through the lesson to its last dialogue, which is left open.
+    for (int i = 1; i < steps; ++i) {
+        Pilot::Tap("DialogWindow/tapArea");
+        Pilot::Step();
+    }
+    Pilot::Expect("DialogWindow");
+    ASSERT_EQ(SceneDirector::Instance().CurrentScene(), AC_Scenes::Items::PlotFightScene);
+    UIManager::Instance().FinishAllWindow();
+    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::SampleScene));
+    Pilot::Wait(5);
+    EXPECT_TRUE(Sent<wire::CS_PlotFightReady>().IsEmpty());
 }
 
 // Every level of every sample scenario begins with a lesson: its tutorial has steps, each a
