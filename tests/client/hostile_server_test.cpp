@@ -15,8 +15,11 @@
 //
 // R47_HOSTILE_ERRORS=1 prints the errors that were logged, and R47_HOSTILE_TRACE=1 each exception
 // that was caught while a message was handled, with that message. R47_HOSTILE_WINDOWS=N opens the
-// N-th set of windows first: 0 the world map, 1 the three-camp war's map with the rallies and
-// convoys over it, 2 the war board, 3 the arena and the ranking board.
+// N-th set of windows first: 0 the world map with the invasion and its counter-attack's map, 1 the
+// three-camp war's map with the rallies and convoys over it, 2 the war board and the scenario's map
+// placed over the city, 3 the harem's house, 4 the arena and the ranking board, 5 a scenario's own
+// scene, entered from its start button.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -460,7 +463,20 @@ struct HostileServerTest : ClientTest {
             Pilot::Back();
             Pilot::ExpectGone("EnemyMapWindow");
         }
-        switch (entered++ % 5) {
+        // A scenario that the server still runs is offered at the sign-in: gone on with where its
+        // scene is wanted, and let go for this sign-in elsewhere.
+        const Handle<ScenarioBattleManager> scenarios = FindManager<ScenarioBattleManager>();
+        if (scenarios && scenarios->ReLoad) {
+            Pilot::WaitUntil([&] { return Offered(ScenarioUnderWay) || !scenarios->ReLoad; },
+                             "the offer of the scenario under way");
+        }
+        const bool offered = Offered(ScenarioUnderWay);
+        const bool resumed = offered && entered % WindowSets == ScenarioSet;
+        if (offered) {
+            Pilot::Tap(resumed ? "MsgWindow/\"Confirm\"" : "MsgWindow/\"Cancel\"");
+            Pilot::Wait(Settling);
+        }
+        switch (entered++ % WindowSets) {
         case 0:
             // Over the world map, whose own handlers hear the map's messages while it is shown.
             Pilot::Tap("MainCityWindow/worldBtn");
@@ -541,6 +557,9 @@ struct HostileServerTest : ClientTest {
             Pilot::Await(HaremFunction::OpenHaremHouse(0, 0));
             Pilot::Expect("HaremMainWindow");
             break;
+        case ScenarioSet:
+            EnterTheScenario(resumed);
+            break;
         default:
             UIUtils::GotoSoldierCamp();
             Pilot::Expect("SoldierCampWindow");
@@ -566,6 +585,45 @@ struct HostileServerTest : ClientTest {
             break;
         }
         Pilot::Wait(Settling);
+    }
+
+    // The windows that a run opens, by sets; the last is a scenario's own scene.
+    static constexpr int WindowSets = 6;
+    static constexpr int ScenarioSet = 5;
+    static constexpr std::string_view ScenarioUnderWay = "MsgWindow/~\"still under way\"";
+
+    // A question that stands on top, whose words are these.
+    static bool Offered(std::string_view words) {
+        return !Select(words).IsEmpty() && FindReachable("MsgWindow/ConfirmBtn");
+    }
+
+    static bool OnTheScenariosMap() {
+        const SceneDirector& director = SceneDirector::Instance();
+        return director.CurrentScene() == AC_Scenes::Items::PlotFightScene && !director.IsLoading();
+    }
+
+    // A scenario's own scene, as a player enters it: its card in the city's scenarios, its easy
+    // level, the strongest five and the start, and on through its first lesson to the map where
+    // the lord is ready. Where the city offered the one that the server still runs, he has gone
+    // back into it.
+    void EnterTheScenario(bool resumed) {
+        if (!resumed) {
+            Pilot::Tap("MainCityWindow/moreFold/opener");
+            Pilot::Tap("MainCityWindow/scenarioBtn");
+            Pilot::Tap("ScenarioBattleWindow/row/card[0]");
+            Pilot::Tap("ScenarioBattleDifficultWindow/level[0]");
+            Pilot::Tap("ScenarioBattleDifficultWindow/\"Start\"");
+            Pilot::Tap("ScenarioBattleSelectArmyWindow/\"Strongest five\"");
+            Pilot::Tap("ScenarioBattleSelectArmyWindow/\"Start\"");
+        }
+        Pilot::WaitUntil(&OnTheScenariosMap, "the scenario's scene");
+        for (int step = 0; PlayTheTutorial(); ++step) {
+            if (step == TutorialSteps) {
+                throw PilotError("the scenario's lesson does not end");
+            }
+            Pilot::Wait(1);
+        }
+        Pilot::Expect("ScenarioBattleMain");
     }
 
     // Where the stand-in's scenes come at once its raid stands at its counter-attack, which the
@@ -741,14 +799,18 @@ struct HostileServerTest : ClientTest {
         Pilot::Expect("LoginWindow/loginBtn");
     }
 
-    // In the city, or in the battle when the rubbish is for one, connected and signed in, so that
-    // what is pushed reaches it.
+    // In the city or a scene of the lord's that a set of windows enters (the world map, the
+    // three-camp war's map, a scenario's map, the harem), or in the battle when the rubbish is for
+    // one, connected and signed in, so that what is pushed reaches it.
     bool Listening() {
+        using enum SceneDirector::SceneId;
         const SceneDirector& director = SceneDirector::Instance();
+        const SceneDirector::SceneId scene = director.CurrentScene();
         const bool shown = newLord    ? !director.IsInLoginScene()
                            : inBattle ? director.IsInGameplayScene()
                                       : director.IsInCityScene() || director.IsInWorldMapScene() ||
-                                            director.CurrentScene() == AC_Scenes::Items::Harem_6;
+                                            scene == VantorWarMap || scene == PlotFightScene ||
+                                            scene == Harem_6;
         return shown && Server().Sessions().Exists(
                             [](const Ref<sandbox::Session>& session) { return session->account; });
     }
@@ -878,8 +940,12 @@ struct HostileServerTest : ClientTest {
 
     // The scenario's map and windows that the run placed over the city, of a scenario that only
     // the client was told of: no way leads off them, as the stand-in runs no such scenario to give
-    // up. They go before the way home is played.
+    // up. They go before the way home is played; a scenario's own scene keeps its own, and its
+    // way off.
     static void TakeAwayThePlacedScenario() {
+        if (SceneDirector::Instance().CurrentScene() == AC_Scenes::Items::PlotFightScene) {
+            return;
+        }
         for (const Handle<WindowBase>& window :
              {Handle<WindowBase>(UIManager::Instance().FindWindow<ScenarioBattleFight>()),
               Handle<WindowBase>(UIManager::Instance().FindWindow<ScenarioBattleMain>())}) {
@@ -917,6 +983,7 @@ struct HostileServerTest : ClientTest {
 
             Barrage(rubbish, Rounds(rounds, withLongLists));
             PrintCaught();
+            PrintWhereTheyCame();
             // An id that the server sent and no table knows is said once, as the server's error;
             // the warning of a missing key is for the ids of our own tables.
             const List<std::string> missing =
@@ -999,6 +1066,7 @@ struct HostileServerTest : ClientTest {
                     rubbish.WithALongList(type, rubbish.Below(8))) {
                 body = Encode(*message);
                 ++longLists;
+                longListed.Add(&type);
             }
             break;
         case Kind::AtRandom:
@@ -1010,6 +1078,7 @@ struct HostileServerTest : ClientTest {
         if (body.size() > Largest) {
             if (kind == Kind::LongLists) {
                 --longLists;
+                longListed.Remove(&type);
             }
             body.clear();
         }
@@ -1035,6 +1104,12 @@ struct HostileServerTest : ClientTest {
                 }
                 Push(id, body);
                 ++pushed;
+                const SceneDirector::SceneId scene = SceneDirector::Instance().CurrentScene();
+                ++pushedIn.GetOrAdd(AC_Scenes::ToStringQuick(scene));
+                if (scene == SceneDirector::SceneId::VantorWarMap &&
+                    MessageHub::MsgIdToString(id).starts_with("KC_")) {
+                    crossOnItsMap.Add(static_cast<int>(id));
+                }
                 foughtThrough += SceneDirector::Instance().IsInGameplayScene() ? 1 : 0;
                 thereThrough += newLord && stillThere() ? 1 : 0;
                 if (rubbish.Below(8) == 0) {
@@ -1065,6 +1140,31 @@ struct HostileServerTest : ClientTest {
         });
     }
 
+    // The frames that came in each scene, and in a run that sends every type a list of 20,000 the
+    // types with a list that got none.
+    void PrintWhereTheyCame() {
+        std::string scenes;
+        for (const auto& [scene, count] : pushedIn) {
+            scenes += Format(" {0} {1},", scene, count);
+        }
+        std::printf("  frames by scene:%s of the cross server's types %d on its map\n",
+                    scenes.c_str(), static_cast<int>(crossOnItsMap.Count()));
+        if (longListsEvery != 1 || longListed.IsEmpty()) {
+            return;
+        }
+        List<std::string> missed;
+        for (const MsgId id : ServerMessageIds()) {
+            const RecordType* type = FindRegisteredId(id)->type;
+            if (type &&
+                std::ranges::any_of(type->Fields(),
+                                    [](const RecordField& field) { return field.repeated; }) &&
+                !longListed.Contains(type)) {
+                missed.Add(MessageHub::MsgIdToString(id));
+            }
+        }
+        EXPECT_TRUE(missed.IsEmpty()) << "no list of 20,000 for " << Join(", ", missed);
+    }
+
     // What was caught since the last message, which may have come in a later frame.
     void PrintCaught() {
         for (const std::string& line : caught) {
@@ -1090,8 +1190,12 @@ struct HostileServerTest : ClientTest {
     // Of them, those that came while a battle was shown.
     int foughtThrough = 0;
     int rejoined = 0;
-    // Frames with a list of 20,000, and of how many types one in the round of the long lists.
+    // Frames with a list of 20,000, the types that had one, and of how many types one in the round
+    // of the long lists.
     int longLists = 0;
+    HashSet<const RecordType*> longListed;
+    Dict<std::string, int> pushedIn;
+    HashSet<int> crossOnItsMap;
     int longListsEvery = 1;
     // Over a socket several frames go in one step, as a server writes them.
     int framesPerStep = 1;
@@ -1150,6 +1254,7 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeInABattle) {
 
         Barrage(rubbish, Rounds(rounds / 2, rounds > 4));
         PrintCaught();
+        PrintWhereTheyCame();
         std::printf(
             "seed %llu, in a battle: %d frames, %d of them in the battle, which was entered "
             "%d times more\n",
@@ -1508,6 +1613,7 @@ struct HostileServerNewLordTest : HostileServerTest {
 
             Barrage(rubbish, Rounds(rounds / 2, rounds > 4));
             PrintCaught();
+            PrintWhereTheyCame();
             std::printf("seed %llu, %s: %d frames, %d of them there, signed in %d times more\n",
                         static_cast<unsigned long long>(seed), std::string(where).c_str(), pushed,
                         thereThrough, rejoined);
