@@ -1,4 +1,6 @@
 #include "app/language_manager.h"
+#include "config/tables/officials.h"
+#include "config/tables/player.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/canvas.h"
@@ -440,6 +442,36 @@ TEST_F(Palace, ABonusLineSignsAndColoursItsValue) {
             AdditiveDefine{.value = value, .descId = 95500, .valueFormat = "{0}%", .format = 100});
         EXPECT_TRUE(Contains(GuoCeItem::GetAddtiveText(additive), text))
             << GuoCeItem::GetAddtiveText(additive);
+    }
+}
+
+// The court's posts and policies draw their bonuses with the sign of the value alone: a description
+// that ended in its own "+" read "Attack of all troops + -5%" for the stable keeper's penalty.
+TEST_F(Palace, EachBonusLineOfThePostsAndPoliciesHasOneSignBeforeItsValue) {
+    List<Ref<AdditiveDefine>> shown;
+    for (const Ref<GuanZhiDefine>& post : TabtoyLoader::Config().GuanZhi) {
+        for (const int id : post->buff) {
+            if (const Ref<AdditiveDefine> row = TabtoyLoaderExtension::ToAdditiveDefine.Find(id)) {
+                shown.Add(row);
+            }
+        }
+    }
+    for (const Ref<KingBuffDefine>& policy : TabtoyLoader::Config().KingBuff) {
+        if (const Ref<CommonBuffDefine> buff =
+                TabtoyLoaderExtension::ToCommonBuffDefines.Find(policy->buff)) {
+            for (const int id : buff->addid) {
+                if (const Ref<AdditiveDefine> row =
+                        TabtoyLoaderExtension::ToAdditiveDefine.Find(id)) {
+                    shown.Add(row);
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(shown.Exists([](const Ref<AdditiveDefine>& row) { return row->value < 0; }));
+    for (const Ref<AdditiveDefine>& row : shown) {
+        const std::string line = GuoCeItem::GetAddtiveText(row);
+        const std::string words = line.substr(0, line.find(" <color="));
+        EXPECT_FALSE(words.ends_with("+") || words.ends_with("-")) << row->id << ": " << line;
     }
 }
 
