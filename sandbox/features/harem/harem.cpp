@@ -266,7 +266,7 @@ R47_SANDBOX_ANSWER(CS_HaremOperPeiYang) {
 R47_SANDBOX_ANSWER(CS_HaremOperAsk) {
     session.Push(wire::SC_HaremOperAsk{.modelId = request.modelId,
                                        .id = request.id,
-                                       .dialogId = 21501,
+                                       .dialogId = 21508,
                                        .endTime = Now(session) + 30 * Second});
     session.ReplyState();
 }
@@ -274,7 +274,7 @@ R47_SANDBOX_ANSWER(CS_HaremOperAsk) {
 R47_SANDBOX_ANSWER(CS_HaremOperMeeting) {
     session.Push(wire::SC_HaremOperMeeting{.modelId = request.modelId,
                                            .id = request.id,
-                                           .dialogId = 21502,
+                                           .dialogId = 21509,
                                            .endTime = Now(session) + 30 * Second});
     session.ReplyState();
 }

@@ -2,6 +2,7 @@
 
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
+#include "app/scene_director.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader.h"
@@ -134,6 +135,8 @@ void HaremManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_HaremDanceInviteSpread.Add(this, &HaremManager::OnSC_HaremDanceInviteSpread);
     dispatcher.onSC_HaremDanceBreakOff.Add(this, &HaremManager::OnSC_HaremDanceBreakOff);
     dispatcher.onSC_HaremGetTC.Add(this, &HaremManager::OnHaremGetTC);
+    dispatcher.onSC_HaremOperAsk.Add(this, &HaremManager::OnSC_HaremOperAsk);
+    dispatcher.onSC_HaremOperMeeting.Add(this, &HaremManager::OnSC_HaremOperMeeting);
 }
 
 // --- pushes ---
@@ -243,6 +246,28 @@ void HaremManager::AddToChatMessage(const Ref<wire::SC_HaremBlessing>& message) 
 
 void HaremManager::OnHaremGetTC(const Ref<wire::SC_HaremGetTC>& data) {
     UIUtils::ShowBeautyGet(data->modelId);
+}
+
+namespace {
+
+// What a beauty says to the lord who questions or meets her: her dialogue, in her own name, until
+// the time that the server gives it ends.
+void ShowTalk(int modelId, int dialogId, std::int64_t endTime) {
+    const std::int64_t left = endTime - UIUtils::ClientTimeMillisecond();
+    if (dialogId <= 0 || left <= 0 || !SceneDirector::Instance().CanOpenForPush()) {
+        return;
+    }
+    UIUtils::ShowDialog(dialogId, static_cast<float>(left) / 1000.0F, {ToString(modelId)});
+}
+
+}  // namespace
+
+void HaremManager::OnSC_HaremOperAsk(const Ref<wire::SC_HaremOperAsk>& data) {
+    ShowTalk(data->modelId, data->dialogId, data->endTime);
+}
+
+void HaremManager::OnSC_HaremOperMeeting(const Ref<wire::SC_HaremOperMeeting>& data) {
+    ShowTalk(data->modelId, data->dialogId, data->endTime);
 }
 
 // --- queries ---

@@ -157,6 +157,8 @@ public:
     void OnSC_HaremDanceInviteSpread(const Ref<wire::SC_HaremDanceInviteSpread>& data);
     void OnSC_HaremDanceBreakOff(const Ref<wire::SC_HaremDanceBreakOff>& data);
     void OnHaremGetTC(const Ref<wire::SC_HaremGetTC>& data);
+    void OnSC_HaremOperAsk(const Ref<wire::SC_HaremOperAsk>& data);
+    void OnSC_HaremOperMeeting(const Ref<wire::SC_HaremOperMeeting>& data);
 
 private:
     void AddListener(MessageDispatcher& dispatcher) override;

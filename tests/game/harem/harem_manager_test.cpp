@@ -10,6 +10,7 @@
 #include "game/harem/harem_function.h"
 #include "game/harem/windows/harem_beauty_window.h"
 #include "game/tutorial/dialog_manager.h"
+#include "game/tutorial/windows/dialog_window.h"
 #include "net/wire/items.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/game/game_test.h"
@@ -167,6 +168,26 @@ TEST_F(HaremJumps, AnotherLordsCardShowsHisHousedBeautyInHerDialogue) {
     Pilot::Expect("DialogWindow/~\"Zhuge Guo\"");
     ASSERT_EQ(Sent<wire::CS_HaremIds>().Count(), 1);
     EXPECT_EQ(Sent<wire::CS_HaremIds>()[0]->playerId, Host);
+}
+
+// A beauty questioned or met speaks her line under her own name, and the line goes at the end of
+// the time that the server gives it; one whose time has passed says nothing.
+TEST_F(HaremJumps, AQuestionOrAMeetingShowsTheBeautysLineUntilItsTimeEnds) {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    Push(wire::SC_HaremOperAsk{.modelId = 101, .id = 5101, .dialogId = 21508, .endTime = now - 1});
+    Pilot::Step(3);
+    ASSERT_FALSE(UIManager::Instance().FindWindow<DialogWindow>());
+
+    Push(wire::SC_HaremOperAsk{
+        .modelId = 101, .id = 5101, .dialogId = 21508, .endTime = now + 30'000});
+    Pilot::Expect("DialogWindow/box/~\"What runs but never walks\"");
+    Pilot::Expect("DialogWindow/~\"Diaochan\"");
+    Pilot::Wait(31);
+    Pilot::ExpectGone("DialogWindow/box");
+
+    Push(wire::SC_HaremOperMeeting{
+        .modelId = 101, .id = 5101, .dialogId = 21509, .endTime = now + 60'000});
+    Pilot::Expect("DialogWindow/box/~\"walk with me a while\"");
 }
 
 TEST_F(HaremJumps, AMapCityListsTheBeautiesItGivesWithoutButtons) {
