@@ -2,10 +2,6 @@
 // tiers and the preview of an event, the armies that it starts with, and the rankings.
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
-#include "game/campaign/windows/plot_game_end_window.h"
-#include "net/wire/battle.h"
-#include "net/wire/scenario.h"
-#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -25,28 +21,7 @@ void OpenFirstScenario() {
     Pilot::Wait(0.5F);
 }
 
-// The end of the first scenario: won in two minutes with two stars and their rewards, or lost.
-void ShowEnd(bool won) {
-    const Handle<PlotGameEndWindow> window =
-        UIManager::Instance().OpenWindow<PlotGameEndWindow>({.oldTop = OldTop::Hide});
-    const auto end = Share(wire::SC_PlotFightEnd{
-        .result = won ? 1 : 2, .id = 1, .level = 1, .star = won ? 2 : 0, .time = 125'400});
-    GameEndData data{.IsWinner = won, .Star = end->star, .userData = end};
-    if (won) {
-        for (const auto [item, count] : {std::pair{13, 8000}, {17, 400}, {5001003, 1}}) {
-            end->reward.Add(Share(wire::PlotFightReward{.itemId = item, .itemNum = count}));
-            data.Items.Add(Share(wire::ItemSturct{.itemid = item, .itemNum = count}));
-        }
-    }
-    window->ShowGameEnd(std::move(data));
-    Pilot::Wait(won ? 4.5F : 3);
-}
-
 }  // namespace
-
-R47_GALLERY_IN(City, PlotGameEndWindow) { ShowEnd(true); }
-
-R47_GALLERY_IN(City, PlotGameEndWindow_Lost) { ShowEnd(false); }
 
 // The two open scenarios and the locked one, the second in the middle.
 R47_GALLERY_IN(City, ScenarioBattleWindow) { OpenScenarios(); }

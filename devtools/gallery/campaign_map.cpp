@@ -1,7 +1,7 @@
 // The first sample scenario's map at its easy level: the lord's cities in the south-west,
 // Yingchuan burning under the rebels' attack, an event over Wancheng, one of the lord's armies
 // marching to its help from Xuchang and a rebel army coming down from Luoyang; then a city's menu,
-// and the choice of a city to advance into.
+// the choice of a city to advance into, the events and the scenario's end over that map.
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/canvas/mask.h"
@@ -12,6 +12,8 @@
 #include "game/campaign/map/scenario_map_path.h"
 #include "game/campaign/map/scenario_map_windows.h"
 #include "game/campaign/plot_fight_client_data.h"
+#include "game/campaign/windows/plot_game_end_window.h"
+#include "net/wire/battle.h"
 #include "net/wire/scenario.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -91,6 +93,18 @@ void OpenMap() {
     Pilot::Wait(3);
 }
 
+// The map under the scenario's window, with the time left and the targets, as a player plays it.
+void OpenMapAndHud() {
+    OpenMap();
+    Gallery::Feed(wire::SC_PlotFightTimeInfo{
+        .copyFree = 1, .addSoldFree = 1, .endTime = UIUtils::ClientTimeMillisecond() + 880'000});
+    Gallery::Feed(wire::SC_PlotFightTargetInfo{
+        .target = {Share(wire::PlotFightTarget{.targetId = 1, .cur = 1, .max = 3}),
+                   Share(wire::PlotFightTarget{.targetId = 2, .cur = 0, .max = 2})}});
+    OpenScenarioBattleMain(false);
+    Pilot::Wait(1.5F);
+}
+
 R47_GALLERY_IN(City, ScenarioMap) { OpenMap(); }
 
 // A tap on Yingchuan under the scenario's window: the lord's idle armies elsewhere, to send
@@ -119,20 +133,55 @@ R47_GALLERY_IN(City, ScenarioMap_Advance) {
     Pilot::Wait(0.5F);
 }
 
+// The end of the first scenario over its map, the scenario's window hidden: won in two minutes
+// with two stars and their rewards, or lost.
+void ShowEnd(bool won) {
+    OpenMap();
+    const Handle<PlotGameEndWindow> window =
+        UIManager::Instance().OpenWindow<PlotGameEndWindow>({.oldTop = OldTop::Hide});
+    const auto end = Share(wire::SC_PlotFightEnd{
+        .result = won ? 1 : 2, .id = 1, .level = 1, .star = won ? 2 : 0, .time = 125'400});
+    GameEndData data{.IsWinner = won, .Star = end->star, .userData = end};
+    if (won) {
+        for (const auto [item, count] : {std::pair{13, 8000}, {17, 400}, {5001003, 1}}) {
+            end->reward.Add(Share(wire::PlotFightReward{.itemId = item, .itemNum = count}));
+            data.Items.Add(Share(wire::ItemSturct{.itemid = item, .itemNum = count}));
+        }
+    }
+    window->ShowGameEnd(std::move(data));
+    Pilot::Wait(won ? 4.5F : 3);
+}
+
+R47_GALLERY_IN(City, PlotGameEndWindow) { ShowEnd(true); }
+
+R47_GALLERY_IN(City, PlotGameEndWindow_Lost) { ShowEnd(false); }
+
 }  // namespace
 }  // namespace r47
 
 namespace r47 {
 namespace {
 
+// The events open over the map and the scenario's window, where a tap on a city's event opens
+// them.
+
 // The villages' plea: two plain options, each with its effects.
-R47_GALLERY_IN(City, ScenarioBattleEvent) { OpenScenarioBattleEvent(20401); }
+R47_GALLERY_IN(City, ScenarioBattleEvent) {
+    OpenMapAndHud();
+    OpenScenarioBattleEvent(20401);
+}
 
 // A wandering hero: whom to send to meet him.
-R47_GALLERY_IN(City, ScenarioBattleEvent_Hero) { OpenScenarioBattleEvent(20402); }
+R47_GALLERY_IN(City, ScenarioBattleEvent_Hero) {
+    OpenMapAndHud();
+    OpenScenarioBattleEvent(20402);
+}
 
 // A city that offers to join: which to win over.
-R47_GALLERY_IN(City, ScenarioBattleEvent_City) { OpenScenarioBattleEvent(20403); }
+R47_GALLERY_IN(City, ScenarioBattleEvent_City) {
+    OpenMapAndHud();
+    OpenScenarioBattleEvent(20403);
+}
 
 }  // namespace
 }  // namespace r47
@@ -170,16 +219,7 @@ void FeedBattle() {
 }
 
 // The lord's armies, the time left with three stars still to win, the targets, over the map.
-R47_GALLERY_IN(City, ScenarioBattleMain) {
-    OpenMap();
-    Gallery::Feed(wire::SC_PlotFightTimeInfo{
-        .copyFree = 1, .addSoldFree = 1, .endTime = UIUtils::ClientTimeMillisecond() + 880'000});
-    Gallery::Feed(wire::SC_PlotFightTargetInfo{
-        .target = {Share(wire::PlotFightTarget{.targetId = 1, .cur = 1, .max = 3}),
-                   Share(wire::PlotFightTarget{.targetId = 2, .cur = 0, .max = 2})}});
-    OpenScenarioBattleMain(false);
-    Pilot::Wait(1.5F);
-}
+R47_GALLERY_IN(City, ScenarioBattleMain) { OpenMapAndHud(); }
 
 // Hulao Pass at its easy level, over its own map at the lord's Jiangling: the jade seal's
 // contenders on their plate, the lord holding the seal with four minutes left on it.
