@@ -134,7 +134,34 @@ const std::vector<std::string> MeasuredWindows = {
     "WorldCountyWindow_Heroes", "WorldTrendRankWindow",
     // The scenario's map and the city's and the widgets' samples, beside the windows.
     "ScenarioMap", "ScenarioMap_Menu", "ScenarioMap_Advance", "WallDefItem", "MyCityResView",
-    "Showroom", "ListsSample", "TextEffects", "RenderTextureTool", "Sliders", "WallArmyWindow"};
+    "Showroom", "ListsSample", "TextEffects", "RenderTextureTool", "Sliders", "WallArmyWindow",
+    // The items, the markets, the mail, the court, the overview, the rankings, the shops and the
+    // draws.
+    "ItemByAndUseWindow", "ItemDetailWindow", "ItemMarketChooseNumWindow", "ItemMarketWindow",
+    "ItemMarketWindow_Stock", "ItemUseDialogWindow", "ItemsGainWindow", "KoreaBindWindow",
+    "KoreanLoginWindow", "LinkPackWindow", "LoginWindow", "LotteryBag", "LotteryBeforeWindow",
+    "LotteryGet", "MailShareSelectWindow", "MailWindow_Archive", "MailWindow_Contacts",
+    "MailWindow_Empty", "MailWindow_Escort", "MailWindow_Gathering", "MailWindow_Message",
+    "MailWindow_Rally", "MailWindow_Scouted", "MailWindow_Scouting", "MailWindow_ScoutingCity",
+    "MailWindow_System", "MailWindow_Write", "MainCityPopWindow", "MassInfoWindow",
+    "MassInfoWindow_Help", "MassInfoWindow_Leader", "MassWindow", "MergeActivityWindow",
+    "MessageBoxWindow", "MonsterDetail", "MonsterDetail_Locked", "MsgWindow", "NoticeBoardWindow",
+    "OfferRewardSearchWindow", "OfferRewardWindow", "OfferRewardWindow_Post", "OfficialListWindow",
+    "OfficialPartyGainItemWindow", "OfficialPartyWindow", "OfficialSelectPlayerWindow",
+    "OfficialWindow_Banner", "OfficialWindow_Dynamic", "OfficialWindow_Privileges",
+    "OpeningActivityWindow", "OpeningActivityWindow_Bandits", "OverviewWindow",
+    "OverviewWindow_Buildings", "OverviewWindow_Heroes", "OverviewWindow_Research",
+    "OverviewWindow_Soldiers", "PlayerChangeShowWindow", "PlayerDetailWindow",
+    "PlayerDetailWindow_More", "PlayerLevelUpWindow", "PlayerVipWindow", "PlayerVipWindow_Hero",
+    "PlotGameEndWindow", "PlotGameEndWindow_Lost", "PlotOverviewEventWindow",
+    "PlotRewardOverviewWindow", "PopMailWindow", "PopMailWindow_Scouting", "PowerWindow",
+    "PvpRecordWindow", "PvpRecordWindow_Empty", "PvpWindow", "QuestsWindow", "QuestsWindow_Daily",
+    "RWExchangeWindow", "RankActivityWindow", "RankActivityWindow_Heroes", "RegisterView",
+    "RegisterView_Retrieve", "RelicWindow", "RelicWindow_Exploring", "ResAddBuffWindow",
+    "RewardView", "RewardWeekRankWindow", "RewardWeekWindow", "RewardWeekWindow_FiveElements",
+    "RewardWeekWindow_Spending", "RmbShopWindow", "RmbShopWindow_Cards", "RmbShopWindow_Limited",
+    "RmbShopWindow_Packs", "RmbShopWindow_WeekCards", "RobWindow", "RobWindow_Records",
+    "RoleCardWindow", "RollHeroAskWindow", "RollItemWindow", "RollItemWindow_Revealed"};
 
 struct Laid : testing::TestWithParam<std::string> {};
 
