@@ -580,6 +580,37 @@ struct MonkeyTest : ClientTest {
         });
     }
 
+    // The console's disconnection ("断线"), which closes the game's connection for good: nothing
+    // reconnects it but the console's reconnection ("重连"), and the game's requests fail
+    // meanwhile, which their callers log. Those are the command's answers; a developer who has
+    // pressed it reconnects with the console, and so does the monkey as soon as it finds the lord
+    // offline.
+    static bool DisconnectedByTheConsole() {
+        return DebugConsole::IsInitialised() && !Application::IsQuitting() &&
+               !SceneDirector::Instance().IsInLoginScene() &&
+               SceneDirector::Instance().LordSignedIn() &&
+               ServerConnector::GameSvrConnector().serverState() == ServerState::Idle;
+    }
+
+    void UndoTheConsolesDisconnection() {
+        if (!DisconnectedByTheConsole()) {
+            return;
+        }
+        Excuse("while the console's disconnection lasted");
+        Log::Info("monkey, step {0}: reconnecting through the console", step);
+        DebugConsole::ExecuteCommand("netconnect");
+        Pilot::WaitUntil(
+            [] {
+                const ServerState state = ServerConnector::GameSvrConnector().serverState();
+                return state == ServerState::Verified || state == ServerState::Idle;
+            },
+            "the console's reconnection", LongestWait());
+        if (!ServerConnector::GameSvrConnector().IsValid()) {
+            throw PilotError("the console's reconnection fails with a healthy sandbox");
+        }
+        Excuse("as the console reconnected");
+    }
+
     void ExpectNoNewError() {
         const List<std::string> errors = TestLog::Lines(LogLevel::Error);
         for (; healthyErrors < errors.Count(); ++healthyErrors) {
@@ -838,6 +869,7 @@ struct MonkeyTest : ClientTest {
             // Quitting cuts the requests in flight short, and their callers may log that.
             const bool quitting = Application::IsQuitting();
             if (fault == Fault::None && !quitting) {
+                UndoTheConsolesDisconnection();
                 ExpectNoNewError();
             }
             if (quitting || step % HomeEvery == HomeEvery - 1) {
@@ -1353,6 +1385,29 @@ TEST_F(MonkeyConsoleTest, AnswersTheDialogOfALostConnectionBeforeItClosesTheCons
     EXPECT_TRUE(dialog.IsCompleted());
     EXPECT_TRUE(AtHome());
     Pilot::ExpectGone("\"Close the console\"");
+}
+
+// The console's disconnection leaves the game offline for good, and the handbook's button, whose
+// request fails, logs that it has no data: the monkey lets that pass as the command's answer and
+// reconnects with the console, as a developer would, and the button opens the handbook again
+// (seed 7, step 55257 of a long run of a new guest).
+TEST_F(MonkeyConsoleTest, ReconnectsThroughTheConsoleThatClosedTheConnection) {
+    DebugConsole::ExecuteCommand("netclose");
+    Pilot::Step(2);
+    ASSERT_EQ(ServerConnector::GameSvrConnector().serverState(), ServerState::Idle);
+    Pilot::Tap("MainCityWindow/handbookBtn");
+    Pilot::Wait(2);
+    ASSERT_TRUE(TestLog::Has(LogLevel::Error, "获取数据失败"));
+
+    try {
+        UndoTheConsolesDisconnection();
+        ExpectNoNewError();
+    } catch (const PilotError& error) {
+        FAIL() << error.what();
+    }
+    EXPECT_TRUE(ServerConnector::GameSvrConnector().IsValid());
+    Pilot::Tap("MainCityWindow/handbookBtn");
+    Pilot::Expect("HeroHandbookWindow");
 }
 
 // The player's own choice of language, Chinese, changes the texts of the console's buttons as well:
