@@ -35,6 +35,7 @@
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/widgets/choice_widgets.h"
 #include "ui/widgets/panels.h"
 
 namespace r47 {
@@ -503,6 +504,25 @@ TEST_F(Overview, ASoldiersTraitMarksStandAlsoWithTheTextsIdsShown) {
     ASSERT_FALSE(plain.IsEmpty());
     LanguageManager::debugMod() = true;
     EXPECT_EQ(marks(), plain);
+}
+
+// The tabs and the heroes' chain of sorting keys are lists among the texts, read as data too: with
+// the ids shown, the window opens on its tabs and the heroes sort by their keys, where the ids
+// spoiled both lists and the window could not open.
+TEST_F(Overview, ItsTabsAndTheHeroesSortingKeysStandAlsoWithTheTextsIdsShown) {
+    LanguageManager::debugMod() = true;
+    const Handle<OverviewWindow> window = Open();
+    window->OnToggleSelected(4);
+    Settle();
+    const List<int> keys = window->OverViewHero->PropertySort.Select(
+        [](const HeroPropertySortData& key) { return key.Id; });
+    LanguageManager::debugMod() = false;
+    EXPECT_EQ(
+        window->Toggles->Items
+            .Where([](const Handle<ToggleListItem>& tab) { return tab->node()->ActiveSelf(); })
+            .Count(),
+        5);
+    EXPECT_EQ(keys, (List<int>{-1, -3, 502}));
 }
 
 TEST_F(Overview, TheBuildingsTabLeavesOutHonoursAndLockedTypesAndShowsTheUpgrade) {

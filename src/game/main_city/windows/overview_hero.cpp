@@ -86,7 +86,8 @@ void OverViewHero::SortByKeys(List<Ref<Hero>>& heros, List<HeroPropertySortData>
 List<HeroPropertySortData> OverViewHero::GetDelfualtSortingList() const {
     List<int> ids;
     if (const Ref<TipMsgDefine> tip = UIUtils::GetTipMsgById(SortKeysTip)) {
-        for (const std::string& part : Split(LanguageManager::ToLanguage(tip->contentId), ",")) {
+        for (const std::string& part :
+             Split(LanguageManager::ToLanguageData(tip->contentId), ",")) {
             ids.Add(ParseInt(part));
         }
     }

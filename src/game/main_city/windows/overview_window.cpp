@@ -33,7 +33,7 @@ List<std::pair<int, std::string>> OverviewWindow::ParseTabs(std::string_view tex
 
 void OverviewWindow::MainGate() {
     List<Ref<IToggleListData>> list;
-    for (const auto& [id, name] : ParseTabs(Localized(Texts::OverviewTabs))) {
+    for (const auto& [id, name] : ParseTabs(LanguageManager::ToLanguageData(Texts::OverviewTabs))) {
         list.Add(New<OverViewToggleData>(id, name, this));
     }
     Toggles->Show(list);
