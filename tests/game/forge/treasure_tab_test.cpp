@@ -1,6 +1,7 @@
 // The exclusive treasure tab, its attribute rows, and the windows that show and change a treasure,
 // against the sandbox's sample account: Guan Yu wears the seal at its first star, three quarters
 // up.
+#include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
@@ -10,6 +11,7 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_cells.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/items/item_paths.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
 #include "game/forge/blacksmith_manager.h"
@@ -280,6 +282,26 @@ TEST_F(TreasureTab, TheMakeListPutsTheHerosOwnThenWhatCanBeMadeThenOwnedHeroes) 
     HoldRubies(1);
     EXPECT_EQ(window->SelecedId(), 103);
     EXPECT_EQ(order(0).First(), 102);
+}
+
+// A recipe's ways to its materials are a list among the texts, read as data: with the console's
+// language debugging on, which puts each text's id in front of the texts shown, the seal's recipe
+// still shows the ways to its whetstones and its rubies, each with its one path.
+TEST_F(TreasureTab, TheWaysToTheMaterialsStayWhileTheTextsIdsAreShown) {
+    LanguageManager::debugMod() = true;
+    const Handle<TreasureMakeWindow> window =
+        UIManager::Instance().OpenWindow<TreasureMakeWindow>(PopUp);
+    window->Show(GuanYu);
+    window->SetSelecedId(101);
+    List<int> paths;
+    for (const Handle<ItemGotoView>& way : window->gotos) {
+        if (way->node()->ActiveInHierarchy()) {
+            paths.Add(static_cast<int>(
+                way->node()->GetComponentsInChildren<ItemDetailVIewItem>().Count()));
+        }
+    }
+    LanguageManager::debugMod() = false;
+    EXPECT_EQ(paths, (List<int>{1, 1}));
 }
 
 TEST_F(TreasureTab, MakingNeedsEveryMaterialInItsAmount) {

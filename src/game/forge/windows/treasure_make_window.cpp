@@ -270,7 +270,7 @@ void TreasureMakeWindow::ShowSelected() {
     for (const Handle<ItemGotoView>& view : gotos) {
         view->SetActive(false);
     }
-    const std::string path = LanguageManager::ToLanguage(entry->def->gotoId);
+    const std::string path = LanguageManager::ToLanguageData(entry->def->gotoId);
     if (Trim(path).empty()) {
         return;
     }
