@@ -1,5 +1,6 @@
 #include "game/campaign/plot_fight_scene_binder.h"
 
+#include "app/scene_director.h"
 #include "config/tabtoy_loader.h"
 #include "engine/scene/wait.h"
 #include "game/campaign/scenario_battle_manager.h"
@@ -32,6 +33,12 @@ void RaiseSceneState(bool shown) {
 
 }  // namespace
 
+// Gone, or going: the scene stands until the switch to the next has loaded it, and a step that
+// waited may come back in between.
+bool PlotFightSceneBinder::Leaving(const Handle<PlotFightSceneBinder>& binder) {
+    return !binder || InShowInstance() != binder || SceneDirector::Instance().IsLoading();
+}
+
 Handle<PlotFightSceneBinder> PlotFightSceneBinder::InShowInstance() { return State().shown; }
 
 void PlotFightSceneBinder::SetMapHost(ScenarioMapHost* host) { RegisteredHost() = host; }
@@ -61,7 +68,7 @@ Task<> PlotFightSceneBinder::InitData(Ref<PlotFightDefine> define, bool isContin
     // Each step waits, and the scene may be left meanwhile (the back key, a sign-out, a scene that
     // the console enters): what is left of the set-up is then no one's.
     const Handle<PlotFightSceneBinder> self(this);
-    const auto left = [self] { return !self || InShowInstance() != self; };
+    const auto left = [self] { return Leaving(self); };
     ScenarioMapHost* map = MapHost();
     if (map) {
         co_await map->LoadScenario(define->mapName, mapRoot, dragImage);
@@ -129,7 +136,7 @@ Task<> PlotFightSceneBinder::Guide(int id) {
     for (const Ref<PlotFightTutorialDefine>& step : TabtoyLoader::Config().PlotFightTutorial) {
         if (step->id == tutorial) {
             co_await GuideStep(step);
-            if (!self || InShowInstance() != self) {
+            if (Leaving(self)) {
                 co_return;
             }
         }

@@ -53,6 +53,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    static bool Leaving(const Handle<PlotFightSceneBinder>& binder);
 };
 
 }  // namespace r47
