@@ -74,6 +74,23 @@ bool Overlap(const Rect& one, const Rect& other) {
            other.y < one.y + one.height && one.y < other.y + other.height;
 }
 
+// Asks for the room of a batch's vertices or indices from `from` on, some way ahead, to be written:
+// a rebuild writes the graphics that changed over what the rebuild before wrote there, which on a
+// large canvas has long left the caches, and each write would wait for its line. `asked` is how
+// far it was asked for already, in bytes.
+template <class T>
+void AskToWrite(const std::vector<T>& all, std::size_t from, std::size_t& asked) {
+    constexpr std::size_t Line = 64;
+    constexpr std::size_t AheadBytes = 2048;
+    const std::size_t end = std::min(all.size() * sizeof(T), from * sizeof(T) + AheadBytes);
+    const auto base = reinterpret_cast<std::uintptr_t>(all.data());
+    for (std::uintptr_t line = (base + std::max(asked, from * sizeof(T))) & ~(Line - 1);
+         line < base + end; line += Line) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
+    }
+    asked = std::max(asked, end);
+}
+
 // Makes `count` elements from `first` on `wanted` long, moving the rest once.
 template <class T>
 std::span<T> Resize(std::vector<T>& all, std::size_t first, std::size_t count, std::size_t wanted) {
@@ -122,8 +139,8 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
     }
     surroundings_ = SurroundingsOf(list, space, alpha);
     const List<DrawList::Item>& items = list.Items();
-    std::swap(previous_, slots_);
-    slots_.assign(items.Count(), {});
+    // Each item's slot is read, as the rebuild before left it, just before it is written anew.
+    slots_.resize(items.Count());
     covers_.Reset(cellSide_ > 0 ? cellSide_ : FirstCellPixels / space.pixelsPerUnit, items.Count());
     coverItems_.clear();
     coverOf_.assign(items.Count(), -1);
@@ -155,6 +172,8 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
         } else if (mesh.Draws()) {
             Add(i, item, mesh);
             extents_.push_back(std::max(mesh.bounds.width, mesh.bounds.height));
+        } else {
+            slots_[i] = {};
         }
     }
     for (std::size_t batch = 0; batch < count_; ++batch) {
@@ -627,7 +646,7 @@ void CanvasBatches::Merge(const Proposal& proposal) {
     std::vector<char> touched(count_, 0);
     for (std::size_t k = 0; k < changed.size(); ++k) {
         for (const std::optional<std::size_t>& batch :
-             {slots_[changed[k]].batch, proposal.batches[k]}) {
+             {std::optional<std::size_t>(slots_[changed[k]].batch), proposal.batches[k]}) {
             if (batch) {
                 touched[*batch] = 1;
             }
@@ -777,22 +796,26 @@ void CanvasBatches::Add(int index, const DrawList::Item& item, const PlacedMesh&
     }
     Written& written = written_[chosen];
     Slot& slot = slots_[index];
-    slot = {.batch = chosen,
+    const Slot before = slot;
+    slot = {.texture = mesh.texture.Get(),
+            .shape = mesh.Shape(),
+            .along = mesh.Along(),
+            .bounds = mesh.bounds,
+            .batch = static_cast<std::uint32_t>(chosen),
             .firstVertex = written.vertices,
             .vertexCount = mesh.VertexCount(),
             .firstIndex = written.indices,
-            .indexCount = mesh.IndexCount(),
-            .bounds = mesh.bounds,
-            .texture = mesh.texture.Get(),
-            .shape = mesh.Shape(),
-            .along = mesh.Along()};
-    const Slot* before =
-        std::size_t(index) < previous_.size() ? &previous_[std::size_t(index)] : nullptr;
-    const bool stays = before && before->batch == chosen && before->shape == slot.shape &&
-                       before->firstVertex == slot.firstVertex;
-    Write(batch, slot, mesh, stays ? before : nullptr);
+            .indexCount = mesh.IndexCount()};
+    const bool stays = before.batch == chosen && before.shape == slot.shape &&
+                       before.firstVertex == slot.firstVertex;
+    Write(batch, slot, mesh, stays ? &before : nullptr);
     written.vertices += slot.vertexCount;
     written.indices += slot.indexCount;
+    if (!stays) {
+        // Those that come after one that changed have mostly changed too.
+        AskToWrite(batch.vertices, written.vertices, written.vertexBytesAsked);
+        AskToWrite(batch.indices, written.indices, written.indexBytesAsked);
+    }
     if (count_ > 1) {
         coverOf_[index] = static_cast<std::int32_t>(covers_.Count());
         covers_.Add(mesh.bounds, static_cast<std::uint32_t>(chosen));
@@ -839,11 +862,11 @@ void CanvasBatches::AddCopies(int index, const DrawList::Item& item, const Place
         mesh.MoveCopiesInto(made.copies);
         written_[chosen] = {.vertices = mesh.VertexCount(), .indices = 0};
     }
-    slots_[index] = {.batch = chosen,
-                     .bounds = mesh.bounds,
-                     .texture = mesh.texture.Get(),
+    slots_[index] = {.texture = mesh.texture.Get(),
                      .shape = mesh.Shape(),
-                     .along = mesh.Along()};
+                     .along = mesh.Along(),
+                     .bounds = mesh.bounds,
+                     .batch = static_cast<std::uint32_t>(chosen)};
     if (count_ > 1) {
         coverOf_[index] = static_cast<std::int32_t>(covers_.Count());
         covers_.Add(mesh.bounds, static_cast<std::uint32_t>(chosen));

@@ -33,10 +33,22 @@ public:
     std::span<const Batch> Batches() const { return std::span(batches_).first(count_); }
 
 private:
-    // Where an item of the list lies in its batch.
+    // Where an item of the list lies in its batch. A rebuild reads and writes one for each item,
+    // so it is kept small: on a large canvas the slots are a good part of what a rebuild touches.
     struct Slot {
+        // What its vertices show, which the batch holds.
+        const Texture* texture = nullptr;
+        // The shape of the placing that its vertices in the batch were written from, and the
+        // translation they were written at: a rebuild that gives it the same place in the same
+        // batch keeps them there, or only moves them.
+        std::uint64_t shape = 0;
+        Vector3 along{0};
+        Rect bounds;
         // None while the item draws nothing.
-        std::optional<std::size_t> batch;
+        std::optional<std::uint32_t> batch;
+        // While it draws nothing after going in a patch: the batch where its indices still keep
+        // its place, drawing nothing, with its vertices, so that it may come back there.
+        std::optional<std::uint32_t> kept;
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
         std::uint32_t firstIndex = 0;
@@ -44,22 +56,14 @@ private:
         // Indices after its own that its batch keeps for it, drawing nothing: left by a mesh of
         // fewer than it had, for one of more to take without moving the batch's later indices.
         std::uint32_t room = 0;
-        Rect bounds;
-        // What its vertices show, which the batch holds.
-        const Texture* texture = nullptr;
-        // While it draws nothing after going in a patch: the batch where its indices still keep
-        // its place, drawing nothing, with its vertices, so that it may come back there.
-        std::optional<std::size_t> kept;
-        // The shape of the placing that its vertices in the batch were written from, and the
-        // translation they were written at: a rebuild that gives it the same place in the same
-        // batch keeps them there, or only moves them.
-        std::uint64_t shape = 0;
-        Vector4 along{0};
     };
     // How many vertices and indices a rebuild has written into a batch.
     struct Written {
         std::uint32_t vertices = 0;
         std::uint32_t indices = 0;
+        // How far, in bytes, the room that the batch's next graphics write over has been asked for.
+        std::size_t vertexBytesAsked = 0;
+        std::size_t indexBytesAsked = 0;
     };
     // The item that made a batch, and the first that gave it its texture; -1 for none yet.
     struct Origin {
@@ -137,11 +141,10 @@ private:
     std::size_t unused_ = 0;
     std::vector<Origin> origins_;
     std::size_t count_ = 0;
-    // One for each item of the list, as it was when last rebuilt; during a rebuild, those of the
-    // batches before it are `previous_`, whose vertices and indices stay in the batches until the
-    // items are written again.
+    // One for each item of the list, as it was when last rebuilt; during a rebuild, those from the
+    // item being placed on are still those of the rebuild before, whose vertices and indices stay
+    // in the batches until the items are written again.
     std::vector<Slot> slots_;
-    std::vector<Slot> previous_;
     std::vector<Written> written_;
     List<Surroundings> surroundings_;
     // The bounds of the graphics batched, by batch, the item of each in the order they came, and

@@ -252,8 +252,7 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
         shifted_ = true;
         Keep(mesh);
     } else {
-        kept_ = {};
-        turned_ = {};
+        kept_.reset();
         Measure(mesh);
     }
 
@@ -261,8 +260,7 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
         return;
     }
     shifted_ = false;
-    kept_ = {};
-    turned_ = {};
+    kept_.reset();
     clippedMesh_.Clear();
     if (!clip->IsEmpty() && clip->Overlaps(bounds)) {
         AddClipped(mesh, SidesOf(*clip, transform), clippedMesh_);
@@ -337,8 +335,7 @@ bool PlacedMesh::PlaceQuads(Graphic& graphic) {
     }
     quads_ = true;
     provisional_ = false;
-    kept_ = {};
-    turned_ = {};
+    kept_.reset();
     clipped_ = false;
     // No kept copy stands for a later move to shift.
     filled_ = false;
@@ -478,8 +475,7 @@ bool PlacedMesh::PlaceCopies(Graphic& graphic, const CanvasSpace& space) {
     copies_ = true;
     copyCount_ = static_cast<std::uint32_t>(out.size());
     provisional_ = false;
-    kept_ = {};
-    turned_ = {};
+    kept_.reset();
     clipped_ = false;
     filled_ = false;
     vertexCount_ = static_cast<std::uint32_t>(given.quad.size());
@@ -517,8 +513,7 @@ void PlacedMesh::Forget() {
     passing_ = false;
     quads_ = false;
     copies_ = false;
-    kept_ = {};
-    turned_ = {};
+    kept_.reset();
     vertexCount_ = 0;
     indexCount_ = 0;
 }
@@ -527,32 +522,37 @@ void PlacedMesh::Forget() {
 // Rounding keeps the order of numbers, so the box of the moved points is the moved box.
 void PlacedMesh::Keep(const GraphicMesh& mesh) {
     const Vector4 along = transform_[3];
-    if (kept_.size() == vertexCount_) {
-        texture = keptTextured_ ? graphic_->MainTexture() : nullptr;
+    if (!kept_) {
+        kept_ = std::make_unique<Kept>();
+    }
+    Kept& kept = *kept_;
+    if (kept.vertices.size() == vertexCount_) {
+        texture = kept.textured ? graphic_->MainTexture() : nullptr;
         // None kept stands for a mesh of no vertices, which draws nothing.
-        indexCount_ = kept_.empty() ? 0 : keptIndexCount_;
-        bounds =
-            Extent{.min = turnedBox_.min + Vector2(along), .max = turnedBox_.max + Vector2(along)}
-                .ToRect();
-        if (!keptVisible_ || bounds.IsEmpty()) {
+        indexCount_ = kept.vertices.empty() ? 0 : kept.indexCount;
+        bounds = Extent{.min = kept.turnedBox.min + Vector2(along),
+                        .max = kept.turnedBox.max + Vector2(along)}
+                     .ToRect();
+        if (!kept.visible || bounds.IsEmpty()) {
             indexCount_ = 0;
         }
         return;
     }
-    kept_.resize(vertexCount_);
-    keptIndexCount_ = static_cast<std::uint32_t>(mesh.indices.Count() / 3 * 3);
-    Fill(mesh, kept_.begin());
-    turned_.clear();
+    kept.vertices.resize(vertexCount_);
+    kept.indexCount = static_cast<std::uint32_t>(mesh.indices.Count() / 3 * 3);
+    Fill(mesh, kept.vertices.begin());
+    kept.turned.clear();
     for (const GraphicVertex& vertex : mesh.vertices.Span()) {
-        turned_.emplace_back(transform_[0] * vertex.position.x + transform_[1] * vertex.position.y);
+        kept.turned.emplace_back(transform_[0] * vertex.position.x +
+                                 transform_[1] * vertex.position.y);
     }
-    Bound(mesh, kept_.data());
-    keptTextured_ = texture != nullptr;
-    turnedBox_ = {};
-    keptVisible_ = false;
+    Bound(mesh, kept.vertices.data());
+    kept.textured = texture != nullptr;
+    kept.turnedBox = {};
+    kept.visible = false;
     for (const int index : mesh.indices.Span().first(mesh.indices.Count() / 3 * 3)) {
-        turnedBox_.Add(Vector2(turned_[index]));
-        keptVisible_ = keptVisible_ || kept_[index].color.a > 0;
+        kept.turnedBox.Add(Vector2(kept.turned[index]));
+        kept.visible = kept.visible || kept.vertices[index].color.a > 0;
     }
 }
 
@@ -645,17 +645,19 @@ void PlacedMesh::AppendTo(std::vector<Vertex>& vertices,
 
 void PlacedMesh::WritePositions(std::span<Vertex> vertices) const {
     const Vector4 along = transform_[3];
+    const std::vector<Vector3>& turned = kept_->turned;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i].position = Vector3(Vector4(turned_[i], 0) + along);
+        vertices[i].position = Vector3(Vector4(turned[i], 0) + along);
     }
 }
 
 // The kept vertices at the translation of now, in one pass.
 void PlacedMesh::CopyShifted(std::span<Vertex> vertices) const {
     const Vector4 along = transform_[3];
+    const Kept& kept = *kept_;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = kept_[i];
-        vertices[i].position = Vector3(Vector4(turned_[i], 0) + along);
+        vertices[i] = kept.vertices[i];
+        vertices[i].position = Vector3(Vector4(kept.turned[i], 0) + along);
     }
 }
 
@@ -663,14 +665,14 @@ void PlacedMesh::CopyShifted(std::span<Vertex> vertices) const {
 // text holds some hundred vertices, and a canvas of labels many thousands.
 void PlacedMesh::AppendVertices(std::vector<Vertex>& vertices) const {
     const Scratch& scratch = TheScratch();
-    if (scratch.holder == this && kept_.empty()) {
+    if (scratch.holder == this && !Shifts()) {
         vertices.insert(vertices.end(), scratch.vertices.begin(),
                         scratch.vertices.begin() + vertexCount_);
         return;
     }
     const std::size_t first = vertices.size();
     const std::size_t count =
-        kept_.empty() ? static_cast<std::size_t>(Source().vertices.Count()) : kept_.size();
+        Shifts() ? kept_->vertices.size() : static_cast<std::size_t>(Source().vertices.Count());
     Grow(vertices, count);
     vertices.resize(first + count);
     WriteVertices(std::span(vertices).subspan(first, count));
@@ -685,8 +687,8 @@ void PlacedMesh::AppendIndices(std::vector<std::uint32_t>& indices, std::uint32_
 
 void PlacedMesh::WriteVertices(std::span<Vertex> vertices) const {
     const Scratch& scratch = TheScratch();
-    if (!kept_.empty()) {
-        CopyShifted(vertices.first(kept_.size()));
+    if (Shifts()) {
+        CopyShifted(vertices.first(kept_->vertices.size()));
     } else if (scratch.holder == this) {
         std::ranges::copy(std::span(scratch.vertices).first(vertexCount_), vertices.begin());
     } else {

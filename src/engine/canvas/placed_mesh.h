@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <memory>
 
 #include "engine/canvas/graphic.h"
 #include "engine/math/extent.h"
@@ -123,9 +124,9 @@ public:
     // the same shape are its vertices, at the translation they were written at.
     std::uint64_t Shape() const { return shape_; }
     // The translation that its vertices are placed at.
-    const Vector4& Along() const { return transform_[3]; }
+    Vector3 Along() const { return Vector3(transform_[3]); }
     // Whether a move shifts its vertices, rather than placing them anew.
-    bool Shifts() const { return !kept_.empty(); }
+    bool Shifts() const { return kept_ && !kept_->vertices.empty(); }
     // Moves its vertices in `vertices`, written at another translation, to where it is now.
     void WritePositions(std::span<Vertex> vertices) const;
 
@@ -163,21 +164,44 @@ private:
     // Puts its kept vertices, copied to `vertices`, where it is now.
     void CopyShifted(std::span<Vertex> vertices) const;
 
+    // A graphic that moves keeps its vertices, and their positions less the translation: each is
+    // taken where it is now, its translation added to that, so that a move writes none of them.
+    // Made when it first moves, apart from the rest: a rebuild of a large canvas reads every
+    // graphic's placing, and most never move.
+    struct Kept {
+        std::vector<Vertex> vertices;
+        std::vector<Vector3> turned;
+        // Around the turned positions that the indices draw, and what those show.
+        Extent turnedBox;
+        // Of the mesh they were kept from, read once.
+        std::uint32_t indexCount = 0;
+        bool textured = false;
+        bool visible = false;
+    };
+
     const Graphic* graphic_ = nullptr;
     std::uint64_t shape_ = 0;
-    // Whether the placing being made only shifts the vertices of the last fill, or places nothing
-    // and keeps them: then it keeps its shape.
-    bool shifted_ = false;
     // That of the space it was placed in.
     std::uint64_t spaceStamp_ = 0;
+    std::unique_ptr<Kept> kept_;
+    GraphicMesh clippedMesh_;
     Surroundings surroundings_;
-    float nodeScale_ = 0;
-    bool provisional_ = false;
 
     // How its vertices are placed.
     Matrix4 transform_{1};
     Color tint_;
     float grey_ = 0;
+    float nodeScale_ = 0;
+    std::uint32_t copyCount_ = 0;
+    // Of the meshes the graphic built, the one that its vertices were last filled from.
+    std::uint32_t filledBuild_ = 0;
+    std::uint32_t vertexCount_ = 0;
+    std::uint32_t indexCount_ = 0;
+
+    // Whether the placing being made only shifts the vertices of the last fill, or places nothing
+    // and keeps them: then it keeps its shape.
+    bool shifted_ = false;
+    bool provisional_ = false;
     bool clipped_ = false;
     // Placed from the scratch's mesh, which the graphic does not keep.
     bool passing_ = false;
@@ -186,24 +210,9 @@ private:
     bool quads_ = false;
     // Placed as copies of one quad, into the scratch.
     bool copies_ = false;
-    std::uint32_t copyCount_ = 0;
-    // Whether those were last filled from the graphic's mesh as it is, unclipped, and from which
-    // of the meshes it built: a move with the same one only shifts them.
+    // Whether those were last filled from the graphic's mesh as it is, unclipped, and from the
+    // mesh of `filledBuild_`: a move with the same one only shifts them.
     bool filled_ = false;
-    std::uint32_t filledBuild_ = 0;
-    GraphicMesh clippedMesh_;
-    // A graphic that moves keeps its vertices, and their positions less the translation: each is
-    // taken where it is now, its translation added to that, so that a move writes none of them.
-    std::vector<Vertex> kept_;
-    std::vector<Vector3> turned_;
-    // Around the turned positions that the indices draw, and what those show.
-    Extent turnedBox_;
-    // Of the mesh they were kept from, read once.
-    std::uint32_t keptIndexCount_ = 0;
-    bool keptTextured_ = false;
-    bool keptVisible_ = false;
-    std::uint32_t vertexCount_ = 0;
-    std::uint32_t indexCount_ = 0;
 };
 
 }  // namespace r47
