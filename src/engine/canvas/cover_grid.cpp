@@ -8,6 +8,10 @@ namespace {
 
 // A box over more cells than this goes to the wide ones.
 constexpr std::int64_t MaxCells = 64;
+// The side of a tile of cells, whose buckets lie together, and what a cell's place in it is.
+constexpr int TileShift = 3;
+constexpr std::int64_t TileMask = (1 << TileShift) - 1;
+constexpr std::size_t TileCells = std::size_t{1} << (2 * TileShift);
 
 bool Overlap(const Rect& one, const Rect& other) {
     return other.x < one.x + one.width && one.x < other.x + other.width &&
@@ -32,8 +36,7 @@ void CoverGrid::Reset(float side, std::size_t expected) {
     freeLinks_ = -1;
     wide_.clear();
     wideMost_ = -1;
-    buckets_.assign(std::bit_ceil(std::max<std::size_t>(expected * 2, 16)), -1);
-    bucketMost_.assign(buckets_.size(), 0);
+    buckets_.assign(std::bit_ceil(std::max<std::size_t>(expected * 2, TileCells)), Bucket{});
 }
 
 // The side only sets how many cells a box covers, never what a query finds: of many boxes, the
@@ -84,10 +87,12 @@ std::optional<CoverGrid::Cells> CoverGrid::CellsOf(const Rect& box) const {
                  static_cast<std::int64_t>(far), static_cast<std::int64_t>(high)};
 }
 
-std::size_t CoverGrid::Bucket(std::int64_t x, std::int64_t y) const {
-    const auto key = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^
-                     static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4FULL;
-    return (key ^ key >> 29) & (buckets_.size() - 1);
+std::size_t CoverGrid::BucketOf(std::int64_t x, std::int64_t y) const {
+    const auto key = static_cast<std::uint64_t>(x >> TileShift) * 0x9E3779B97F4A7C15ULL ^
+                     static_cast<std::uint64_t>(y >> TileShift) * 0xC2B2AE3D27D4EB4FULL;
+    const std::size_t tiles = buckets_.size() / TileCells;
+    const auto within = static_cast<std::size_t>((y & TileMask) << TileShift | (x & TileMask));
+    return ((key ^ key >> 29) & (tiles - 1)) * TileCells + within;
 }
 
 void CoverGrid::Add(const Rect& box, std::uint32_t number) {
@@ -95,7 +100,9 @@ void CoverGrid::Add(const Rect& box, std::uint32_t number) {
         SetSide(IsSide(std::max(box.width, box.height)) ? std::max(box.width, box.height) : 1);
     }
     placed_.push_back({box, number});
-    greatest_ = std::max(greatest_, number);
+    if (number > greatest_) {
+        greatest_ = number;
+    }
     Enter(static_cast<std::uint32_t>(placed_.size() - 1));
 }
 
@@ -115,9 +122,9 @@ void CoverGrid::Enter(std::uint32_t placed) {
     }
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
-            const std::size_t bucket = Bucket(x, y);
-            bucketMost_[bucket] = std::max(bucketMost_[bucket], entered.number);
-            std::int32_t& head = buckets_[bucket];
+            Bucket& bucket = buckets_[BucketOf(x, y)];
+            bucket.most = std::max(bucket.most, entered.number);
+            std::int32_t& head = bucket.head;
             const Link made{
                 entered.box, entered.number, placed, head,
                 head >= 0 ? std::max(entered.number, links_[head].most) : entered.number};
@@ -143,7 +150,7 @@ void CoverGrid::Leave(std::uint32_t placed) {
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
             // Cells that share a bucket link the rectangle once for each.
-            std::int32_t* at = &buckets_[Bucket(x, y)];
+            std::int32_t* at = &buckets_[BucketOf(x, y)].head;
             while (*at >= 0 && links_[*at].placed != placed) {
                 at = &links_[*at].next;
             }
@@ -194,14 +201,14 @@ std::optional<std::uint32_t> CoverGrid::Search(const Rect& box, std::uint32_t le
     }
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
-            const std::size_t bucket = Bucket(x, y);
+            const Bucket& bucket = buckets_[BucketOf(x, y)];
             // Where many lie over one another, most buckets hold nothing greater than what the
             // first ones gave.
-            const std::uint32_t most = bucketMost_[bucket];
+            const std::uint32_t most = bucket.most;
             if (most < least || std::int64_t(most) <= best) {
                 continue;
             }
-            for (std::int32_t link = buckets_[bucket]; link >= 0; link = links_[link].next) {
+            for (std::int32_t link = bucket.head; link >= 0; link = links_[link].next) {
                 const Link& in = links_[link];
                 if (in.most < least || std::int64_t(in.most) <= best) {
                     break;
@@ -245,7 +252,8 @@ void CoverGrid::Overlapping(const Rect& box, std::vector<std::uint32_t>& found) 
     }
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
-            for (std::int32_t link = buckets_[Bucket(x, y)]; link >= 0; link = links_[link].next) {
+            for (std::int32_t link = buckets_[BucketOf(x, y)].head; link >= 0;
+                 link = links_[link].next) {
                 const Link& in = links_[link];
                 if (Overlap(in.box, box)) {
                     found.push_back(in.placed);

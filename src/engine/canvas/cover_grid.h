@@ -60,7 +60,7 @@ private:
     std::optional<std::uint32_t> Search(const Rect& box, std::uint32_t least, bool any) const;
     // None where the box reaches over too many cells, or cannot be placed in them.
     std::optional<Cells> CellsOf(const Rect& box) const;
-    std::size_t Bucket(std::int64_t x, std::int64_t y) const;
+    std::size_t BucketOf(std::int64_t x, std::int64_t y) const;
     // Puts the rectangle into the cells of its box, or among the wide ones.
     void Enter(std::uint32_t placed);
     void Leave(std::uint32_t placed);
@@ -68,23 +68,31 @@ private:
     // Takes cells of this side, or none for a side that no cell can have.
     void SetSide(float side);
 
+    // Read by every query and written only by a reset, apart from what each rectangle that comes
+    // writes: a read of them never waits for the writes of the one that came before.
     float side_ = 1;
     // Cells are found by multiplying by this, which orders points as dividing by the side does.
     float perSide_ = 1;
-    std::uint32_t greatest_ = 0;
-    std::vector<Placed> placed_;
-    // Cells share a bucket at random, which costs only a few more overlaps to test.
-    std::vector<std::int32_t> buckets_;
-    // The greatest number that entered each bucket since the last reset: never less than any that
-    // it holds, so that a query passes over the buckets that can hold nothing greater than it has.
-    std::vector<std::uint32_t> bucketMost_;
-    std::vector<Link> links_;
+    std::int64_t wideMost_ = -1;
     // The first of the links that moved rectangles left, chained by `next`.
     std::int32_t freeLinks_ = -1;
-    // Those too large for cells, tested one by one, and the greatest number that entered them
-    // since the last reset, or -1.
+    std::uint32_t greatest_ = 0;
+    std::vector<Placed> placed_;
+    struct Bucket {
+        // The first of its links, or -1.
+        std::int32_t head = -1;
+        // The greatest number that entered it since the last reset: never less than any that it
+        // holds, so that a query passes over the buckets that can hold nothing greater than it has.
+        std::uint32_t most = 0;
+    };
+    // Tiles of 8 by 8 cells share a run of buckets at random, which costs only a few more overlaps
+    // to test; within a tile each cell has its own, beside its neighbours', so that the boxes of a
+    // canvas, which come mostly in the order they lie, find their buckets among those just used.
+    std::vector<Bucket> buckets_;
+    std::vector<Link> links_;
+    // Those too large for cells, tested one by one; `wideMost_` is the greatest number that
+    // entered them since the last reset, or -1.
     std::vector<std::uint32_t> wide_;
-    std::int64_t wideMost_ = -1;
 };
 
 }  // namespace r47
