@@ -133,6 +133,13 @@ private:
     void SetPlacementDirty();
     Task<> Fade(float alpha, float seconds, bool ignoreTimeScale);
 
+    // What a change to the graphic marks, first, beside the canvas that lists it: a screen that
+    // changes all its graphics at once reads and writes one line of each.
+    bool meshDirty_ = true;
+    bool placementDirty_ = true;
+    // Its place in the draw list of the canvas that last listed it.
+    int listIndex_ = -1;
+
     Color color_;
     Color tint_;
     bool grey_ = false;
@@ -141,7 +148,6 @@ private:
     Ref<Material> material_;
 
     GraphicMesh mesh_;
-    bool meshDirty_ = true;
     // Whether the last mesh was built into a scratch, and mesh_ holds nothing.
     bool meshPassed_ = false;
     // Whether the last mesh was used again before it went out of date; the first one is kept.
@@ -155,9 +161,6 @@ private:
     std::uint32_t meshBuilds_ = 0;
 
     Ref<PlacedMesh> placed_;
-    bool placementDirty_ = true;
-    // Its place in the draw list of the canvas that last listed it.
-    int listIndex_ = -1;
     int movedFrame_ = -1;
 };
 
