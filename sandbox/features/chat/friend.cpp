@@ -40,9 +40,9 @@ struct Stranger {
 
 const List<Stranger>& Strangers() {
     static const List<Stranger> strangers = {
-        {30101, "Gan Xingba", "Role05", 18, 0},   {30102, "Taishi Ziyi", "Role01", 24, 3},
-        {30103, "Wei Wenchang", "Role03", 21, 0}, {30104, "Yan Wenliang", "Role05", 15, 0},
-        {30105, "Zhang Junyi", "Role01", 27, 5},
+        {30111, "Gan Xingba", "Role05", 18, 0},   {30112, "Taishi Ziyi", "Role01", 24, 3},
+        {30113, "Wei Wenchang", "Role03", 21, 0}, {30114, "Yan Wenliang", "Role05", 15, 0},
+        {30115, "Zhang Junyi", "Role01", 27, 5},
     };
     return strangers;
 }

@@ -8,6 +8,7 @@
 #include "net/wire/officials.h"
 #include "net/wire/social.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/court/court.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/game_server.h"
 #include "sandbox/session.h"
@@ -263,6 +264,15 @@ R47_SANDBOX_ANSWER(CS_NoticeHuangGong) {
     // The edict goes out to every lord of the realm, the King among them.
     session.After(EdictArrives,
                   Unowned([](Session& player) { player.Push(wire::SC_NoticeHuangGong{}); }));
+}
+
+const char* RealmLordName(std::int64_t id) {
+    for (const Candidate& lord : Lords) {
+        if (lord.id == id) {
+            return lord.name;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace r47::sandbox

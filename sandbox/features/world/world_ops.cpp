@@ -6,6 +6,7 @@
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/court/court.h"
 #include "sandbox/features/guild/guild.h"
 #include "sandbox/features/pvp/team_hall.h"
 #include "sandbox/features/world/world.h"
@@ -70,7 +71,8 @@ R47_SANDBOX_ANSWER(CS_SpyOn) {
 
 R47_SANDBOX_ANSWER(CS_SpyOnEnter) { session.ReplyState(); }
 
-// The card of the lord whose city it is, as the map shows him, and of the guild that he leads.
+// The card of the lord whose city it is, as the map shows him, or of a lord of the court, and of
+// the guild that he leads.
 R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
     wire::SC_CheckPlayerInfo card{.name = "Sun Ce",
                                   .vip = 3,
@@ -90,6 +92,10 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
         card.cityLv = city->level;
         card.level = city->level + 6;
         card.icon = city->name == "Sun Ce" ? "head_sunce" : city->id % 2 ? "Role03" : "Role05";
+    } else if (const char* lord = RealmLordName(request.id)) {
+        // A lord of the court, or the owner of a captive, who has no city on the map.
+        card.name = lord;
+        card.icon = request.id % 2 ? "Role03" : "Role05";
     }
     if (const Ref<wire::GangBaseSideInfo> guild = GuildLedBy(card.name)) {
         card.gang = guild->name;
