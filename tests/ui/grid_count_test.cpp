@@ -20,6 +20,17 @@ public:
 
 R47_COMPONENT(NameItem, UIGridItemBase);
 
+// Empties its grid as it is disabled, as a battle's window empties its tallies.
+class EmptiesGrid : public Component {
+public:
+    Handle<UIGridCount> grid;
+
+protected:
+    void OnDisable() override { grid->SetCount(0); }
+};
+
+R47_COMPONENT(EmptiesGrid, Component);
+
 namespace {
 
 using testing::ElementsAre;
@@ -64,6 +75,22 @@ TEST_F(GridCountTest, AFillReusesTheCopiesOfTheLastOne) {
     EXPECT_THAT(indices, ElementsAre(0, 0, 1, 1));
     grid->SetCount(List<std::string>{});
     EXPECT_TRUE(grid->ItemUsed.IsEmpty());
+}
+
+// A grid that never woke, emptied as the window that holds it goes at the end of the game, has
+// nothing to release and makes no pool on its dying node, where that logged an error.
+TEST_F(GridCountTest, AGridThatNeverWokeIsEmptiedQuietlyAsItsWindowGoes) {
+    const Handle<Node> window = Build(R"(
+<Node>
+  <Column name="tally" class="UIGridCount" Template="#item" active="false">
+    <Node name="item" class="NameItem" size="160 30"><Label anchor="fill"/></Node>
+  </Column>
+</Node>)");
+    const Handle<UIGridCount> grid = window->FindDescendant("tally")->GetComponent<UIGridCount>();
+    window->AddComponent<EmptiesGrid>()->grid = grid;
+    Destroy(window);
+    Pilot::Step();
+    EXPECT_FALSE(window);
 }
 
 // A grid on a scroll view fills its content: however many entries come, the list keeps to its

@@ -9,7 +9,14 @@ namespace r47 {
 R47_COMPONENT(UIGridItemBase, Component, Fields(index));
 R47_COMPONENT(UIGridCount, Component, Optional(Template));
 
+// Emptying a grid that holds nothing needs no pool: a grid that never woke is emptied so as its
+// window goes, and its dying node could hold none.
+bool UIGridCount::AlreadyEmpty(int count) const { return count <= 0 && ItemUsed.IsEmpty(); }
+
 void UIGridCount::SetCount(int count) {
+    if (AlreadyEmpty(count)) {
+        return;
+    }
     InitPool();
     Release();
     for (int i = 0; i < count; ++i) {
@@ -22,6 +29,9 @@ void UIGridCount::SetCount(int count) {
 }
 
 void UIGridCount::SetCount(int count, const OnInstantiate& onInstantiate) {
+    if (AlreadyEmpty(count)) {
+        return;
+    }
     InitPool();
     Release();
     int made = 0;

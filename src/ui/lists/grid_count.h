@@ -61,6 +61,7 @@ protected:
 private:
     // Where the copies go: the grid's own node, or its scroll view's content.
     Handle<Node> Holder() const;
+    bool AlreadyEmpty(int count) const;
     void InitPool();
     Handle<Node> TakeCopy();
     void ReleaseObj(const Handle<Node>& copy);
