@@ -137,6 +137,9 @@ void Canvas::OnDisable() {
     Drawable::OnDisable();
     AppState<CanvasSystem>().Remove(*this);
     Regroup();
+    // Its batches hold the textures that it drew, a hidden window's model views among them: it
+    // batches anew when it is enabled again, as the regrouping asks anyway.
+    batches_ = New<CanvasBatches>();
 }
 
 void Canvas::Relist(const Handle<Node>& node) {

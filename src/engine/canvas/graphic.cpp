@@ -180,6 +180,15 @@ void Graphic::OnEnable() {
     }
 }
 
+// Hidden, it keeps its placing to come back to, but not the texture that the placing drew, which
+// may be a render texture given back since: it is placed again, with its texture, when it shows.
+void Graphic::OnDisable() {
+    CanvasElement::OnDisable();
+    if (placed_) {
+        placed_->texture = nullptr;
+    }
+}
+
 void Graphic::OnRectChanged() { Reshape(knownRect_, node()->LocalRect()); }
 
 void Graphic::OnTransformChanged() {

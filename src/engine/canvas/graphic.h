@@ -106,6 +106,7 @@ protected:
     float PixelScale() const { return pixelScale_; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnRectChanged() override;
     void OnTransformChanged() override;
 

@@ -228,6 +228,34 @@ TEST_F(CanvasTest, RedoesOnlyWhatChanged) {
     EXPECT_THAT(NextWork(), FieldsAre(1, 1, 1, 0));
 }
 
+// A window kept hidden for its next opening keeps its graphics and canvases, but no texture that
+// they last drew: a model view's render texture, given back when the view was hidden, is freed.
+TEST_F(CanvasTest, WhatIsHiddenLetsGoOfTheTexturesItDrew) {
+    for (const bool apart : {false, true}) {
+        const Handle<Node> window = Add<CanvasGroup>(Middle)->node();
+        if (apart) {
+            SortApart(window, 5);
+        }
+        const Handle<RawImage> view = Add<RawImage>(Middle, window);
+        Handle<Texture> drawn;
+        {
+            const auto texture = New<Texture>(Bitmap(8, 8, Rgba::From(Colors::Red)));
+            drawn = texture;
+            view->SetTexture(texture);
+        }
+        EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#FF0000")) << apart;
+        window->SetActive(false);
+        view->SetTexture(nullptr);
+        Canvases::Prepare();
+        EXPECT_FALSE(drawn) << apart;
+
+        view->SetTexture(New<Texture>(Bitmap(8, 8, Rgba::From(Colors::Blue))));
+        window->SetActive(true);
+        EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#0000FF")) << apart;
+        DestroyImmediate(window);
+    }
+}
+
 // Placings remember the space that they were made in by a stamp of its own: a space that moves
 // places every graphic again, also when it comes back to where it was.
 TEST_F(CanvasTest, AMovedCanvasPlacesItsGraphicsAgain) {
