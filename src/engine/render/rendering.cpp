@@ -163,16 +163,17 @@ void DrawCamera(const Ref<Camera>& camera, const Target& target, RenderStats& st
                 const Gathering* gathered = nullptr) {
     GlDevice& device = GlDevice::Get();
     RaiseHook(camera->beforeRender, target);
-    const bool fills = camera->clear == CameraClear::Color;
-    device.Clear(*target, fills ? std::optional(camera->backgroundColor) : std::nullopt);
-
     std::optional<Gathering> own;
     const Gathering& gathering = gathered ? *gathered : own.emplace(*camera);
+    // Before the target is cleared, which makes the card's copy of a new one: in the frame after
+    // a scene was left, its pictures go first.
     if (gathering.first) {
         PrepareToDraw(gathering.Drawn());
     } else {
         PrepareToDraw(gathering.batches);
     }
+    const bool fills = camera->clear == CameraClear::Color;
+    device.Clear(*target, fills ? std::optional(camera->backgroundColor) : std::nullopt);
     const DrawView view{camera->ProjectionMatrix() * camera->ViewMatrix(),
                         camera->node()->Forward()};
     const auto draw = [&](bool transparent) {
@@ -562,6 +563,15 @@ RenderStats DrawScreen(const Frame& frame, const Target& screen, bool throughSti
     }
     AppState<RenderTexturePool>().Age();
     device.Sweep();
+    // What the frame's cameras draw, where their items were gathered ahead, counts as drawn from
+    // its start: the room that one camera makes for new pictures, or a scene left behind, frees
+    // none that a later camera draws, to be read again from its file at once.
+    for (std::size_t i = static_cast<std::size_t>(frame.firstCamera); i < frame.gathered.size();
+         ++i) {
+        const Gathering& gathering = *frame.gathered[i];
+        device.KeepFor(gathering.first ? std::span<const DrawBatch>(gathering.Drawn())
+                                       : gathering.batches);
+    }
     RunPaintings();
 
     RenderStats stats;

@@ -878,6 +878,54 @@ TEST_F(Drawing, AfterASceneIsLeftItsPicturesGoBeforeTheNextFrameSendsItsOwn) {
     EXPECT_THAT(frame.At(25, 50), Shows(Black));
 }
 
+// A window's picture, drawn by a camera after the scene's, stays on the card while the scene's
+// camera makes room for its own new pictures, in the frame after a scene was left and past the
+// budget alike: it is not read from its file again in the frame that draws it.
+TEST_F(Drawing, TheRoomThatACameraMakesFreesNoPictureThatALaterCameraOfTheFrameDraws) {
+    int reads = 0;
+    const std::string file = Bitmap(4, 4, Rgba::From(Green)).EncodePng();
+    const Ref<Texture> shared = Texture::Decode(file, New<CountingFile>(file, [&] { ++reads; }));
+    constexpr int Over = 9;
+    const auto over = AddCamera();
+    over->depth = 1;
+    over->cullingMask = 1 << Over;
+    over->clear = CameraClear::Depth;
+    camera->cullingMask = ~over->cullingMask;
+    // Of 64 bytes, as wide as the scene's of 16 bytes, which it shows in turn.
+    const auto window = Add<SpriteRenderer>({0, 2.5F, 0}, 100);
+    window->sprite = New<Sprite>(shared);
+    window->node()->SetLayer(Over);
+    List<Handle<SpriteRenderer>> scenes;
+    for (const Color color : {Red, Blue, White}) {
+        scenes.Add(Add<SpriteRenderer>({-2.5F, 0, 0}, 200))->sprite =
+            New<Sprite>(PictureOfItsOwnFile(Format("scene{0}", scenes.Count()), color, 2));
+    }
+    const auto show = [&](int which) {
+        for (int i = 0; i < scenes.Count(); ++i) {
+            scenes[i]->node()->SetActive(i == which);
+        }
+    };
+    show(0);
+    Rendering::Capture();
+    ASSERT_EQ(reads, 1);
+
+    show(1);
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    Bitmap frame = Rendering::Capture();
+    EXPECT_EQ(reads, 1);
+    EXPECT_THAT(frame.At(25, 50), Shows(Blue));
+    EXPECT_THAT(frame.At(50, 75), Shows(Green));
+
+    // No room beside the window's picture and the scene's last one for another.
+    Rendering::SetPictureBudget(64 + 16);
+    show(2);
+    frame = Rendering::Capture();
+    EXPECT_EQ(reads, 1);
+    EXPECT_THAT(frame.At(25, 50), Shows(White));
+    EXPECT_THAT(frame.At(50, 75), Shows(Green));
+    Rendering::SetPictureBudget(std::size_t(80) << 20);
+}
+
 TEST_F(Drawing, ASoftwareRasterizerGetsAFrameInPartsOfOneTargetAndAFewPicturesEach) {
     GlDevice& device = GlDevice::Get();
     const auto partsOf = [&](auto draw) {

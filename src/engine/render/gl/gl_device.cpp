@@ -286,6 +286,18 @@ void GlDevice::EndPart() {
     ++partsSent_;
 }
 
+void GlDevice::KeepFor(std::span<const DrawBatch> batches) {
+    for (const DrawBatch& batch : batches) {
+        const GlProgram& program = programs_.For(batch);
+        const List<Shader::Property>& properties = batch.item->material->shader()->properties;
+        for (int i = 0; program.id && i < properties.Count(); ++i) {
+            if (program.properties[i] >= 0 && properties[i].type == Shader::PropertyType::Texture) {
+                store_.MarkDrawn(SampledTexture(*batch.item, i));
+            }
+        }
+    }
+}
+
 void GlDevice::Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget,
                        bool sceneLeft) {
     std::vector<const Texture*> fresh;

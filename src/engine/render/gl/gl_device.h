@@ -29,6 +29,10 @@ public:
     // frame has not drawn yet.
     void Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget,
                  bool sceneLeft = false);
+    // Counts the pictures that these batches sample, where the card holds them, as drawn by this
+    // frame, so that no room is made by freeing them: for the batches of a later camera of the
+    // frame, known before the first one draws.
+    void KeepFor(std::span<const DrawBatch> batches);
     // Whether every fragment of the batch's triangles of these vertices, blended, comes out
     // opaque, so that they hide what lies behind them, as far as can be told before they are
     // drawn: the picture was found all opaque when it was last sent, which the texture remembers
