@@ -801,16 +801,18 @@ struct HostileServerTest : ClientTest {
 
     // In the city or a scene of the lord's that a set of windows enters (the world map, the
     // three-camp war's map, a scenario's map, the harem), or in the battle when the rubbish is for
-    // one, connected and signed in, so that what is pushed reaches it.
+    // one, connected and signed in, so that what is pushed reaches it. A new lord that the rubbish
+    // has taken away from where it was to come (into a battle that it called, or his city) signs in
+    // again, which takes him back there as long as his tutorial is there at the server.
     bool Listening() {
         using enum SceneDirector::SceneId;
         const SceneDirector& director = SceneDirector::Instance();
         const SceneDirector::SceneId scene = director.CurrentScene();
-        const bool shown = newLord    ? !director.IsInLoginScene()
-                           : inBattle ? director.IsInGameplayScene()
-                                      : director.IsInCityScene() || director.IsInWorldMapScene() ||
-                                            scene == VantorWarMap || scene == PlotFightScene ||
-                                            scene == Harem_6;
+        const bool shown =
+            newLord    ? !director.IsInLoginScene() && (stillThere() || !signInLeadsThere)
+            : inBattle ? director.IsInGameplayScene()
+                       : director.IsInCityScene() || director.IsInWorldMapScene() ||
+                             scene == VantorWarMap || scene == PlotFightScene || scene == Harem_6;
         return shown && Server().Sessions().Exists(
                             [](const Ref<sandbox::Session>& session) { return session->account; });
     }
@@ -824,6 +826,12 @@ struct HostileServerTest : ClientTest {
             SignOut();
             if (newLord) {
                 SignInAsTheGuest();
+                // Once his tutorial has gone on at the server, a sign-in no longer takes him back
+                // to where the rubbish was to come: he is left where the rubbish takes him.
+                Pilot::WaitUntil([] { return !SceneDirector::Instance().IsLoading(); },
+                                 "the guest's scene");
+                Pilot::Wait(Settling);
+                signInLeadsThere = stillThere();
                 return;
             }
             EnterCity();
@@ -1185,6 +1193,7 @@ struct HostileServerTest : ClientTest {
     // was still where they were to come.
     bool newLord = false;
     std::function<bool()> stillThere;
+    bool signInLeadsThere = true;
     int thereThrough = 0;
     int pushed = 0;
     // Of them, those that came while a battle was shown.
