@@ -31,6 +31,7 @@
 #include "config/config_facade.h"
 #include "config/tabtoy_loader.h"
 #include "devtools/drive/selector.h"
+#include "engine/host/settings.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/application.h"
 #include "game/army/drill_ground/drill_ground_window.h"
@@ -803,7 +804,8 @@ struct HostileServerTest : ClientTest {
     // three-camp war's map, a scenario's map, the harem), or in the battle when the rubbish is for
     // one, connected and signed in, so that what is pushed reaches it. A new lord that the rubbish
     // has taken away from where it was to come (into a battle that it called, or his city) signs in
-    // again, which takes him back there as long as his tutorial is there at the server.
+    // again, which takes him back there as long as his tutorial is there at the server; once it is
+    // not, another new lord is played there.
     bool Listening() {
         using enum SceneDirector::SceneId;
         const SceneDirector& director = SceneDirector::Instance();
@@ -827,11 +829,20 @@ struct HostileServerTest : ClientTest {
             if (newLord) {
                 SignInAsTheGuest();
                 // Once his tutorial has gone on at the server, a sign-in no longer takes him back
-                // to where the rubbish was to come: he is left where the rubbish takes him.
+                // to where the rubbish was to come.
                 Pilot::WaitUntil([] { return !SceneDirector::Instance().IsLoading(); },
                                  "the guest's scene");
                 Pilot::Wait(Settling);
                 signInLeadsThere = stillThere();
+                if (!signInLeadsThere && goThere) {
+                    // Then the next new lord, on a phone that has forgotten its guest, is played
+                    // there, and the rubbish goes on.
+                    SignOut();
+                    StoredSettings::SetString(LoginManager::TouristNameKey, "");
+                    PlayANewLordUntil(goThere, "there again");
+                    signInLeadsThere = true;
+                    ++newLords;
+                }
                 return;
             }
             EnterCity();
@@ -893,51 +904,60 @@ struct HostileServerTest : ClientTest {
         int key = 0;
         int tutorialSteps = 0;
         bool signedInAgain = false;
-        // What comes by itself as the tutorial ends (a new level's window) comes within a moment.
-        while (!AtHome() || (Pilot::Wait(2), !AtHome())) {
-            if (SceneDirector::Instance().IsInLoginScene()) {
-                throw PilotError("the way home signed out");
-            }
-            // Where a tutorial leads, the player goes on through its dialogues and taps where its
-            // hand points, and waits where it shows him neither; while its run leads him the back
-            // key is held, and he closes the windows by their crosses.
-            if (const Handle<Node> confirm = FindReachable("MsgWindow/ConfirmBtn")) {
-                TapNode(confirm);
-            } else if (PlayTheTutorial() || facts::guideLeads()) {
-                if (++tutorialSteps <= TutorialSteps) {
-                    // On through the tutorial.
-                } else if (newLord && !signedInAgain) {
-                    // The rubbish may have told the client of a city where the tutorial cannot
-                    // go on (no resources for the upgrade that it waits for): the lord signs in
-                    // again, as a player would start the game anew, to the city that the server
-                    // keeps, and the tutorial must then lead him home.
-                    signedInAgain = true;
-                    tutorialSteps = 0;
-                    SignOut();
-                    SignInAsTheGuest();
-                } else {
-                    throw PilotError("the tutorial leads nowhere");
+        // What comes by itself as the tutorial ends (a new level's window) comes within a moment,
+        // or over the city just as its bag is tapped: then the way home goes on from there.
+        for (int bagTaps = 1;; ++bagTaps) {
+            while (!AtHome() || (Pilot::Wait(2), !AtHome())) {
+                if (SceneDirector::Instance().IsInLoginScene()) {
+                    throw PilotError("the way home signed out");
                 }
-            } else if (++key > BackKeys) {
-                throw PilotError("the back key does not lead home");
-            } else if (const Handle<Node> exit = FindReachable("GameplayHud/exit")) {
-                // A battle is left by its own button.
-                TapNode(exit);
-            } else if (GameQuit::FindBarrier("").empty()) {
-                Pilot::Back();
-            } else if (const Handle<Node> close = Select("close").FindLast(&Reachable)) {
-                TapNode(close);
-            } else if (const Handle<Node> away = MapsWayBack()) {
-                // A map is left by its own button.
-                TapNode(away);
-            } else {
-                // Where nothing offers a cross, he taps the middle of the screen, as a reveal that
-                // covers it asks.
-                Pilot::Tap("@0.5,0.5");
+                // Where a tutorial leads, the player goes on through its dialogues and taps where
+                // its hand points, and waits where it shows him neither; while its run leads him
+                // the back key is held, and he closes the windows by their crosses.
+                if (const Handle<Node> confirm = FindReachable("MsgWindow/ConfirmBtn")) {
+                    TapNode(confirm);
+                } else if (PlayTheTutorial() || facts::guideLeads()) {
+                    if (++tutorialSteps <= TutorialSteps) {
+                        // On through the tutorial.
+                    } else if (newLord && !signedInAgain) {
+                        // The rubbish may have told the client of a city where the tutorial cannot
+                        // go on (no resources for the upgrade that it waits for): the lord signs in
+                        // again, as a player would start the game anew, to the city that the server
+                        // keeps, and the tutorial must then lead him home.
+                        signedInAgain = true;
+                        tutorialSteps = 0;
+                        SignOut();
+                        SignInAsTheGuest();
+                    } else {
+                        throw PilotError("the tutorial leads nowhere");
+                    }
+                } else if (++key > BackKeys) {
+                    throw PilotError("the back key does not lead home");
+                } else if (const Handle<Node> exit = FindReachable("GameplayHud/exit")) {
+                    // A battle is left by its own button.
+                    TapNode(exit);
+                } else if (GameQuit::FindBarrier("").empty()) {
+                    Pilot::Back();
+                } else if (const Handle<Node> close = Select("close").FindLast(&Reachable)) {
+                    TapNode(close);
+                } else if (const Handle<Node> away = MapsWayBack()) {
+                    // A map is left by its own button.
+                    TapNode(away);
+                } else {
+                    // Where nothing offers a cross, he taps the middle of the screen, as a reveal
+                    // that covers it asks.
+                    Pilot::Tap("@0.5,0.5");
+                }
+                Pilot::Wait(1);
             }
-            Pilot::Wait(1);
+            Pilot::Tap("MainCityWindow/bagBtn");
+            const auto bagOpen = [] { return !Select("BackPackWindow").IsEmpty(); };
+            Pilot::WaitUntil([&] { return bagOpen() || !AtHome(); }, "the bag or a window over it");
+            if (bagOpen() || bagTaps == 3) {
+                break;
+            }
         }
-        ExpectTheCityAnswers();
+        Pilot::Expect("BackPackWindow");
         if (GameQuit::FindBarrier("").empty()) {
             Pilot::Back();
         } else {
@@ -1194,6 +1214,9 @@ struct HostileServerTest : ClientTest {
     bool newLord = false;
     std::function<bool()> stillThere;
     bool signInLeadsThere = true;
+    // Where a new lord is played to, and how many were made after the first.
+    std::function<bool()> goThere;
+    int newLords = 0;
     int thereThrough = 0;
     int pushed = 0;
     // Of them, those that came while a battle was shown.
@@ -1612,6 +1635,7 @@ struct HostileServerNewLordTest : HostileServerTest {
     void SurviveANewLord(const std::function<bool()>& there, const std::function<bool()>& still,
                          std::string_view where) {
         stillThere = still;
+        goThere = there;
         const std::uint64_t seed = EnvironmentNumber("R47_HOSTILE_SEED", 47);
         const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 4));
         RecordProperty("seed", std::to_string(seed));
@@ -1623,9 +1647,11 @@ struct HostileServerNewLordTest : HostileServerTest {
             Barrage(rubbish, Rounds(rounds / 2, rounds > 4));
             PrintCaught();
             PrintWhereTheyCame();
-            std::printf("seed %llu, %s: %d frames, %d of them there, signed in %d times more\n",
-                        static_cast<unsigned long long>(seed), std::string(where).c_str(), pushed,
-                        thereThrough, rejoined);
+            std::printf(
+                "seed %llu, %s: %d frames, %d of them there, signed in %d times more, %d "
+                "new lords more\n",
+                static_cast<unsigned long long>(seed), std::string(where).c_str(), pushed,
+                thereThrough, rejoined, newLords);
             EXPECT_GT(thereThrough, pushed / 2);
 
             ExpectTheWayHome();
