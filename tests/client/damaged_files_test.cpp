@@ -2,12 +2,14 @@
 // and goes on where it can.
 #include <random>
 
+#include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "bundles/asset_bundle_manager.h"
 #include "devtools/drive/selector.h"
 #include "engine/host/files.h"
 #include "engine/scene/application.h"
 #include "engine/script/script_slots.h"
+#include "game/common/player/game_setting_manager.h"
 #include "net/protobuf_local_doc.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
@@ -119,6 +121,22 @@ TEST(DamagedBundle, OfTheScriptsEndsTheStartWithTheirErrorInTheSessionsLanguage)
     const Task<bool> started = LaunchWithADamaged("ilassembly");
     Pilot::Expect(
         "\"The game could not start (HotMgr):\nhotMgr warning: the fix program failed to run\"");
+    ExpectTheStartToEnd(started);
+}
+
+// A player who chose Chinese reads the whole line in it, what frames the error as well.
+TEST(DamagedBundle, OfTheScriptsEndsTheStartWithTheWholeLineInChineseForAPlayerWhoChoseIt) {
+    TestLog::ExpectError("ilassembly.bundle");
+    TestLog::ExpectError("修复程序运行失败");
+    LiveClient::SetUp({.data = TestFolder() / "data"});
+    ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
+    GameSettingManager::GetInstance().SetLanguange(static_cast<int>(LanguageType::Ch));
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    // The change signs out, which in the login scene ends the game: the next start speaks Chinese.
+    LiveClient::Stop();
+    Folders::SetContent(ContentWithADamaged("ilassembly"));
+    const Task<bool> started = LiveClient::Launch();
+    Pilot::Expect("\"游戏无法启动（HotMgr）：\nhotMgr 警告: 修复程序运行失败\"");
     ExpectTheStartToEnd(started);
 }
 
