@@ -257,6 +257,10 @@ void ShowTalk(int modelId, int dialogId, std::int64_t endTime) {
     if (dialogId <= 0 || left <= 0 || !SceneDirector::Instance().CanOpenForPush()) {
         return;
     }
+    // A line that no table has is the server's error, said once, and nothing is shown.
+    if (!TabtoyLoaderExtension::ToDialogDefine.FromServer("a dialogue", dialogId)) {
+        return;
+    }
     UIUtils::ShowDialog(dialogId, static_cast<float>(left) / 1000.0F, {ToString(modelId)});
 }
 

@@ -190,6 +190,16 @@ TEST_F(HaremJumps, AQuestionOrAMeetingShowsTheBeautysLineUntilItsTimeEnds) {
     Pilot::Expect("DialogWindow/box/~\"walk with me a while\"");
 }
 
+TEST_F(HaremJumps, AQuestionsLineThatNoTableHasIsTheServersErrorAndShowsNothing) {
+    TestLog::ExpectError("a dialogue that no table knows: 8");
+    Push(wire::SC_HaremOperAsk{.modelId = 101,
+                               .id = 5101,
+                               .dialogId = 8,
+                               .endTime = UIUtils::ClientTimeMillisecond() + 60'000});
+    Pilot::Step(3);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<DialogWindow>());
+}
+
 TEST_F(HaremJumps, AMapCityListsTheBeautiesItGivesWithoutButtons) {
     Jumps::Open("ShowBeautyList", {.texts = {"105", "x", "109"}});
     const Handle<HaremBeautyWindow> window = UIManager::Instance().FindWindow<HaremBeautyWindow>();
