@@ -27,11 +27,12 @@
 
 namespace r47 {
 
-R47_COMPONENT(WarMapFollower, Component, Optional(offSet));
+R47_COMPONENT(WarMapFollower, Component, Optional(offSet, clearOfCities));
 R47_COMPONENT(WarMapCityItem, Component, Fields(icon, polygonCollider, flagAnimation, labelPoint));
 R47_COMPONENT(WarMapCityCtrl, Component, Fields(cityPrefab));
 R47_COMPONENT(WarMapCityUI, Component,
-              Fields(nameText, cityState, boxEffect, effect_origin, effect_target, follower));
+              Fields(nameText, namePlate, cityState, boxEffect, effect_origin, effect_target,
+                     follower));
 R47_COMPONENT(WarMapCityUICtrl, Component, Fields(labelPrefab));
 R47_COMPONENT(WarMapArmyUI, Component, Fields(nameText, follower), Optional(campIcon));
 R47_COMPONENT(WarMapArmyUICtrl, Component, Fields(labelPrefab));
@@ -64,6 +65,30 @@ std::int64_t Now() { return ServerConnector::GameSvrTime().ClientTimeMillisecond
 // Whole seconds from now to a time of the server, cut toward zero.
 float SecondsTo(std::int64_t endTime) { return static_cast<float>((endTime - Now()) / 1000); }
 
+// The box around a node's rectangle in the world, flat.
+Rect WorldBox(const Node& node) {
+    const std::array<Vector3, 4> corners = node.WorldCorners();
+    Vector2 low{corners[0].x, corners[0].y};
+    Vector2 high = low;
+    for (const Vector3& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return Rect::FromCorners(low, high);
+}
+
+Rect Union(const Rect& one, const Rect& other) {
+    if (one.IsEmpty()) {
+        return other;
+    }
+    return Rect::FromCorners(
+        {std::min(one.x, other.x), std::min(one.y, other.y)},
+        {std::max(one.Max().x, other.Max().x), std::max(one.Max().y, other.Max().y)});
+}
+
+// Between a label that steps off a city's and that city's, in the interface's units.
+constexpr float ClearGap = 2;
+
 }  // namespace
 
 // The follower.
@@ -79,6 +104,32 @@ void WarMapFollower::Place() {
     place.z = node()->Position().z;
     node()->SetPosition(place);
     node()->SetLocalPosition(node()->LocalPosition() + offSet);
+    if (clearOfCities) {
+        KeepClearOfCities();
+    }
+}
+
+void WarMapFollower::KeepClearOfCities() {
+    const Handle<WarMapCityUICtrl> cities = WarMapManager::Instance().CityUICtrl;
+    if (!cities) {
+        return;
+    }
+    Rect box = WorldBox(*node());
+    const float gap = ClearGap * node()->LossyScale().y;
+    float shift = 0;
+    for (const Rect& covered : cities->Covered()) {
+        if (!box.Overlaps(covered)) {
+            continue;
+        }
+        const float up = covered.Max().y + gap - box.y;
+        const float down = covered.y - gap - box.Max().y;
+        const float step = up <= -down ? up : down;
+        box.y += step;
+        shift += step;
+    }
+    if (shift != 0) {
+        node()->SetPosition(node()->Position() + Vector3(0, shift, 0));
+    }
 }
 
 // The cities.
@@ -363,6 +414,14 @@ void WarMapCityUI::UpdateCityInfo(const Ref<wire::HeroesWarCityInfo>& record) {
     }
 }
 
+Rect WarMapCityUI::Covered() const {
+    Rect covered = namePlate ? WorldBox(*namePlate) : Rect{};
+    if (cityState && cityState->curState != CityState::None) {
+        covered = Union(covered, WorldBox(*cityState->node()));
+    }
+    return covered;
+}
+
 Task<> WarMapCityUI::PlayBoxEffect() {
     if (!boxEffect) {
         co_return;
@@ -417,6 +476,30 @@ Handle<WarMapCityUI> WarMapCityUICtrl::CreateCityItem(const Handle<WarMapCityIte
     return label;
 }
 
+const List<Rect>& WarMapCityUICtrl::Covered() {
+    if (std::exchange(coveredFrame_, Time::FrameCount()) == Time::FrameCount()) {
+        return covered_;
+    }
+    covered_.Clear();
+    const auto& cities = WarMapManager::Instance().cityList;
+    if (!cities) {
+        return covered_;
+    }
+    for (const Handle<WarMapCityItem>& city : *cities) {
+        const Handle<WarMapCityUI> label = city ? city->cityUI : nullptr;
+        if (!label || !label->node()->ActiveInHierarchy()) {
+            continue;
+        }
+        if (label->follower) {
+            label->follower->Place();
+        }
+        if (const Rect covered = label->Covered(); !covered.IsEmpty()) {
+            covered_.Add(covered);
+        }
+    }
+    return covered_;
+}
+
 void WarMapCityUICtrl::Recycle(const Handle<WarMapCityUI>& label) {
     if (pool_ && label) {
         if (label->follower) {
@@ -462,6 +545,8 @@ Handle<WarMapArmyUI> WarMapArmyUICtrl::CreateArmyUI(const wire::HeroesWarViewInf
     if (label->nameText) {
         label->nameText->SetText(view.name);
         label->nameText->SetColor(WarMapArmyUI::CampColor(view.colour));
+        // As wide as the name, which is what it keeps off the cities' labels.
+        label->node()->SetWidth(label->nameText->PreferredWidth());
     }
     if (label->campIcon) {
         label->campIcon->SetSprite(WarMapManager::GetCampIcon(view.colour));

@@ -32,8 +32,14 @@ public:
     Handle<Node> followed;
     // In the interface's units, from the point on the screen.
     Vector3 offSet{0};
+    // Steps off the cities' labels, above or below whichever is nearer, so that neither hides the
+    // other's name.
+    bool clearOfCities = false;
 
     void Place();
+
+private:
+    void KeepClearOfCities();
 
 protected:
     void LateUpdate() override { Place(); }
@@ -126,6 +132,8 @@ private:
 class WarMapCityUI : public Component {
 public:
     Handle<Label> nameText;
+    // The plate behind the name.
+    Handle<Node> namePlate;
     Handle<WarMapCityState> cityState;
     // Flies from the city to the box mark when a box is taken.
     Handle<Node> boxEffect;
@@ -137,6 +145,9 @@ public:
     void UpdateCityState(WarMapCityState::CityState state, std::int64_t endTime);
     void UpdateCityInfo(const Ref<wire::HeroesWarCityInfo>& record);
     Task<> PlayBoxEffect();
+    // What it covers of the interface, in the world: the name's plate, and the state under it
+    // while one is shown.
+    Rect Covered() const;
 };
 
 class WarMapCityUICtrl : public Component {
@@ -146,12 +157,16 @@ public:
     void Init();
     Handle<WarMapCityUI> CreateCityItem(const Handle<WarMapCityItem>& city);
     void Recycle(const Handle<WarMapCityUI>& label);
+    // What the labels of the map's cities cover in this frame, each placed over its city first.
+    const List<Rect>& Covered();
 
 protected:
     void Awake() override;
 
 private:
     std::optional<GoPool<WarMapCityUI>> pool_;
+    List<Rect> covered_;
+    int coveredFrame_ = -1;
 };
 
 // A marching army's owner, in the colour of its camp, riding with the march. Its text alone, so

@@ -1,5 +1,6 @@
 // The season's manager against the stand-in's sample season: the mirror of the pushes, the road
-// check of a march, the way onto the war map and back, and the supply that the menu starts.
+// check of a march, the way onto the war map and back, the supply that the menu starts, and where
+// a march's name stands by a city.
 #include "game/vantor/vantor_manager.h"
 
 #include "app/language_manager.h"
@@ -303,6 +304,50 @@ TEST_F(VantorSeason, TheHoofSoundOfAnOwnMarchEndsWithTheMap) {
     WarMapManager::Instance().RecycleCities();
     EXPECT_FALSE(sound && sound->IsPlaying());
     EXPECT_EQ(WarMapManager::Instance().PathCtrl->PathCount(), 0);
+}
+
+// The flat box of a label's rectangle in the world of the interface.
+Rect BoxOf(const Node& node) {
+    const std::array<Vector3, 4> corners = node.WorldCorners();
+    return Rect::FromCorners({corners[0].x, corners[0].y}, {corners[2].x, corners[2].y});
+}
+
+// A march of another player that comes into the town beside the camp's home: on every frame of
+// its last stretch its name stands clear of every city's label, held just under the town's plate
+// while it is nearer below and just over it once it is nearer above.
+TEST_F(VantorSeason, AMarchingArmysNameStepsOffTheCitiesLabelsToTheNearerSide) {
+    EnterTheMap();
+    // Until the camera has come to rest over the camp's home.
+    Pilot::Wait(3);
+    Push(wire::KC_HeroesWarViewOne{.view = Share(wire::HeroesWarViewInfo{.id = 600,
+                                                                         .playerId = 70600,
+                                                                         .percent = 6000,
+                                                                         .allTime = 10000,
+                                                                         .colour = 0,
+                                                                         .name = "Zhao Yun",
+                                                                         .pathCityId = {1, 41}})});
+    const Handle<WarMapPath> path = WarMapManager::Instance().PathCtrl->GetPathForId(600);
+    ASSERT_TRUE(path && path->armyUI);
+    const Handle<WarMapCityUI> town = WarMapManager::Instance().GetCityForId(41)->cityUI;
+    const Handle<WarMapArmyUI> label = path->armyUI;
+    const float gap = 2 * label->node()->LossyScale().y;
+    int under = 0;
+    int over = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        Pilot::Step();
+        if (!WarMapManager::Instance().PathCtrl->GetPathForId(600)) {
+            break;
+        }
+        const Rect name = BoxOf(*label->node());
+        for (const Rect& city : WarMapManager::Instance().CityUICtrl->Covered()) {
+            ASSERT_FALSE(name.Overlaps(city)) << frame;
+        }
+        const Rect plate = town->Covered();
+        under += std::abs(name.Max().y - (plate.y - gap)) < gap / 20 ? 1 : 0;
+        over += std::abs(name.y - (plate.Max().y + gap)) < gap / 20 ? 1 : 0;
+    }
+    EXPECT_GE(under, 3) << over;
+    EXPECT_GE(over, 3) << under;
 }
 
 // The looping hoof sounds of the effects' channel that are playing.
