@@ -182,6 +182,26 @@ TEST(ConsoleLogTest, APlayersBuildSaysNothingUntilTheConsoleIsSetUp) {
     EXPECT_FALSE(seen.Contains("once more"));
 }
 
+// A client started again in the same process sets the console up anew over the log's handler that
+// the last start left.
+TEST(ConsoleLogTest, AStartAgainInOneProcessHandsEachLineOnOnce) {
+    List<std::string> seen;
+    const Log::Handler before =
+        Log::SetHandler([&](LogLevel, std::string_view text) { seen.Add(std::string(text)); });
+    for (int start = 0; start < 3; ++start) {
+        DebugConsole::Init(nullptr);
+    }
+    DebugConsole::GetInstance().SetupConsole();
+    Log::Info("a line");
+    MainThread::RunPosted();
+    const int shown = DebugConsole::GetInstance().Log().Lines().Count(
+        [](const auto& line) { return line.second == "a line"; });
+    DebugConsole::GetInstance().UninstallConsole();
+    Log::SetHandler(before);
+    EXPECT_EQ(seen.Count([](const std::string& line) { return line == "a line"; }), 1);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST(FpsDetectorTest, ShowsTheRateOfRealTimeWhateverTheTimeScale) {
     FpsDetector fps;
     EXPECT_EQ(fps.Text(), "");

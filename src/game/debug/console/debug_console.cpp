@@ -55,9 +55,13 @@ bool& CustomLogHandler::SpeaksBeforeSetup() {
     return speaks;
 }
 
-void CustomLogHandler::Init() {
-    Log::Handler engine = Log::SetHandler(nullptr);
-    Log::SetHandler([engine = std::move(engine)](LogLevel level, std::string_view text) {
+namespace {
+
+// The console's handler, and the one that was in place before it.
+struct ConsoleLogHandler {
+    Log::Handler engine;
+
+    void operator()(LogLevel level, std::string_view text) const {
         thread_local int depth = 0;
         const bool setUp = DebugConsole::NeedToLog();
         if (setUp && depth == 0) {
@@ -70,7 +74,7 @@ void CustomLogHandler::Init() {
             }));
             --depth;
         }
-        if (!setUp && !SpeaksBeforeSetup()) {
+        if (!setUp && !CustomLogHandler::SpeaksBeforeSetup()) {
             return;
         }
         try {
@@ -78,7 +82,19 @@ void CustomLogHandler::Init() {
         } catch (const std::exception& error) {
             Log::WriteToConsole(LogLevel::Warning, error.what());
         }
-    });
+    }
+};
+
+}  // namespace
+
+void CustomLogHandler::Init() {
+    Log::Handler engine = Log::SetHandler(nullptr);
+    // A client started again in the same process finds its own handler in place: it keeps the
+    // one beneath, or every line would pass through one more of its own at each start.
+    if (const ConsoleLogHandler* own = engine.target<ConsoleLogHandler>()) {
+        engine = Log::Handler(own->engine);
+    }
+    Log::SetHandler(ConsoleLogHandler{std::move(engine)});
 }
 
 void DebugConsole::Init(Hook onSetupSuccess, Hook onUninstall) {
