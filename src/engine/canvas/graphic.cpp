@@ -112,12 +112,8 @@ bool Graphic::IsModified() const {
     return false;
 }
 
-// Asked first whether it gives copies, which fills no more than `copies`: most graphics do not,
-// and are spared the walk over their node's components.
-bool Graphic::PassCopies(Copies& copies) {
-    if (!PopulateCopies(copies) || IsModified()) {
-        return false;
-    }
+// What was given straight to the batch counts as a mesh built, of which nothing is kept.
+void Graphic::MarkPassedWithoutMesh() {
     mesh_ = {};
     meshDirty_ = false;
     placementDirty_ = true;
@@ -125,6 +121,15 @@ bool Graphic::PassCopies(Copies& copies) {
     meshPassed_ = true;
     ++meshBuilds_;
     ++AppState<CanvasSystem>().stats.meshesBuilt;
+}
+
+// Asked first whether it gives copies, which fills no more than `copies`: most graphics do not,
+// and are spared the walk over their node's components.
+bool Graphic::PassCopies(Copies& copies) {
+    if (!PopulateCopies(copies) || IsModified()) {
+        return false;
+    }
+    MarkPassedWithoutMesh();
     return true;
 }
 
@@ -132,13 +137,7 @@ bool Graphic::PassQuads(FunctionRef<void(const Quad&)> add) {
     if (IsModified() || !PopulateQuads(add)) {
         return false;
     }
-    mesh_ = {};
-    meshDirty_ = false;
-    placementDirty_ = true;
-    glyphGeneration_ = 0;
-    meshPassed_ = true;
-    ++meshBuilds_;
-    ++AppState<CanvasSystem>().stats.meshesBuilt;
+    MarkPassedWithoutMesh();
     return true;
 }
 

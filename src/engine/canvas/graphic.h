@@ -128,6 +128,7 @@ private:
     bool PassQuads(FunctionRef<void(const Quad&)> add);
     // The same for its copies.
     bool PassCopies(Copies& copies);
+    void MarkPassedWithoutMesh();
     // Whether a modifier rewrites its mesh, which then draws it.
     bool IsModified() const;
     void BuildMesh(GraphicMesh& mesh);
