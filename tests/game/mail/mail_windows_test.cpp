@@ -3,6 +3,7 @@
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
 #include "core/color_utils.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
@@ -389,6 +390,48 @@ TEST_F(MailWindows, TheBannerNamesTheEnemyAndTheOutcome) {
     EXPECT_EQ(pop->content->Text(), "Against B at (5,6)");
     pop->SetContent(mail, report({side("A", true, 3, 4)}));
     EXPECT_EQ(pop->content->Text(), "Against ??? at (?\?\?,?\?\?)");
+}
+
+// A battle report that comes while the player's finger is on another's replay waits for the tap:
+// the replay asked for is the one he pressed. A mail that comes with no finger down is opened at
+// once, as the first of its tab.
+TEST_F(MailWindows, ANewMailWaitsForTheTapHeldSoThatTheReplayPressedIsPlayed) {
+    const auto report = [](std::string title, std::int64_t eid) {
+        Ref<wire::MailInfo> mail = Share(*Sample("Defeat on the plain"));
+        const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mail->special);
+        for (const Ref<wire::ArmyFightInfo>& engagement : special->fightMailInfo->armyFightInfo) {
+            engagement->fightLog = title;
+        }
+        mail->special = Encode(*special);
+        mail->title = std::move(title);
+        mail->eid = eid;
+        mail->state = 0;
+        mail->time += 3'600'000;
+        return mail;
+    };
+    UIUtils::ShowMail(ClientMailType::FIGHT);
+    Pilot::Wait(1);
+    const Handle<MailMainListView> list =
+        UIManager::Instance().FindWindow<MailWindow>()->data.loopList;
+    Push(wire::SC_MailAdd{.mails = {report("First news", 7001)}});
+    EXPECT_EQ(list->currentMail->title, "First news");
+
+    Pilot::Tap("MailWindow/\"Defeat on the plain\"");
+    Pilot::Drag("MailWindow/BattleReportWindow/\"Our side\"", "+0,0.3");
+    Pilot::Wait(1);
+    const Vector2 replay =
+        Canvases::ScreenRect(Pilot::Expect("MailWindow/BattleReportWindow/replay[1]")).Center();
+    Pilot::CurrentHands().MouseMove(replay);
+    Pilot::CurrentHands().MouseDown(replay);
+    Pilot::Step();
+    Push(wire::SC_MailAdd{.mails = {report("Second news", 7002)}});
+    Pilot::Step();
+    EXPECT_EQ(list->currentMail->title, "Defeat on the plain");
+    Pilot::CurrentHands().MouseUp(replay);
+    Pilot::Step();
+    const List<Ref<wire::CS_GetBattleRecord>> asked = Sent<wire::CS_GetBattleRecord>();
+    ASSERT_EQ(asked.Count(), 1);
+    EXPECT_EQ(asked[0]->recordName, "report_22");
 }
 
 }  // namespace

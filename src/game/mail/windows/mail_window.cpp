@@ -4,6 +4,7 @@
 #include "app/scene_steps.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
+#include "engine/input/input.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "game/common/mail/mail_utils.h"
@@ -265,7 +266,7 @@ void MailWindow::DoEnable() {
     Listen(data.toggleGroup->OnSelect, &MailWindow::OnSelect);
     Listen(data.loopList->OnClick, &MailWindow::OnClick);
     if (const Handle<MailManager> mails = FindManager<MailManager>()) {
-        Listen(mails->OnMailChange, &MailWindow::UpdateMainView);
+        Listen(mails->OnMailChange, &MailWindow::MailChange);
         Listen(mails->OnMailRecieveOrRead, &MailWindow::MailRecieveOrRead);
     }
     ShowNode(data.eventMask, false);
@@ -273,6 +274,7 @@ void MailWindow::DoEnable() {
 
 void MailWindow::DoDisable() {
     WindowBase::DoDisable();
+    updateAfterTouch_ = false;
     tweenList.Clear();
     ShowNode(data.eventMask, false);
 }
@@ -297,6 +299,31 @@ void MailWindow::UpdateMainView() {
     data.toggleGroup->Select(currentType);
     UpdateRedPoint();
     OnUpdateBtns();
+}
+
+namespace {
+
+bool FingerDown() { return Input::GetMouseButton() || Input::TouchCount() > 0; }
+
+}  // namespace
+
+// The list refilled under a finger would take away what it pressed, a replay among them, or give
+// its tap to another mail.
+void MailWindow::MailChange() {
+    if (!FingerDown()) {
+        UpdateMainView();
+    } else if (!std::exchange(updateAfterTouch_, true)) {
+        UpdateMainViewAfterTouch();
+    }
+}
+
+Task<> MailWindow::UpdateMainViewAfterTouch() {
+    while (FingerDown()) {
+        co_await Wait::NextFrame(this);
+    }
+    if (std::exchange(updateAfterTouch_, false)) {
+        UpdateMainView();
+    }
 }
 
 void MailWindow::MailRecieveOrRead(List<Ref<wire::MailInfo>>) {

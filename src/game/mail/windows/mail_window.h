@@ -120,6 +120,8 @@ public:
     void OnClick(Ref<wire::MailInfo> mail) { Report(mail, true); }
     void Report(const Ref<wire::MailInfo>& mail, bool ShowBtn);
     void UpdateMainView();
+    // Mails come or go: the tab is shown again, once no finger is on the screen.
+    void MailChange();
     void MailRecieveOrRead(List<Ref<wire::MailInfo>> changed);
     void UpdateRedPoint();
     void OnUpdateBtns() { UpdateBtns(mailDatas); }
@@ -147,6 +149,9 @@ protected:
 
 private:
     std::string TabName() const { return MailManager::GetTypeName(currentType); }
+    Task<> UpdateMainViewAfterTouch();
+
+    bool updateAfterTouch_ = false;
 };
 
 }  // namespace r47
