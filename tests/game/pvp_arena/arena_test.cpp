@@ -223,6 +223,29 @@ TEST_F(Arena, TheDefenceShowsFiveSlotsTheFirstDefenderOfAHeroGivingHisStars) {
     EXPECT_EQ(full[4]->groupInfo->heroId, 1007);
 }
 
+// A defender's stars are drawn one by one: the server's count stops at what his hero can reach
+// (five for 1003, three for 1011), below zero none, and a hero that no table knows shows none.
+TEST_F(Arena, ADefendersStarsStopAtWhatHisHeroCanReach) {
+    struct Case {
+        int heroId;
+        int stars;
+        int shown;
+    };
+    const Case cases[] = {
+        {1003, 1000, 5}, {1011, 4, 3}, {1011, 2, 2}, {1003, -2, 0}, {-3, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("hero {0}, {1} stars", c.heroId, c.stars));
+        const Ref<wire::SC_OpenPvpPanel> panel = Ready();
+        panel->armyInfo = Share(wire::ArmyInfoOne{.armyInfo = {Group(c.heroId, 1001)}});
+        panel->defAmrys = {Share(wire::DefArmyInfo{.heroId = c.heroId, .start = c.stars})};
+        const Handle<PvpHeadItem> slot = Slots(Open(panel))[0];
+        EXPECT_EQ(slot->star, c.shown);
+        EXPECT_EQ(slot->starGrid->ItemUsed.Count(), c.shown);
+        EXPECT_EQ(slot->starBg->ActiveSelf(), c.shown > 0);
+    }
+}
+
 TEST_F(Arena, ThePricesTurnRedWhenTheGoldFallsShort) {
     const Handle<PvpWindow> window = Open(Ready());
     EXPECT_NE(window->buyCost->Text().find(ColorUtils::withColor("20", ColorUtils::BLUE)),

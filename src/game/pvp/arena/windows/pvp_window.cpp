@@ -113,15 +113,17 @@ void PvpChallengeItem::FightClick() {
 
 void PvpHeadItem::ShowData(Ref<wire::GroupInfo> group, int stars, Action<> onClick) {
     groupInfo = std::move(group);
-    star = stars;
+    const Ref<HeroDefine> hero =
+        groupInfo ? TabtoyLoaderExtension::ToHeroDefine.Find(groupInfo->heroId) : nullptr;
+    // Each star is a copy of its own: never more than the hero can reach, whatever the count.
+    star = hero ? Clamp(stars, 0, hero->maxStar) : 0;
     onClick_ = std::move(onClick);
     select->Show(groupInfo ? 1 : 2);
     starBg->SetActive(star > 0);
-    starGrid->SetCount(std::max(star, 0));
+    starGrid->SetCount(star);
     if (!groupInfo) {
         return;
     }
-    const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine.Find(groupInfo->heroId);
     HeroHead::ShowOrEmpty(iconBg, headIcon, hero);
 }
 
