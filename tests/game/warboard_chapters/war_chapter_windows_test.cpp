@@ -105,6 +105,31 @@ TEST_F(WarChapters, TheListOpensTheFirstGroupAndLocksTheSecondUntilItsChapterIsW
     EXPECT_FALSE(window->items[2]->isActive);
 }
 
+// A star and a mark are copies of their own: the server's counts stop at the best score's three
+// stars and the day's three attempts in the list and in the details, and below zero show none.
+TEST_F(WarChapters, AChaptersStarsStopAtThreeAndItsMarksAtTheDaysAttempts) {
+    struct Case {
+        int count;
+        int shown;
+    };
+    const auto list = OpenList();
+    ASSERT_TRUE(list);
+    const auto details = OpenInfo(10001);
+    for (const Case& c : {Case{4, 3}, Case{1000, 3}, Case{2, 2}, Case{-1, 0}}) {
+        SCOPED_TRACE(c.count);
+        Tell({Progress(10001, c.count, c.count)});
+        list->ShowData();
+        const Handle<WarChapterCampItem> cell = list->items[1]->Cells()[0];
+        EXPECT_EQ(cell->data.lvGrid->ItemUsed.Count(), c.shown);
+        EXPECT_EQ(cell->data.countGrid->ItemUsed.Count(), c.shown);
+        EXPECT_EQ(details->scoreCount->node()->ActiveSelf(), c.shown > 0);
+        EXPECT_EQ(details->scoreText->node()->ActiveSelf(), c.shown == 0);
+        if (c.shown > 0) {
+            EXPECT_EQ(details->scoreCount->ItemUsed.Count(), c.shown);
+        }
+    }
+}
+
 TEST_F(WarChapters, AChapterGivenByJumpDataIsCurrentWhenOpenAndTheNewestOpenOneOtherwise) {
     List<Handle<Node>> pointed;
     facts::pointGuideHandAt.Answer(Unowned([&](Handle<Node> target) { pointed.Add(target); }));

@@ -23,6 +23,7 @@
 #include "net/wire/common.h"
 #include "net/wire/items.h"
 #include "net/wire/player.h"
+#include "net/wire/warboard.h"
 #include "texts/heroes.h"
 #include "texts/warboard_chapters.h"
 #include "ui/effects/ui_effects.h"
@@ -179,7 +180,9 @@ void WarChapterInfoWindow::SetTitle() {
 }
 
 void WarChapterInfoWindow::SetScore() {
-    const int stars = serverData ? serverData->bestScore : 0;
+    // A star is a copy of its own: never more than a chapter can have, whatever the server counts.
+    const int stars =
+        serverData ? Clamp(serverData->bestScore, 0, static_cast<int>(wire::GodsWarScore::Sss)) : 0;
     scoreText->SetActive(stars < 1);
     scoreText->SetText(Localized(Texts::WarChapterNotWon));
     scoreCount->SetActive(stars > 0);

@@ -18,6 +18,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/warboard/chapters/war_chapter_info_window.h"
 #include "game/warboard/gods_war_manager.h"
+#include "net/wire/warboard.h"
 #include "texts/warboard_chapters.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/effects/ui_special_effect.h"
@@ -48,6 +49,7 @@ constexpr int Open = 1;
 constexpr int Locked = 2;
 // The marks of a chapter that the lord has never tried.
 constexpr int AttemptsWithoutProgress = 3;
+constexpr int MostStars = static_cast<int>(wire::GodsWarScore::Sss);
 
 GodsWarManager& Chapters() { return Manager<GodsWarManager>(); }
 
@@ -197,11 +199,13 @@ void WarChapterCampItem::InitData() {
     const bool open = Chapters().IsChapterUnLocked(define_->needId);
     data.lockGroup->Show(open ? Open : Locked);
     SetGray(!open);
-    const int stars = progress ? progress->bestScore : 0;
-    data.lvGrid->SetCount(std::max(stars, 0));
+    // Each star and each mark is a copy of its own: never more than a chapter can have, whatever
+    // the server counts.
+    const int stars = progress ? Clamp(progress->bestScore, 0, MostStars) : 0;
+    data.lvGrid->SetCount(stars);
     data.scoreBg->SetActive(stars > 0 && open);
     const int left = progress ? progress->surplusNum : AttemptsWithoutProgress;
-    data.countGrid->SetCount(std::max(left, 0));
+    data.countGrid->SetCount(Clamp(left, 0, define_->dayNum));
     // The marks show what is left; so does the figure before the day's allowance.
     data.count->SetText(Format("{0}/{1}", left, define_->dayNum));
 }
