@@ -61,6 +61,8 @@ struct Activities {
             {.id = 72, .state = 4, .closeAfter = 7 * Day},
             // The foreign invasion, whose stages its own answers keep.
             {.id = 3401, .state = 4},
+            // The war chapters, always open.
+            {.id = 1105, .state = 4},
         };
         r47::List<Ref<wire::ActivityInfo>> list;
         for (const Entry& entry : entries) {

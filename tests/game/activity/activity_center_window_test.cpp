@@ -43,8 +43,8 @@ TEST_F(ActivityCentre, ShowsTheEventsThatTheLordMayEnterWithTheirTimes) {
     EXPECT_EQ(Shown(window),
               (List<std::string>{"Hero Visits", "Frontier Muster", "Guild Banquet",
                                  "Daily Recharge", "Convoys", "Guild convoys", "Spring Festival",
-                                 "Gift Bags", "Raiders of the Eastern Sea"}));
-    EXPECT_EQ(window->listGo.Count(), 10);
+                                 "Gift Bags", "Raiders of the Eastern Sea", "War Chapters"}));
+    EXPECT_EQ(window->listGo.Count(), 11);
     EXPECT_FALSE(window->GetActiveItem(1103)->ActiveSelf()) << "the trial asks for a higher lord";
     EXPECT_EQ(window->listGo[3]->time->Text(), "Always open");
     EXPECT_THAT(window->listGo[1]->time->Text(),
@@ -64,7 +64,7 @@ TEST_F(ActivityCentre, EachEventShownHasABannerOfItsOwn) {
             EXPECT_TRUE(banners.Add(banner.Get())) << entry->titleName->Text();
         }
     }
-    EXPECT_EQ(banners.Count(), 9);
+    EXPECT_EQ(banners.Count(), 10);
 }
 
 TEST_F(ActivityCentre, AnEventNotYetOpenOrOutOfReachOnlySaysSo) {
@@ -87,7 +87,7 @@ TEST_F(ActivityCentre, ARunningEventOpensItsWindowAndTheCentreAsksAgainWhenItCom
     visits->FinishWindow();
     Pilot::Wait(1);
     EXPECT_EQ(Sent<wire::CS_ActivityList>().Count(), 2);
-    EXPECT_EQ(Shown(window).Count(), 9);
+    EXPECT_EQ(Shown(window).Count(), 10);
 }
 
 TEST_F(ActivityCentre, TheCityEventNamesItsKindAndItsCities) {

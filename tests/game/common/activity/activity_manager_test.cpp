@@ -158,9 +158,9 @@ TEST_F(ActivityList, APackOfferedAgainKeepsItsPlace) {
     EXPECT_EQ(heard, 2);
 }
 
-TEST_F(ActivityList, TheSampleWeekRunsTenCentreEntries) {
+TEST_F(ActivityList, TheSampleWeekRunsElevenCentreEntries) {
     ASSERT_TRUE(Pilot::Await(Activities().RequestActivityList()));
-    EXPECT_EQ(Activities().GetAmazingActivity().Count(), 10);
+    EXPECT_EQ(Activities().GetAmazingActivity().Count(), 11);
     EXPECT_TRUE(UIUtils::CheckActivityIsOpen(1101));
     EXPECT_EQ(Sent<wire::CS_ActivityList>().Count(), 1);
 }
