@@ -121,6 +121,47 @@ TEST_F(WarBoardBar, ARestGivesEnergyAtAnyLevelButOnlyAtItsTimeOfDay) {
     EXPECT_EQ(passed, 0);
 }
 
+// A tip names an order by its operation's name in the table, and the order's button reads the same:
+// the strike from where the army stands is an attack, as its energy's tip says.
+TEST_F(WarBoardBar, EachOrderReadsOnItsButtonTheNameThatItsTipGivesIt) {
+    struct Case {
+        Handle<WarBtnItem> WarBtnManager::* button;
+        int mask;
+        int time;
+        int energy;
+        bool move;
+        std::string label;
+        std::string tip;
+    };
+    for (const Case& order :
+         List<Case>{{&WarBtnManager::firstAttackBtn, 46, 1, 2, false, "Attack",
+                     "Too little energy: Attack needs 3."},
+                    {&WarBtnManager::normalAttackBtn, 69, 1, 4, true, "Attack",
+                     "Too little energy: Attack after Move needs 5."},
+                    {&WarBtnManager::nightAttackBtn, 128, 4, 0, false, "Attack",
+                     "Too little energy: Attack needs 3."},
+                    {&WarBtnManager::nightRest, 46, 4, 0, false, "Night rest", ""},
+                    {&WarBtnManager::normalRest, 46, 1, 0, false, "Rest", ""},
+                    {&WarBtnManager::moveBtn, 69, 1, 1, false, "Move",
+                     "Too little energy: Move needs 2."}}) {
+        Clock(order.time);
+        bar->SetBtnsState(order.mask, order.energy, true, order.move);
+        const Handle<WarBtnItem>& button = (*bar).*order.button;
+        ASSERT_TRUE(button->node()->ActiveSelf()) << order.label;
+        EXPECT_EQ(button->node()->GetComponentInChildren<Label>()->Text(), order.label);
+        if (!order.tip.empty()) {
+            button->BtnClick();
+            Pilot::Expect("~\"" + order.tip + "\"");
+        }
+    }
+    // A night rest pressed by day names itself as its button does.
+    Clock(1);
+    bar->nightRest->SetActive(true);
+    bar->nightRest->SetBtnState(0, true, false);
+    bar->nightRest->BtnClick();
+    Pilot::Expect("~\"Night rest cannot be ordered at\"");
+}
+
 TEST_F(WarBoardBar, TheAutoSwitchSendsOnceWhileItsAnswerIsAwaited) {
     ASSERT_TRUE(Pilot::Await(Manager<GodsWarManager>().JoinMap(
         10001, {Share(wire::HeroTeamInfo{.heroId = 1003, .soldId = 101, .soldNum = 500})})));
