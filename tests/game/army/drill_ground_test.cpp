@@ -461,6 +461,42 @@ TEST_F(DrillGroundWindows, AGeneralWithoutSoldiersMarksTheArmyUnreadyAndHisEdito
     Pilot::ExpectGone("DrillGroundWindow/\"A general has no soldiers\"");
 }
 
+// A general stands on his own shadow; a soldier figure, one for each hundred soldiers or part of
+// one, on its own beside him, so that a general who leads none has no ground drawn for them.
+TEST_F(DrillGroundWindows, EachSoldierFigureStandsOnAShadowOfItsOwnAndNoneWithoutSoldiers) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Pilot::Drag("DrillGroundWindow/genList/~\"Guan Yu\"", "DrillGroundWindow/p23");
+    Pilot::Expect("DrillGroundWindow/generals/~\"Guan Yu\"");
+    const Handle<DrillGroundGeneralItem> general =
+        window->_formation->node()->GetComponentInChildren<DrillGroundGeneralItem>(Search::Active);
+    ASSERT_TRUE(general);
+    const auto shown = [&general](const std::string& name) {
+        return general->node()->Find(name)->ActiveSelf();
+    };
+    EXPECT_TRUE(shown("shadow"));
+    EXPECT_FALSE(shown("soldierShadow0"));
+    EXPECT_FALSE(shown("soldierShadow1"));
+    struct Case {
+        int soldier;
+        int count;
+        bool first;
+        bool second;
+    };
+    for (const Case& troop : List<Case>{{102, 1, true, false},
+                                        {102, 100, true, false},
+                                        {102, 101, true, true},
+                                        {102, 0, false, false},
+                                        {0, 500, false, false}}) {
+        general->SetSoldier(troop.soldier, troop.count);
+        EXPECT_EQ(shown("soldier0"), troop.first) << troop.count;
+        EXPECT_EQ(shown("soldierShadow0"), troop.first) << troop.count;
+        EXPECT_EQ(shown("soldier1"), troop.second) << troop.count;
+        EXPECT_EQ(shown("soldierShadow1"), troop.second) << troop.count;
+        EXPECT_TRUE(shown("shadow")) << troop.count;
+    }
+}
+
 TEST_F(DrillGroundWindows, HeroesAreDraggedOntoTheGroundAndGeneralsBackOffIt) {
     const Handle<DrillGroundWindow> window = Open();
     Pilot::Await(window->InitDefaultIdle());

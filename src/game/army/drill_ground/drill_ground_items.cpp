@@ -81,7 +81,7 @@ R47_COMPONENT(DragImage, Component, Fields(Index, IsDragSelf),
               Optional(scrollTarget, selectEffectObj));
 R47_COMPONENT(DropImage, Component, Fields(Index));
 R47_COMPONENT(DrillGroundGeneralItem, Component, Fields(_dragImage, _generalInfo, _leader, _info),
-              Optional(_soldiers, _portrait));
+              Optional(_soldiers, _soldierShadows, _portrait));
 using SoldierCountUI = SoldierCountListItem::UI;
 R47_RECORD(SoldierCountUI, Fields(slider, icon, count, maxCount, power, name), Optional(iconBg));
 R47_COMPONENT(SoldierCountListItem, ListRow, Fields(ui),
@@ -253,6 +253,9 @@ void DrillGroundGeneralItem::SetSoldier(int type, int count) {
         const bool shown = row && !row->battleModel.empty() &&
                            static_cast<float>(count) / SoldiersPerModel > static_cast<float>(i);
         _soldiers[i]->node()->SetActive(shown);
+        if (i < _soldierShadows.Count()) {
+            _soldierShadows[i]->SetActive(shown);
+        }
         if (shown) {
             _soldiers[i]->SetModelAsync(row->battleModel + "_low");
         }

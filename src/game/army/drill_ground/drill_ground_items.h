@@ -88,6 +88,8 @@ public:
     List<Handle<Label>> _generalInfo;
     Handle<RenderTextureTool> _leader;
     List<Handle<RenderTextureTool>> _soldiers;
+    // The ground under each soldier figure, shown with it.
+    List<Handle<Node>> _soldierShadows;
     Handle<Node> _info;
     // The head, for a hero whose row names no figure.
     Handle<Image> _portrait;
