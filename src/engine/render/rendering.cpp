@@ -229,8 +229,8 @@ struct Frame {
     std::optional<std::uint64_t> look;
     // Where the look can be told.
     std::vector<Step> steps;
-    // Whether a camera that smooths its edges draws something; always, where the items were not
-    // gathered ahead.
+    // Whether a camera that smooths its edges draws something onto the screen; where the items
+    // were not gathered ahead, whether one that smooths or runs something of its own is there.
     bool smooth = true;
     // Whether no step tests or writes depth or stencil, so that what its first steps leave is all
     // colour, which a picture can hold for the steps after them.
@@ -384,6 +384,12 @@ Frame GatherAhead(bool look = true) {
                     Camera::All().Where([](const Handle<Camera>& camera) { return camera; })};
     if (!AppState<FrameState>().paintings.IsEmpty() ||
         !frame.cameras.All([](const Handle<Camera>& camera) { return IsPlain(*camera); })) {
+        // A camera that draws into a texture smooths its picture there, as a model view shown
+        // smaller than it is drawn does: the screen needs its samples only for a camera that
+        // draws onto it and smooths, or runs something of its own that may read it.
+        frame.smooth = frame.cameras.Exists([](const Handle<Camera>& camera) {
+            return !camera->targetTexture && (camera->smoothEdges || !IsPlain(*camera));
+        });
         return frame;
     }
     GlDevice& device = GlDevice::Get();
@@ -436,7 +442,6 @@ Frame GatherAhead(bool look = true) {
         frame.steps.clear();
         frame.flat = false;
     }
-    frame.smooth = frame.smooth || !frame.look;
     return frame;
 }
 
@@ -639,6 +644,10 @@ RenderStats Rendering::Present() {
         // A window's swap sends the frame on to be drawn, but one off screen may not, and would
         // keep its frames until something reads them.
         GlDevice::Get().Flush();
+        // The screen's texture of four samples a pixel, 33 MB at 1,280 by 720, goes once a frame
+        // is drawn without it, as the war board's are after the city's: the next frame that
+        // smooths makes it again.
+        state.screen = nullptr;
     } else {
         GlDevice::Get().CopyToWindow(*ScreenTarget());
     }

@@ -1078,6 +1078,59 @@ TEST_F(Drawing, AFrameThatNeedsNoSmoothingIsDrawnStraightIntoTheWindow) {
                 testing::ElementsAre(Shows(Red), Shows(Blue)));
 }
 
+TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
+    HostWindow::EnsureContext();
+    Screen::SetSize(HostWindow::PixelSize());
+    const GlStore& store = GlDevice::Get().Store();
+    const Vector2Int size = Screen::Size();
+    // The screen's camera smooths: its texture of four samples a pixel is on the card.
+    AddSquare(Green, {0, 3, 0});
+    EXPECT_TRUE(Rendering::Present().smoothed);
+    const std::size_t smoothed = store.TargetBytes();
+    EXPECT_GE(smoothed, std::size_t(size.x) * size.y * 4 * 4);
+
+    // A model view: a camera of its own that smooths into its texture, which the screen's camera,
+    // that does not smooth, shows.
+    camera->smoothEdges = false;
+    constexpr int Studio = 9;
+    const auto studio = AddCamera();
+    studio->depth = -1;
+    studio->cullingMask = 1 << Studio;
+    studio->backgroundColor = Red;
+    studio->targetTexture = New<RenderTexture>(20, 20, RenderTexture::Kind::Depth);
+    camera->cullingMask = ~studio->cullingMask;
+    AddSquare(Blue)->node()->SetLayer(Studio);
+    Add<SpriteRenderer>({-3, 0, 0}, 20)->sprite = New<Sprite>(studio->targetTexture);
+    // The middle of the view shows the blue square, and its edge the red background.
+    const Vector2 middle = Vector2(size) / 2.0F;
+    const float unit = static_cast<float>(size.y) / 10;
+    const auto pixel = [&](float x, float y) {
+        return ReadWindow().At(ToInt(middle.x + x * unit), ToInt(middle.y + y * unit));
+    };
+    EXPECT_FALSE(Rendering::Present().smoothed);
+    EXPECT_THAT((List<Rgba>{pixel(-3, 0), pixel(-3, 1.8F), pixel(0, 3)}),
+                testing::ElementsAre(Shows(Blue), Shows(Red), Shows(Green)));
+    // The next frame sweeps the screen's texture away: what stays is the view's.
+    Rendering::Present();
+    EXPECT_LE(store.TargetBytes(), smoothed - std::size_t(size.x) * size.y * 4 * 4);
+
+    // Once drawn, the view's picture alone, its camera gone, makes a frame that can be told from
+    // others by none of its values: it still needs no smoothed screen.
+    studio->node()->SetActive(false);
+    EXPECT_FALSE(Rendering::Present().smoothed);
+    EXPECT_THAT(pixel(-3, 0), Shows(Blue));
+    studio->node()->SetActive(true);
+
+    // A camera of the screen that runs something of its own may read the screen, as a copy of it
+    // for a blur does: the frame is smoothed, as before, and so is one whose screen camera smooths.
+    camera->afterRender.Add(Unowned([](const Ref<RenderTexture>&) {}));
+    EXPECT_TRUE(Rendering::Present().smoothed);
+    camera->afterRender.Clear();
+    camera->smoothEdges = true;
+    EXPECT_TRUE(Rendering::Present().smoothed);
+    EXPECT_GE(store.TargetBytes(), smoothed);
+}
+
 TEST_F(Drawing, AStillBackgroundIsKeptAsAPictureAndWhatMovesIsDrawnOverIt) {
     HostWindow::EnsureContext();
     Screen::SetSize(HostWindow::PixelSize());

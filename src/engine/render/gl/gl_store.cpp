@@ -293,7 +293,9 @@ void GlStore::BindTexture(const Texture& texture) {
     }
     if (filter == TextureFilter::Mipmapped && !std::exchange(copy.hasMipmaps, true)) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        copy.bytes = BytesOf(texture, true);
+        if (!copy.flat) {
+            copy.bytes = BytesOf(texture, true);
+        }
     }
     SetSampling(filter, texture.wrap);
 }
@@ -456,6 +458,16 @@ std::size_t GlStore::PictureBytes() const {
     return bytes;
 }
 
+std::size_t GlStore::TargetBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures_) {
+        if (entry.value.flat) {
+            bytes += entry.value.bytes;
+        }
+    }
+    return bytes;
+}
+
 bool GlStore::CanFree(const TextureCopy& copy) {
     const auto* texture = dynamic_cast<const Texture*>(copy.original.Get());
     return !copy.flat && texture && texture->CanReadAgain();
@@ -505,6 +517,14 @@ void GlStore::CreateTarget(const RenderTexture& target, TextureCopy& copy) {
         AttachSmooth(copy.smoothBuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT,
                      target);
         copy.unresolved = true;
+    }
+    // Four bytes a pixel of colour and four of depth and stencil, at each sample.
+    const std::size_t pixels = std::size_t(target.Width()) * target.Height();
+    copy.bytes = pixels * 4;
+    if (target.GetKind() == RenderTexture::Kind::Depth) {
+        copy.bytes += pixels * 4;
+    } else if (target.GetKind() == RenderTexture::Kind::Scene) {
+        copy.bytes += pixels * 8 * Samples;
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("cannot draw into a texture of {0} by {1}", target.Width(), target.Height());

@@ -56,6 +56,9 @@ public:
     void MarkDrawn(const Texture& texture);
     // The bytes that the copies of pictures that can be read again take on the card.
     std::size_t PictureBytes() const;
+    // The bytes that the render textures drawn into take on the card, their samples and depth
+    // with them.
+    std::size_t TargetBytes() const;
 
 private:
     struct TextureCopy {
@@ -72,7 +75,8 @@ private:
         bool unresolved = false;
         // The frame that last drew with it.
         int drawnIn = 0;
-        // What its pixels take, with their mipmaps, once sent.
+        // What its pixels take, with their mipmaps, once sent; of a render texture, with its
+        // samples and depth.
         std::size_t bytes = 0;
     };
 
