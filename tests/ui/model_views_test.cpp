@@ -137,6 +137,23 @@ TEST_F(ModelViews, DrawTwiceThePixelsThatTheyCoverOnTheScreen) {
         Destroy(tool);
         Pilot::Step();
     }
+    // A wide view the same, at the screen's shape and no larger than 1,280 by 720: a war chapter's
+    // generals, 220 high in a window, took a picture of 1,280 by 720 at any size.
+    view->SetLocalScale(Vector3(1));
+    for (const auto& [screen, height, wide] :
+         List<std::tuple<Vector2Int, float, Vector2Int>>{{{1280, 720}, 220, {796, 448}},
+                                                         {{1280, 720}, 270, {1024, 576}},
+                                                         {{2340, 1080}, 220, {1251, 704}},
+                                                         {{1280, 720}, 400, {1280, 720}},
+                                                         {{1280, 720}, 10, {113, 64}}}) {
+        Screen::SetSize(screen);
+        image->SetHeight(height);
+        Pilot::Step();
+        const Handle<RenderTextureTool> tool = Tool(true);
+        EXPECT_EQ(Vector2Int(tool->Texture()->Size()), wide) << height << " at " << screen.x;
+        Destroy(tool);
+        Pilot::Step();
+    }
 }
 
 TEST_F(ModelViews, DraggingTurnsTheModel) {

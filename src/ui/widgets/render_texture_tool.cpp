@@ -138,9 +138,6 @@ void RenderTextureTool::ChangeTargetImage(const Handle<RawImage>& img) {
 }
 
 Vector2Int RenderTextureTool::DrawnSize() const {
-    if (fullScreen) {
-        return {fullScreenWidth, fullScreenHeight};
-    }
     // Its height in the screen's pixels, at no less than its own scale: a window that pops open
     // from smaller is drawn for the size that it ends at.
     const Handle<Node> shown = RImag ? RImag->node() : node();
@@ -152,12 +149,14 @@ Vector2Int RenderTextureTool::DrawnSize() const {
         pixels *= canvas->ScaleFactor() * std::max(ownScale, 1.0F);
     }
     // Four texels to each pixel, which the image's filtering averages, smooth the edges as well as
-    // a picture of many times its size would; the square keeps the camera's framing.
-    const float wanted = std::isfinite(pixels) ? std::max(pixels, 0.0F) * 2 : ResolutionHeight;
+    // a picture of many times its size would; the square, or the wide view's 1,280 by 720 at
+    // most, keeps the camera's framing.
+    const int most = GetResolutionHeight();
+    const float wanted = std::isfinite(pixels) ? std::max(pixels, 0.0F) * 2 : most;
     const int side =
         Clamp(DivideUp(CeilToInt(std::min(wanted, 1e6F)), ResolutionStep) * ResolutionStep,
-              ResolutionStep, ResolutionHeight);
-    return {side * ResolutionWidth / ResolutionHeight, side};
+              ResolutionStep, most);
+    return {side * GetResolutionWidth() / most, side};
 }
 
 void RenderTextureTool::OnEnable() {

@@ -15,8 +15,8 @@ class RenderTexture;
 
 class RenderTextureTool : public Component, public IDragHandler {
 public:
-    // The largest side of a view's picture; a view is drawn at twice the pixels that it covers on
-    // the screen, which smooths its edges, in steps of `ResolutionStep`.
+    // The largest picture of a view, square or wide; a view is drawn at twice the pixels that it
+    // covers on the screen, which smooths its edges, its height in steps of `ResolutionStep`.
     static constexpr int ResolutionWidth = 1200;
     static constexpr int ResolutionHeight = 1200;
     static constexpr int ResolutionStep = 64;
