@@ -173,6 +173,22 @@ TEST_F(Gear, TheStrengtheningPagesStarsStandCentredUnderTheirPieces) {
     }
 }
 
+// The window's stars are copies of their own: a strengthening that the server gives past the cap of
+// the quality lights the three of a blue helm and no more, and one below zero none.
+TEST_F(Gear, TheWindowsLitStarsStopAtTheCapOfTheQuality) {
+    const Ref<wire::EquipInfo> equip = Items().GetItemBaseByModelID(40205)->itemData->equip;
+    for (const auto& [level, lit] :
+         {std::pair(4, 3), std::pair(1000, 3), std::pair(2, 2), std::pair(-1, 0)}) {
+        equip->qhLevel = level;
+        const Handle<EquipWindow> window = Open(40205, 1);
+        const Handle<EquipStars> stars = window->strengthPanel->info->stars;
+        EXPECT_EQ(stars->lightCount(), lit) << level;
+        EXPECT_EQ(stars->darkCount(), 3) << level;
+        window->FinishWindow();
+        Pilot::Step();
+    }
+}
+
 TEST_F(Gear, TheMaskGoesWhenThePageClosesDuringItsWait) {
     const Handle<EquipWindow> window = Open(40107, 3);
     const Handle<EquipMagicPanel> page = window->magicPanel;

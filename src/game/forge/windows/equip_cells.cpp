@@ -37,7 +37,9 @@ std::string GeneralNumber(float value) { return Format("{0}", value); }
 
 void EquipStars::ShowData(int count, int max, bool show) {
     showDarkStar = show;
-    SetLightCount(count);
+    // Each star is a copy of its own: the lit ones are never more than the row's, whatever the
+    // count that the server gave.
+    SetLightCount(std::min(count, max));
     dark->SetActive(show);
     if (show) {
         SetDarkCount(max);
