@@ -8,6 +8,7 @@
 #include "devtools/drive/pilot.h"
 #include "engine/host/files.h"
 #include "engine/scene/application.h"
+#include "game/common/player/game_setting_manager.h"
 #include "tests/support/project.h"
 #include "tests/support/test.h"
 
@@ -203,6 +204,24 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "update to version 1.0.1.0 failed", "OkButton", "VersionFlow failed!"}),
     [](const auto& info) { return info.param.name; });
+
+// A player who chose Chinese reads in Chinese that the list of changes is damaged.
+TEST_F(UpdateTest, ADamagedListOfChangesIsToldInChineseToAPlayerWhoChoseIt) {
+    Publish("1.0.1.0", NewWording);
+    Files::Write(Published(*this, "1.0.1.0/Patch.json"), "<html>");
+    Files::Write(Published(*this, "version.txt"), "1.0.0.0");
+    Launch();
+    ExpectStarted();
+    GameSettingManager::GetInstance().SetLanguange(static_cast<int>(LanguageType::Ch));
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    LiveClient::Stop();
+    Files::Write(Published(*this, "version.txt"), "1.0.1.0");
+    TestLog::ExpectError("Patch.json: FormatError");
+    started = LiveClient::Launch();
+    Pilot::Expect("~\"补丁列表已损坏。\"");
+    Pilot::Tap("OkButton");
+    Pilot::WaitUntil([] { return Application::IsQuitting(); }, "the client to quit");
+}
 
 TEST_F(UpdateTest, ADamagedRecordIsIgnoredAndThePatchIsFetchedAgain) {
     Publish("1.0.1.0", NewWording);
