@@ -1,13 +1,16 @@
 // What happens on a scenario's map, on the server's clock: an army sent to a city marches there
 // along the roads, a city held by another side is fought for in ticks until the lord's army takes
 // it, which counts to the side goals, an army halts, advances or retreats out of a battle, and an
-// event that its arrival meets is answered. The scenario, its start, its time limit and its end are
-// the scenario's own.
+// event of those that the scenario's overview tells of meets its arrival, whose choice does what
+// the event's row says. The scenario, its start, its time limit and its end are the scenario's
+// own.
+#include "config/parse_excel_string_tool.h"
 #include "config/tables/scenario.h"
 #include "config/tabtoy_loader.h"
 #include "net/wire/common.h"
 #include "sandbox/features/battle/battle.h"
 #include "sandbox/features/campaign/campaign.h"
+#include "sandbox/features/common/goods.h"
 #include "sandbox/game_server.h"
 
 namespace r47::sandbox {
@@ -94,6 +97,57 @@ List<Ref<wire::PlotFightCityFightBlood>> Timeline(int from, int to) {
 
 void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide);
 
+// The city becomes the lord's, won or given: his armies that fought there stand, it counts to the
+// goals, and holding every city wins the scenario.
+void TakeCity(Session& session, int cityId) {
+    RunningScenario* running = Running(session);
+    const Ref<wire::PlotFightCityInfo>* city = running ? running->cities.Find(cityId) : nullptr;
+    if (!city || (*city)->group == LordGroup) {
+        return;
+    }
+    for (const Army& army : running->armies.Values()) {
+        if (army->npcId == LordNpcId && army->cityId == cityId && army->state == Fighting) {
+            army->state = Idle;
+            army->fight = nullptr;
+            PushArmy(session, army);
+        }
+    }
+    const bool fought = (*city)->fight != 0;
+    (*city)->group = LordGroup;
+    (*city)->master = LordNpcId;
+    (*city)->fight = 0;
+    PushCity(session, *city);
+    if (fought) {
+        session.Push(wire::SC_PlotFightCityBattleEnd{.cityId = cityId, .state = 2});
+    }
+    AdvanceTargets(session, TargetCities, 1);
+    SealTaken(session, cityId);
+    if (running->cities.Values().All(
+            [](const Ref<wire::PlotFightCityInfo>& held) { return held->group == LordGroup; })) {
+        EndScenario(session, true);
+    }
+}
+
+// The events that the scenario's overview tells of, in its order: the first number of each group.
+List<int> OverviewEvents(const RunningScenario& running) {
+    const Ref<PlotFightDefine> row =
+        TabtoyLoader::Config().PlotFight.Find([&](const Ref<PlotFightDefine>& each) {
+            return each->plotId == running.plotId && each->level == running.level;
+        });
+    List<int> events;
+    const std::string_view text = row ? std::string_view(row->overviewEvents) : "";
+    for (std::size_t at = text.find('('); at != std::string_view::npos;
+         at = text.find('(', at + 1)) {
+        const std::string_view rest = text.substr(at + 1);
+        const std::size_t start = rest.find_first_not_of(' ');
+        const std::string_view id = start == std::string_view::npos ? "" : rest.substr(start);
+        if (const std::optional<int> parsed = TryParseInt(id.substr(0, id.find(' ')))) {
+            events.Add(*parsed);
+        }
+    }
+    return events;
+}
+
 // The lord's army reaches the city: its own stands idle there; another side's is fought for.
 void Arrive(Session& session, int index, int cityId) {
     RunningScenario* running = Running(session);
@@ -159,12 +213,12 @@ void Arrive(Session& session, int index, int cityId) {
                           Tick(player, cityId, 1, index, defenderSide);
                       }));
     }
-    // An event waits in the first city that the lord's armies reach.
-    for (const Ref<PlotFightEventDefine>& event : TabtoyLoader::Config().PlotFightEvent) {
-        if (!running->events.ContainsKey(event->id)) {
-            const auto info = Share(wire::PlotFightEventInfo{
-                .eventId = event->id, .type = 1, .cityId = cityId, .state = 1});
-            running->events.Add(event->id, info);
+    // The next event of the scenario waits in the city.
+    for (const int id : OverviewEvents(*running)) {
+        if (!running->events.ContainsKey(id)) {
+            const auto info = Share(
+                wire::PlotFightEventInfo{.eventId = id, .type = 1, .cityId = cityId, .state = 1});
+            running->events.Add(id, info);
             session.Push(wire::SC_PlotFightEventOne{.info = info});
             break;
         }
@@ -195,24 +249,10 @@ void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide
         broken = true;
     }
     army->soldNum = army->soldNum * 4 / 5;
-    army->state = Idle;
-    army->fight = nullptr;
-    PushArmy(session, army);
-    (*city)->group = LordGroup;
-    (*city)->master = LordNpcId;
-    (*city)->fight = 0;
-    PushCity(session, *city);
-    session.Push(wire::SC_PlotFightCityBattleEnd{.cityId = cityId, .state = 2});
-    AdvanceTargets(session, TargetCities, 1);
     if (broken) {
         AdvanceTargets(session, TargetArmies, 1);
     }
-    SealTaken(session, cityId);
-    // The scenario is won once the lord holds every city.
-    if (running->cities.Values().All(
-            [](const Ref<wire::PlotFightCityInfo>& held) { return held->group == LordGroup; })) {
-        EndScenario(session, true);
-    }
+    TakeCity(session, cityId);
 }
 
 void March(Session& session, const Army& army, List<int> route) {
@@ -232,6 +272,40 @@ void March(Session& session, const Army& army, List<int> route) {
                           Arrive(player, index, to);
                       }
                   }));
+}
+
+// The hero chosen leads an army of his own in the city, as large as the one that met him; one who
+// leads an army already brings it as many more soldiers.
+void JoinHero(Session& session, RunningScenario& running, int heroId, int cityId) {
+    const List<Army> lords =
+        running.armies.Values().Where([](const Army& army) { return army->npcId == LordNpcId; });
+    const Army met = lords.Find([&](const Army& army) { return army->cityId == cityId; });
+    const Army like = met ? met : lords.GetOr(0, nullptr);
+    const int soldiers = like ? like->soldNumMax : 0;
+    if (const Army led = lords.Find(
+            [&](const Army& army) { return army->heroInfo && army->heroInfo->heroId == heroId; })) {
+        led->soldNum += soldiers;
+        led->soldNumMax += soldiers;
+        PushArmy(session, led);
+        return;
+    }
+    int index = 1;
+    for (const Army& army : lords) {
+        index = std::max(index, army->armyIndex + 1);
+    }
+    const Army joined = Share(
+        wire::PlotFightArmyInfo{.heroInfo = Share(wire::PlotFightHeroInfo{
+                                    .heroId = heroId,
+                                    .soldId = like && like->heroInfo ? like->heroInfo->soldId : 0,
+                                    .level = 1}),
+                                .soldNum = soldiers,
+                                .npcId = LordNpcId,
+                                .group = LordGroup,
+                                .cityId = cityId,
+                                .armyIndex = index,
+                                .soldNumMax = soldiers});
+    running.armies.Set({LordNpcId, index}, joined);
+    PushArmy(session, joined);
 }
 
 R47_SANDBOX_ANSWER(CS_PlotFightMove) {
@@ -281,8 +355,70 @@ R47_SANDBOX_ANSWER(CS_PlotFightChoice) {
         session.ReplyState(Refused);
         return;
     }
-    (*event)->state = 2;
-    session.Push(wire::SC_PlotFightEventOne{.info = *event});
+    const Ref<PlotFightEventDefine> row = TabtoyLoader::Config().PlotFightEvent.Find(
+        [&](const Ref<PlotFightEventDefine>& each) { return each->id == request.eventId; });
+    // The row's server column says what each choice does: effects joined by ",", choices by ";".
+    const List<std::string> choices = Split(row ? row->data : "", ';');
+    if (!row || request.pos > choices.Count()) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const List<List<std::string>> effects =
+        Split(choices[request.pos - 1], ',').Select([](const std::string& effect) {
+            return Split(effect, ':');
+        });
+    const auto number = [](const List<std::string>& effect, int at) {
+        return TryParseInt(effect.GetOr(at, "")).value_or(0);
+    };
+    Goods cost;
+    for (const List<std::string>& effect : effects) {
+        if (effect[0] == "item" && number(effect, 2) < 0) {
+            cost.Add({number(effect, 1), -number(effect, 2)});
+        }
+    }
+    if (!Spend(session, cost)) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const Ref<wire::PlotFightEventInfo> info = *event;
+    const int cityId = info->cityId;
+    for (const List<std::string>& effect : effects) {
+        // A city given may win the scenario, which ends what is left of the choice.
+        if (!(running = Running(session))) {
+            break;
+        }
+        if (effect[0] == "item" && number(effect, 2) > 0) {
+            Grant(session, {{number(effect, 1), number(effect, 2)}});
+        } else if (effect[0] == "join") {
+            TakeCity(session, cityId);
+        } else if (effect[0] == "city") {
+            // The city of the map at that place.
+            const int pos = number(effect, 1);
+            const Ref<PlotFightCityDefine> city = TabtoyLoader::Config().PlotFightCity.Find(
+                [&](const Ref<PlotFightCityDefine>& each) {
+                    return each->pos == pos && running->cities.ContainsKey(each->id);
+                });
+            if (city) {
+                TakeCity(session, city->id);
+            }
+        } else if (effect[0] == "soldiers") {
+            for (const Army& army : running->armies.Values()) {
+                if (army->npcId == LordNpcId) {
+                    army->soldNum += number(effect, 1);
+                    army->soldNumMax += number(effect, 1);
+                    PushArmy(session, army);
+                }
+            }
+        } else if (effect[0] == "hero") {
+            JoinHero(session, *running,
+                     ParseExcelStringTool::ToIntList(row->eventdata, ';').GetOr(request.pos - 1, 0),
+                     cityId);
+        }
+    }
+    if (Running(session)) {
+        info->state = 2;
+        session.Push(wire::SC_PlotFightEventOne{.info = info});
+    }
     session.ReplyState();
 }
 

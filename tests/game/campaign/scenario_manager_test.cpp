@@ -5,6 +5,7 @@
 #include "game/campaign/scenario_battle_manager.h"
 #include "net/wire/common.h"
 #include "sandbox/features/campaign/campaign.h"
+#include "sandbox/features/common/goods.h"
 #include "sandbox/features/player/player.h"
 #include "tests/support/game/game_test.h"
 #include "ui/utils/time_texts.h"
@@ -279,6 +280,88 @@ TEST_F(ScenarioManager, TheLordWhoTakesTheSealsCityAndKeepsItForItsTimeWinsTheSc
     Pilot::Wait(15);
     ASSERT_TRUE(Scenario().PendingEnd());
     EXPECT_EQ(Scenario().PendingEnd()->result, 1);
+}
+
+// The stand-in's events do what their choices say, in the scenario whose overview tells of them:
+// the villages' city joins the lord for 2,000 grain, or every army of his grows by 200 soldiers;
+// the warrior chosen leads an army of his own where he was met; the city chosen is the lord's. A
+// lord without the grain is refused, and the event waits.
+TEST_F(ScenarioManager, AnEventsChoiceDoesWhatItSaysAndOneHeCannotPayIsRefused) {
+    // The event that the lord's armies meet as they come, one after the other, into `city`.
+    const auto meet = [](int plot, int city, int armies) {
+        List<Ref<wire::PlotFightHeroInfo>> heroes;
+        for (const int hero : {1003, 1007}) {
+            heroes.Add(Share(wire::PlotFightHeroInfo{.heroId = hero, .soldId = 101}));
+        }
+        EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(plot, 1, heroes)));
+        EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
+        for (int army = 1; army <= armies; ++army) {
+            EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({army}, city, 0)));
+            Pilot::Wait(13);
+        }
+        const List<Ref<wire::PlotFightEventInfo>> open =
+            Mirror().EventInfos.Values().Where([](const auto& event) { return event->state == 1; });
+        return open.Count() == 1 ? open[0]->eventId : 0;
+    };
+    const auto choose = [](int event, int pos) {
+        return Pilot::Await(Scenario().Send_CS_PlotFightChoice(event, pos));
+    };
+    const auto camp = [](int city) { return Mirror().CityInfos.GetOr(city)->group; };
+    const auto give_up = [] {
+        EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightGiveUp()));
+        Pilot::Wait(1);
+    };
+    const int grainId = sandbox::IdOf(wire::ItemResType::Food);
+    const int grain = sandbox::Held(Session(), grainId);
+
+    ASSERT_EQ(meet(1, 1102, 1), 20401);
+    EXPECT_EQ(camp(1102), 0);
+    EXPECT_TRUE(choose(20401, 1));
+    EXPECT_EQ(camp(1102), 1);
+    EXPECT_EQ(sandbox::Held(Session(), grainId), grain - 2000);
+    EXPECT_FALSE(Mirror().EventInfos.ContainsKey(20401)) << "the event is over";
+    // The warriors wait in the next city that an army reaches.
+    EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({2}, 1102, 0)));
+    Pilot::Wait(13);
+    ASSERT_TRUE(Mirror().EventInfos.ContainsKey(20402));
+    EXPECT_TRUE(choose(20402, 2));
+    const Ref<wire::PlotFightArmyInfo> joined = Mirror().ArmyInfoByIndex(3);
+    ASSERT_TRUE(joined && joined->heroInfo);
+    EXPECT_EQ(std::tuple(joined->heroInfo->heroId, joined->cityId, joined->soldNum),
+              std::tuple(1009, 1102, 1200));
+    give_up();
+
+    ASSERT_EQ(meet(1, 1102, 1), 20401);
+    EXPECT_TRUE(choose(20401, 2));
+    for (const int army : {1, 2}) {
+        EXPECT_EQ(std::tuple(Mirror().ArmyInfoByIndex(army)->soldNum,
+                             Mirror().ArmyInfoByIndex(army)->soldNumMax),
+                  std::tuple(1400, 1400))
+            << army;
+    }
+    EXPECT_EQ(camp(1102), 0);
+    // Pang Tong leads the second army.
+    EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({2}, 1102, 0)));
+    Pilot::Wait(13);
+    EXPECT_TRUE(choose(20402, 1));
+    EXPECT_EQ(Mirror().ArmyInfoByIndex(2)->soldNum, 2800);
+    EXPECT_FALSE(Mirror().ArmyInfoByIndex(3));
+    give_up();
+
+    // The offer of the second scenario: Chaisang first, Jiangxia second.
+    for (const auto& [pos, city] : List<IntPair>{{1, 2106}, {2, 2105}}) {
+        ASSERT_EQ(meet(2, 2102, 1), 20403);
+        EXPECT_NE(camp(city), 1);
+        EXPECT_TRUE(choose(20403, pos));
+        EXPECT_EQ(camp(city), 1) << pos;
+        give_up();
+    }
+
+    ASSERT_TRUE(sandbox::Spend(Session(), {{grainId, sandbox::Held(Session(), grainId) - 1999}}));
+    ASSERT_EQ(meet(1, 1102, 1), 20401);
+    EXPECT_FALSE(choose(20401, 1));
+    EXPECT_EQ(camp(1102), 0);
+    EXPECT_TRUE(Mirror().EventInfos.ContainsKey(20401));
 }
 
 TEST_F(ScenarioManager, ThePanelListsEveryScenarioWithTheLastLockedAndIsKept) {
