@@ -410,6 +410,12 @@ void PushView(Session& session, int x, int y) {
     session.Push(view);
 }
 
+// Where the lord's map looks, as his last view request set it: nowhere once he has left the map,
+// and nowhere at a new sign-in until his map asks again.
+struct Watch {
+    std::optional<Vector2Int> centre;
+};
+
 // The highest level killed of each kind, by the lord.
 struct KillLevels {
     Dict<int, int> byKind;
@@ -479,6 +485,14 @@ void Place(const Ref<wire::SC_ViewMoveOne>& object, int size) {
 }
 
 void Remove(const Ref<wire::SC_ViewMoveOne>& object) { World().RemovePlaced(object); }
+
+void PushRemoval(Session& session, const wire::SC_ViewMoveDel& removal) {
+    const std::optional<Vector2Int>& centre = session.State<Watch>().centre;
+    if (centre && std::abs(removal.x - centre->x) <= ViewReach &&
+        std::abs(removal.y - centre->y) <= ViewReach) {
+        session.Push(removal);
+    }
+}
 
 }  // namespace WorldObjects
 
@@ -571,8 +585,9 @@ R47_SANDBOX_ANSWER(CS_Migrate) {
         session.Push(wire::SC_Migrate{.res = 0});
         return;
     }
-    session.Push(wire::SC_ViewMoveDel{
-        .sceneType = 10, .id = lord.profile.id, .x = lord.profile.x, .y = lord.profile.y});
+    WorldObjects::PushRemoval(
+        session,
+        {.sceneType = 10, .id = lord.profile.id, .x = lord.profile.x, .y = lord.profile.y});
     lord.profile.x = request.posx;
     lord.profile.y = request.posy;
     PushLord(session);
@@ -581,9 +596,13 @@ R47_SANDBOX_ANSWER(CS_Migrate) {
 }
 
 R47_SANDBOX_ANSWER(CS_ViewMove) {
+    // The client names its messages the other way round: "enter" is sent as it leaves the map.
+    std::optional<Vector2Int>& centre = session.State<Watch>().centre;
     if (request.oper == wire::ViewMoveOper::OperEnter) {
+        centre.reset();
         return;
     }
+    centre = Vector2Int(request.posx, request.posy);
     if (request.oper == wire::ViewMoveOper::OperLeave) {
         PushMarches(session);
         wire::SC_SmallMapInfo marks;
@@ -598,5 +617,8 @@ R47_SANDBOX_ANSWER(CS_ViewMove) {
     }
     PushView(session, request.posx, request.posy);
 }
+
+// A new sign-in's map has shown nothing yet.
+R47_SANDBOX_ON_ENTER(31) { session.State<Watch>().centre.reset(); }
 
 }  // namespace r47::sandbox

@@ -30,6 +30,9 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 void Place(const Ref<wire::SC_ViewMoveOne>& object, int size = 1);
 // Takes a thing that Place set off the map.
 void Remove(const Ref<wire::SC_ViewMoveOne>& object);
+// Tells the lord that the object at the removal's cell has gone, if his map looks there, as his
+// last view request asked: a client that was never shown the object holds nothing to remove.
+void PushRemoval(Session& session, const wire::SC_ViewMoveDel& removal);
 
 }  // namespace WorldObjects
 

@@ -365,8 +365,9 @@ bool FightAt(Session& session, int armyId, int x, int y, const List<Ref<wire::Gr
     }
     if (target->sceneType == 12 || target->sceneType == 19) {
         WorldObjects::Slay(session, *target);
-        session.Push(wire::SC_ViewMoveDel{
-            .sceneType = target->sceneType, .id = target->id, .x = target->x, .y = target->y});
+        WorldObjects::PushRemoval(
+            session,
+            {.sceneType = target->sceneType, .id = target->id, .x = target->x, .y = target->y});
         WorldObjects::Killed(session, *target);
     }
     return true;

@@ -57,18 +57,26 @@ struct ServerMarches : GameTest {
             Handle<Object>(owner),
             [this](const Ref<wire::SC_CheckPlayerInfo>& card) { cards.Add(card); });
         ServerConnector::MsgDispatcher() += events;
+        // The lord looks at his city on the world map, as his map does once it is entered.
+        Look(wire::ViewMoveOper::OperLeave, 120, 120);
+    }
+
+    static void Look(wire::ViewMoveOper oper, int x = 0, int y = 0) {
+        ServerConnector::SendToGameSvr(wire::CS_ViewMove{.oper = oper, .posx = x, .posy = y});
+        Pilot::Step(2);
     }
 
     ~ServerMarches() override { ServerConnector::MsgDispatcher() -= events; }
 
-    // The nearest object of a kind to the lord's city.
+    // The nearest object of a kind to the lord's city, of those that he has not slain.
     static Ref<wire::SC_ViewMoveOne> Nearest(int sceneType) {
         for (int reach = 1; reach < 30; ++reach) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 for (int dy = -reach; dy <= reach; ++dy) {
                     const Ref<wire::SC_ViewMoveOne> object =
                         sandbox::WorldObjects::At(120 + dx, 120 + dy);
-                    if (object && object->sceneType == sceneType) {
+                    if (object && object->sceneType == sceneType &&
+                        !sandbox::WorldObjects::Slain(Session(), *object)) {
                         return object;
                     }
                 }
@@ -127,6 +135,33 @@ TEST_F(ServerMarches, AnAttackWalksOutFightsFiveSecondsAndWalksHome) {
     EXPECT_EQ(sandbox::WorldObjects::At(monster->x, monster->y), monster);
     Pilot::Wait(30);
     EXPECT_EQ(removed, 1);
+}
+
+// A slain monster's removal goes to the lord only where his map looks: a map that he has left, or
+// one that looks elsewhere, was never shown the monster and holds nothing to remove. Sixteen cells
+// from the view's centre are in view, seventeen are not.
+TEST_F(ServerMarches, AKillIsRemovedOnlyFromAMapThatLooksAtIt) {
+    struct Case {
+        std::string_view view;
+        wire::ViewMoveOper oper;
+        int dx;
+        int removals;
+    };
+    for (const Case& view : List<Case>{{"left the map", wire::ViewMoveOper::OperEnter, 0, 0},
+                                       {"17 cells off", wire::ViewMoveOper::OperMove, 17, 0},
+                                       {"16 cells off", wire::ViewMoveOper::OperMove, -16, 1}}) {
+        // A monster that this lord has not slain yet, each time.
+        const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
+        ASSERT_TRUE(monster) << view.view;
+        sandbox::Team(Session(), 1)->armyInfo = {Share(wire::GroupInfo{
+            .pos = 1, .heroId = 1003, .soldId = 101, .soldNum = Outnumbering(*monster)})};
+        Look(view.oper, monster->x + view.dx, monster->y);
+        gone = 0;
+        Send(*monster, 1);
+        Pilot::Wait(60);
+        EXPECT_TRUE(sandbox::WorldObjects::Slain(Session(), *monster)) << view.view;
+        EXPECT_EQ(gone, view.removals) << view.view;
+    }
 }
 
 // The kill comes with what a server sends of it: the report of a monster fight with its replay, the
