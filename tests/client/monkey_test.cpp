@@ -53,6 +53,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/text/markup.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/common/facts.h"
@@ -63,6 +64,7 @@
 #include "game/debug/commands/debug_console_setup.h"
 #include "game/debug/console/debug_console.h"
 #include "game/debug/console/log_console.h"
+#include "game/debug/console/overlays.h"
 #include "game/invasion/foreign_manager.h"
 #include "game/invasion/windows/enemy_map_window.h"
 #include "game/vantor/vantor_manager.h"
@@ -311,7 +313,8 @@ struct MonkeyTest : ClientTest {
         int signInSteps = 0;
         int tutorialSteps = 0;
         float waited = 0;
-        while (!AtHome() || ConsoleOpen()) {
+        int timeTaps = 0;
+        while (!AtHome() || ConsoleOpen() || TimeStandsStill()) {
             scenesSeen.Add(AC_Scenes::ToStringQuick(SceneDirector::Instance().CurrentScene()));
             const Handle<SimpleDialog> critical = GameController::Instance()->CriticalDialog;
             if (Application::IsQuitting()) {
@@ -326,6 +329,11 @@ struct MonkeyTest : ClientTest {
                 // The dialog of a lost connection takes every tap, the console's too, until it is
                 // answered.
                 TapNode(ok);
+            } else if (TimeStandsStill()) {
+                if (++timeTaps > backKeysHome) {
+                    throw lost("the console's time scale does not come back to 1");
+                }
+                PutTheTimeBack();
             } else if (CloseTheConsole()) {
                 // Its menu's panels lie over the windows, and its log over their corner. A tap on
                 // its button that leaves it open, time after time, is a way home lost too.
@@ -377,6 +385,60 @@ struct MonkeyTest : ClientTest {
             Pilot::Wait(1);
         }
         logins += signInSteps > 0;
+    }
+
+    // The game's time stands still, or runs slow, as the console's slider of the time scale may
+    // leave it once its panel is gone, in a stretch with the console; and no dialog of a lost
+    // connection holds it still. Every reply's time-out and every pause between the tries to
+    // reconnect follow that time: the way home would wait for them in vain.
+    bool TimeStandsStill() const {
+        if (Application::IsQuitting() || Time::TimeScale() >= 1 || !DebugConsole::IsInitialised() ||
+            (!DebugConsole::NeedToLog() && step / HomeEvery != consoleStretch)) {
+            return false;
+        }
+        const Handle<SimpleDialog> critical = GameController::Instance()
+                                                  ? GameController::Instance()->CriticalDialog
+                                                  : Handle<SimpleDialog>();
+        return !critical || !critical->node()->ActiveInHierarchy();
+    }
+
+    // A developer puts the time back as he stopped it: in the console's panel of the time scale,
+    // its slider at 1, as a drag of its handle leaves it. The console that its own button took
+    // away comes back first, as the remote console logs in again.
+    void PutTheTimeBack() {
+        Log::Info("monkey, step {0}: putting the console's time scale back to 1", step);
+        if (!DebugConsole::NeedToLog()) {
+            DebugConsole::GetInstance().SetupConsole();
+            Pilot::Step(2);
+        }
+        const Ref<MainMenuTrigger> trigger =
+            DebugConsole::GetInstance().GetConsoleComponent<MainMenuTrigger>();
+        if (!trigger) {
+            return;
+        }
+        if (!trigger->ShowMenu) {
+            if (const Handle<Node> console = Shown("\"Console\"")) {
+                TapNode(console);
+            }
+            Pilot::Step(2);
+        }
+        const Ref<ConsoleMainMenu>& menu = trigger->MainMenu;
+        if (menu->CurrentComponent() != menu->GetConsoleComponent<TimerScaler>()) {
+            if (const Handle<Node> panel = Shown(Labelled("TimerScaler"))) {
+                TapNode(panel);
+            }
+            Pilot::Step(2);
+        }
+        if (const Handle<Slider> slider = ShownSlider()) {
+            slider->SetValue(1);
+        }
+        Pilot::Step(2);
+    }
+
+    // The slider of the console's panel that shows, of the time scale.
+    static Handle<Slider> ShownSlider() {
+        return DebugConsole::GetInstance().node()->GetComponentsInChildren<Slider>().Find(
+            [](const Handle<Slider>& slider) { return slider->node()->ActiveInHierarchy(); });
     }
 
     // The console's menu and log, as the way home finds them open: a developer closes each with
@@ -1408,6 +1470,42 @@ TEST_F(MonkeyConsoleTest, ReconnectsThroughTheConsoleThatClosedTheConnection) {
     EXPECT_TRUE(ServerConnector::GameSvrConnector().IsValid());
     Pilot::Tap("MainCityWindow/handbookBtn");
     Pilot::Expect("HeroHandbookWindow");
+}
+
+// The console's slider of the time scale, dragged to 0, stops the game's time, and every reply's
+// time-out with it: the login of a reconnection that a stall set off is never given up. On its way
+// home the monkey first puts the time back to 1 in the console, as a developer would, and then
+// waits the reconnection out (seed 13, step 72547 of a long run, in a battle that the console had
+// started).
+TEST_F(MonkeyConsoleTest, PutsTheTimeThatTheConsoleStoppedBackBeforeItWaitsOutAReconnection) {
+    Pilot::Tap("\"Console\"");
+    Pilot::Tap("\"TimerScaler\"");
+    Pilot::Expect("\"TimeScale: 1.00\"");
+    const Handle<Slider> slider = ShownSlider();
+    ASSERT_TRUE(slider);
+    Pilot::Drag(Target(ScreenPointOf(slider->handle) / Vector2(Screen::Size())), "+-0.9,0");
+    Pilot::Expect("\"TimeScale: 0.00\"");
+    Pilot::Tap("\"Console\"");
+    Pilot::Step(2);
+    ASSERT_EQ(Time::TimeScale(), 0);
+
+    // The pings that find a stall follow the game's time as well: it runs until the new link's
+    // login has gone out, and stands still from then on, as the long run had it.
+    Time::SetTimeScale(1);
+    const int logins = Server().Received<wire::CS_Login>().Count();
+    Server().stalls = true;
+    Pilot::WaitUntil([&] { return Server().Received<wire::CS_Login>().Count() > logins; },
+                     "the login of a new link", 60);
+    Time::SetTimeScale(0);
+    Server().stalls = false;
+    try {
+        GoHome("after a stall, with the game's time stopped");
+    } catch (const PilotError& error) {
+        FAIL() << error.what() << DescribeScreen();
+    }
+    EXPECT_TRUE(AtHome());
+    EXPECT_NEAR(Time::TimeScale(), 1, 1e-6);
+    EXPECT_TRUE(ServerConnector::GameSvrConnector().IsValid());
 }
 
 // The player's own choice of language, Chinese, changes the texts of the console's buttons as well:
