@@ -4,6 +4,7 @@
 #include "app/language_manager.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/campaign/map/scenario_battle_event.h"
@@ -234,6 +235,37 @@ TEST_F(ScenarioCityBattle, AChargeNeedsTwiceTheEnemysArmiesAndExactlyTwiceWillDo
         EXPECT_TRUE(tips.Contains(Localized(c.tip))) << c.own << " against " << c.enemy;
         EXPECT_EQ(tips.Count(), 1) << c.own << " against " << c.enemy;
         Pilot::Wait(2);
+    }
+}
+
+// A city that no one holds sends no garrison: the lord's fighter is still shown as itself, with
+// his name and bar, and the enemy's card stays hidden; opened again for another city, the card
+// shows that city's fighter, not the one before.
+TEST_F(ScenarioCityBattle, AFighterWithNoOneFacingHimShowsHisOwnNameAndBar) {
+    const auto fighter = [](int heroId, int cityId) {
+        return Share(wire::PlotFightArmyInfo{
+            .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = heroId, .level = 7}),
+            .soldNum = 300,
+            .state = 2,
+            .npcId = 1,
+            .group = 1,
+            .cityId = cityId,
+            .armyIndex = 1,
+            .soldNumMax = 400,
+            .fight = Share(wire::PlotFightArmyFightInfo{.type = 1})});
+    };
+    for (const auto& [cityId, heroId, name] : List<std::tuple<int, int, std::string>>{
+             {1102, 1003, "Guan Yu"}, {1103, 1004, "Zhang Fei"}}) {
+        Push(wire::SC_PlotFightCityInfoOne{
+            .info = Share(wire::PlotFightCityInfo{.cityId = cityId, .group = 3, .fight = 1})});
+        Push(wire::SC_PlotFightArmyInfoOne{.info = fighter(heroId, cityId)});
+        window->ShowUI(cityId, false, 0);
+        Pilot::Step();
+        EXPECT_TRUE(window->ui.FItem_my->node()->ActiveSelf()) << cityId;
+        EXPECT_NE(window->ui.FItem_my->text_name->Text().find(name), std::string::npos)
+            << window->ui.FItem_my->text_name->Text();
+        EXPECT_FLOAT_EQ(window->ui.FItem_my->img_progress->FillAmount(), 0.75F) << cityId;
+        EXPECT_FALSE(window->ui.FItem_enemy->node()->ActiveSelf()) << cityId;
     }
 }
 

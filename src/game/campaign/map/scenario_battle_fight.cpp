@@ -213,12 +213,10 @@ void ScenarioBattleFight::UpdateUI_Right() {
         Localized(attacking ? Texts::ScenarioFightDefender : Texts::ScenarioFightAttacker));
     ui.text_my_score->SetText(Format("{0}", fightInfos_my.Count() + 1));
     ui.text_enemy_score->SetText(Format("{0}", fightInfos_enemy.Count() + 1));
-    if (fight_my && fight_enemy) {
-        ShowFightAnimation();
-    } else {
-        ui.FItem_my->node()->SetActive(static_cast<bool>(fight_my));
-        ui.FItem_enemy->node()->SetActive(static_cast<bool>(fight_enemy));
-    }
+    // A card shows its own fighter even while the other side has none (a city held by no one
+    // sends no garrison): left as it last was, it showed an empty head, no name and a full bar, or
+    // an army of another city.
+    ShowFightAnimation();
     ShowList_My();
     ShowList_Enemy();
     ShowTimes_Jiebing();
@@ -289,12 +287,18 @@ Handle<Timer> ScenarioBattleFight::IE_ShowFightAnimation(float maxBlood, Army ar
 
 void ScenarioBattleFight::ShowFightAnimation() {
     StopFightAnimation();
-    ui.FItem_my->SetData(fight_my, 0, true);
-    Coro_My =
-        IE_ShowFightAnimation(static_cast<float>(fight_my->soldNumMax), fight_my, ui.FItem_my);
-    ui.FItem_enemy->SetData(fight_enemy, 0, false);
-    Coro_eneMy = IE_ShowFightAnimation(static_cast<float>(fight_enemy->soldNumMax), fight_enemy,
-                                       ui.FItem_enemy);
+    ui.FItem_my->node()->SetActive(static_cast<bool>(fight_my));
+    ui.FItem_enemy->node()->SetActive(static_cast<bool>(fight_enemy));
+    if (fight_my) {
+        ui.FItem_my->SetData(fight_my, 0, true);
+        Coro_My =
+            IE_ShowFightAnimation(static_cast<float>(fight_my->soldNumMax), fight_my, ui.FItem_my);
+    }
+    if (fight_enemy) {
+        ui.FItem_enemy->SetData(fight_enemy, 0, false);
+        Coro_eneMy = IE_ShowFightAnimation(static_cast<float>(fight_enemy->soldNumMax), fight_enemy,
+                                           ui.FItem_enemy);
+    }
 }
 
 Handle<ListRow> ScenarioBattleFight::OnGetItemByIndex_My(Handle<RecyclingList> list, int index) {
