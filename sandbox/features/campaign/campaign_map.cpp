@@ -97,19 +97,26 @@ List<Ref<wire::PlotFightCityFightBlood>> Timeline(int from, int to) {
 
 void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide);
 
-// The city becomes the lord's, won or given: his armies that fought there stand, it counts to the
-// goals, and holding every city wins the scenario.
+// The city becomes the lord's, won or given: his armies that fought there stand, its garrison
+// leaves, it counts to the goals, and holding every city wins the scenario.
 void TakeCity(Session& session, int cityId) {
     RunningScenario* running = Running(session);
     const Ref<wire::PlotFightCityInfo>* city = running ? running->cities.Find(cityId) : nullptr;
     if (!city || (*city)->group == LordGroup) {
         return;
     }
-    for (const Army& army : running->armies.Values()) {
-        if (army->npcId == LordNpcId && army->cityId == cityId && army->state == Fighting) {
+    for (const auto& [key, army] : Dict<std::pair<int, int>, Army>(running->armies)) {
+        if (army->cityId != cityId || army->state != Fighting) {
+            continue;
+        }
+        if (army->npcId == LordNpcId) {
             army->state = Idle;
             army->fight = nullptr;
             PushArmy(session, army);
+        } else {
+            running->armies.Remove(key);
+            session.Push(
+                wire::SC_RemoveArmyInfoOne{.npcId = army->npcId, .armyIndex = army->armyIndex});
         }
     }
     const bool fought = (*city)->fight != 0;

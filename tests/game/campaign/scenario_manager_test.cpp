@@ -287,21 +287,21 @@ TEST_F(ScenarioManager, TheLordWhoTakesTheSealsCityAndKeepsItForItsTimeWinsTheSc
 // the warrior chosen leads an army of his own where he was met; the city chosen is the lord's. A
 // lord without the grain is refused, and the event waits.
 TEST_F(ScenarioManager, AnEventsChoiceDoesWhatItSaysAndOneHeCannotPayIsRefused) {
-    // The event that the lord's armies meet as they come, one after the other, into `city`.
-    const auto meet = [](int plot, int city, int armies) {
+    // The event that the lord's first army meets as it comes into `city`.
+    const auto meet = [](int plot, int city) {
         List<Ref<wire::PlotFightHeroInfo>> heroes;
         for (const int hero : {1003, 1007}) {
             heroes.Add(Share(wire::PlotFightHeroInfo{.heroId = hero, .soldId = 101}));
         }
         EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(plot, 1, heroes)));
         EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
-        for (int army = 1; army <= armies; ++army) {
-            EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({army}, city, 0)));
-            Pilot::Wait(13);
-        }
-        const List<Ref<wire::PlotFightEventInfo>> open =
-            Mirror().EventInfos.Values().Where([](const auto& event) { return event->state == 1; });
-        return open.Count() == 1 ? open[0]->eventId : 0;
+        EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1}, city, 0)));
+        const auto open = [] {
+            return Mirror().EventInfos.Values().Where(
+                [](const auto& event) { return event->state == 1; });
+        };
+        Pilot::WaitUntil([&] { return !open().IsEmpty(); }, "an event", 40);
+        return open().Count() == 1 ? open()[0]->eventId : 0;
     };
     const auto choose = [](int event, int pos) {
         return Pilot::Await(Scenario().Send_CS_PlotFightChoice(event, pos));
@@ -314,12 +314,13 @@ TEST_F(ScenarioManager, AnEventsChoiceDoesWhatItSaysAndOneHeCannotPayIsRefused) 
     const int grainId = sandbox::IdOf(wire::ItemResType::Food);
     const int grain = sandbox::Held(Session(), grainId);
 
-    ASSERT_EQ(meet(1, 1102, 1), 20401);
+    ASSERT_EQ(meet(1, 1102), 20401);
     EXPECT_EQ(camp(1102), 0);
     EXPECT_TRUE(choose(20401, 1));
     EXPECT_EQ(camp(1102), 1);
     EXPECT_EQ(sandbox::Held(Session(), grainId), grain - 2000);
     EXPECT_FALSE(Mirror().EventInfos.ContainsKey(20401)) << "the event is over";
+    EXPECT_EQ(Mirror().ArmyInfoByIndex(1)->state, 0) << "the battle for the city is over";
     // The warriors wait in the next city that an army reaches.
     EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({2}, 1102, 0)));
     Pilot::Wait(13);
@@ -331,7 +332,7 @@ TEST_F(ScenarioManager, AnEventsChoiceDoesWhatItSaysAndOneHeCannotPayIsRefused) 
               std::tuple(1009, 1102, 1200));
     give_up();
 
-    ASSERT_EQ(meet(1, 1102, 1), 20401);
+    ASSERT_EQ(meet(1, 1102), 20401);
     EXPECT_TRUE(choose(20401, 2));
     for (const int army : {1, 2}) {
         EXPECT_EQ(std::tuple(Mirror().ArmyInfoByIndex(army)->soldNum,
@@ -348,9 +349,20 @@ TEST_F(ScenarioManager, AnEventsChoiceDoesWhatItSaysAndOneHeCannotPayIsRefused) 
     EXPECT_FALSE(Mirror().ArmyInfoByIndex(3));
     give_up();
 
+    // Luoyang's garrison leaves the city that the villages give.
+    ASSERT_EQ(meet(1, 1103), 20401);
+    const auto garrisoned = [] {
+        return Mirror().ArmyListByCityid(1103).Count(
+            [](const Ref<wire::PlotFightArmyInfo>& army) { return army->npcId != 1; });
+    };
+    EXPECT_EQ(garrisoned(), 1);
+    EXPECT_TRUE(choose(20401, 1));
+    EXPECT_EQ(std::tuple(camp(1103), garrisoned()), std::tuple(1, 0));
+    give_up();
+
     // The offer of the second scenario: Chaisang first, Jiangxia second.
     for (const auto& [pos, city] : List<IntPair>{{1, 2106}, {2, 2105}}) {
-        ASSERT_EQ(meet(2, 2102, 1), 20403);
+        ASSERT_EQ(meet(2, 2102), 20403);
         EXPECT_NE(camp(city), 1);
         EXPECT_TRUE(choose(20403, pos));
         EXPECT_EQ(camp(city), 1) << pos;
@@ -358,7 +370,7 @@ TEST_F(ScenarioManager, AnEventsChoiceDoesWhatItSaysAndOneHeCannotPayIsRefused) 
     }
 
     ASSERT_TRUE(sandbox::Spend(Session(), {{grainId, sandbox::Held(Session(), grainId) - 1999}}));
-    ASSERT_EQ(meet(1, 1102, 1), 20401);
+    ASSERT_EQ(meet(1, 1102), 20401);
     EXPECT_FALSE(choose(20401, 1));
     EXPECT_EQ(camp(1102), 0);
     EXPECT_TRUE(Mirror().EventInfos.ContainsKey(20401));
