@@ -9,6 +9,7 @@
 #include "engine/render/render_texture_pool.h"
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace r47 {
@@ -27,6 +28,8 @@ constexpr std::size_t DefaultPictureBudget = 80 << 20;
 // Mesa's software rasterizer keeps what it was given to draw, the pictures of a scene left behind
 // among it, until it draws again into the same part of its memory, some frames later.
 constexpr int FramesUntilLetGo = 30;
+// How long the screen's texture of four samples a pixel stays unused before it goes.
+constexpr double ScreenKeptSeconds = 2;
 
 void TrimHeap() {
     Arena::TrimShared();
@@ -57,6 +60,10 @@ struct FrameState {
     // The picture that the first steps of such frames leave, and what those steps drew.
     Target still;
     std::vector<std::uint64_t> stillSteps;
+    // The frames drawn straight into the window since the screen's texture was last drawn into,
+    // and the time of the first of them.
+    int screenUnused = 0;
+    double screenUnusedSince = 0;
 };
 
 // A camera's gathered items. It borrows its queue, since a hook may draw another camera meanwhile.
@@ -192,11 +199,33 @@ void DrawCamera(const Ref<Camera>& camera, const Target& target, RenderStats& st
 }
 
 Target ScreenTarget() {
+    AppState<FrameState>().screenUnused = 0;
     Target& screen = AppState<FrameState>().screen;
     if (!screen || screen->Size() != Vector2(Screen::Size())) {
         screen = New<RenderTexture>(Screen::Size().x, Screen::Size().y);
     }
     return screen;
+}
+
+// The screen's texture of four samples a pixel, 33 MB at 1,280 by 720, goes once the frames have
+// been drawn without it for a while, as the war board's are after the city's, and the next frame
+// that smooths makes it again. A window looked at for a moment over the city keeps it: a frame
+// that makes it anew beside the city's pictures read again on the way back, while the rasterizer
+// still holds the old one, would reach past where keeping it stands.
+void LetGoOfUnusedScreen() {
+    FrameState& state = AppState<FrameState>();
+    if (!state.screen) {
+        return;
+    }
+    const double now = Time::RealtimeSinceStartup();
+    if (state.screenUnused++ == 0) {
+        state.screenUnusedSince = now;
+    }
+    if (state.screenUnused > FramesUntilLetGo &&
+        now - state.screenUnusedSince > ScreenKeptSeconds) {
+        state.screen = nullptr;
+        state.screenUnused = 0;
+    }
 }
 
 Target WindowTarget() {
@@ -644,10 +673,7 @@ RenderStats Rendering::Present() {
         // A window's swap sends the frame on to be drawn, but one off screen may not, and would
         // keep its frames until something reads them.
         GlDevice::Get().Flush();
-        // The screen's texture of four samples a pixel, 33 MB at 1,280 by 720, goes once a frame
-        // is drawn without it, as the war board's are after the city's: the next frame that
-        // smooths makes it again.
-        state.screen = nullptr;
+        LetGoOfUnusedScreen();
     } else {
         GlDevice::Get().CopyToWindow(*ScreenTarget());
     }

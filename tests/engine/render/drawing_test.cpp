@@ -1079,6 +1079,7 @@ TEST_F(Drawing, AFrameThatNeedsNoSmoothingIsDrawnStraightIntoTheWindow) {
 }
 
 TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
+    Time::UseManualClock(0);
     HostWindow::EnsureContext();
     Screen::SetSize(HostWindow::PixelSize());
     const GlStore& store = GlDevice::Get().Store();
@@ -1110,9 +1111,18 @@ TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
     EXPECT_FALSE(Rendering::Present().smoothed);
     EXPECT_THAT((List<Rgba>{pixel(-3, 0), pixel(-3, 1.8F), pixel(0, 3)}),
                 testing::ElementsAre(Shows(Blue), Shows(Red), Shows(Green)));
-    // The next frame sweeps the screen's texture away: what stays is the view's.
+    // The screen's texture stays while such frames come for a moment, many of them in no time,
+    // and goes once they have come for some seconds as well: the frame after sweeps it away,
+    // and what stays is the view's.
+    const std::size_t screenBytes = std::size_t(size.x) * size.y * 4 * 4;
+    for (int frame = 0; frame < 100; ++frame) {
+        Rendering::Present();
+        ASSERT_GE(store.TargetBytes(), smoothed) << frame;
+    }
+    Time::SkipRealTime(10);
     Rendering::Present();
-    EXPECT_LE(store.TargetBytes(), smoothed - std::size_t(size.x) * size.y * 4 * 4);
+    Rendering::Present();
+    EXPECT_LE(store.TargetBytes(), smoothed - screenBytes);
 
     // Once drawn, the view's picture alone, its camera gone, makes a frame that can be told from
     // others by none of its values: it still needs no smoothed screen.
@@ -1128,6 +1138,13 @@ TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
     camera->afterRender.Clear();
     camera->smoothEdges = true;
     EXPECT_TRUE(Rendering::Present().smoothed);
+    EXPECT_GE(store.TargetBytes(), smoothed);
+    // A few frames without it keep it however long they take.
+    camera->smoothEdges = false;
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_FALSE(Rendering::Present().smoothed);
+        Time::SkipRealTime(10);
+    }
     EXPECT_GE(store.TargetBytes(), smoothed);
 }
 
