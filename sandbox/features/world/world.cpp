@@ -423,6 +423,16 @@ struct KillLevels {
 
 }  // namespace
 
+const Lord* LordWithCity(Session& session, std::int64_t id) {
+    for (const Ref<Account>& account : session.server->Accounts()) {
+        if ((account->hasRole || account == session.account) &&
+            account->State<Lord>().profile.id == id) {
+            return &account->State<Lord>();
+        }
+    }
+    return nullptr;
+}
+
 IntPair CityPlace(int number) {
     // Eight places on each ring, a ring every seven cells out; each at the nearest land with room.
     constexpr int Ring = 7;

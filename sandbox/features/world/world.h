@@ -36,6 +36,9 @@ void PushRemoval(Session& session, const wire::SC_ViewMoveDel& removal);
 
 }  // namespace WorldObjects
 
+// The lord of this server whose city has that id, the session's own among them, or null.
+const Lord* LordWithCity(Session& session, std::int64_t id);
+
 // Where the city of a lord who is not the sample lord stands, by his account's number: each on land
 // of his own around the sample lord's city at (120,120), the first ones nearest.
 IntPair CityPlace(int number);

@@ -71,8 +71,8 @@ R47_SANDBOX_ANSWER(CS_SpyOn) {
 
 R47_SANDBOX_ANSWER(CS_SpyOnEnter) { session.ReplyState(); }
 
-// The card of the lord whose city it is, as the map shows him, or of a lord of the court, and of
-// the guild that he leads.
+// The card of the lord whose city it is: a lord of this server as he is, another as the map shows
+// him with the guild that he leads; or of a lord of the court.
 R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
     wire::SC_CheckPlayerInfo card{.name = "Sun Ce",
                                   .vip = 3,
@@ -85,8 +85,22 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
                                   .two = 4,
                                   .three = 150,
                                   .four = 9};
-    if (const Ref<wire::SC_ViewMoveOne> city = WorldObjects::Find(request.id);
-        city && city->sceneType == 10) {
+    const Lord* player = LordWithCity(session, request.id);
+    if (player) {
+        // A lord who plays on this server, as his city on the map names him.
+        const wire::PlayerData& profile = player->profile;
+        card = {.name = profile.name,
+                .vip = profile.vipLv,
+                .power = profile.power,
+                .gang = profile.gangName,
+                .cityLv = profile.playerLevel,
+                .id = request.id,
+                .icon = profile.avatar,
+                .level = profile.playerLevel,
+                .gangId = profile.gangId,
+                .one = profile.killNum};
+    } else if (const Ref<wire::SC_ViewMoveOne> city = WorldObjects::Find(request.id);
+               city && city->sceneType == 10) {
         card.name = city->name;
         card.power = static_cast<int>(city->power);
         card.cityLv = city->level;
@@ -97,7 +111,7 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
         card.name = lord;
         card.icon = request.id % 2 ? "Role03" : "Role05";
     }
-    if (const Ref<wire::GangBaseSideInfo> guild = GuildLedBy(card.name)) {
+    if (const Ref<wire::GangBaseSideInfo> guild = player ? nullptr : GuildLedBy(card.name)) {
         card.gang = guild->name;
         card.gangId = guild->gangId;
     }

@@ -462,6 +462,23 @@ TEST_F(ServerMarches, ALordsCardIsOfTheLordOnTheMapAndOfTheGuildHeLeads) {
     }
 }
 
+// The card of a lord who plays on this server, whose city the map shows by his name, is his own:
+// his name, level, power and VIP, where it was the sample's Sun Ce of the Tigers of Jiangdong.
+TEST_F(ServerMarches, ACardOfALordOfThisServerIsHisOwn) {
+    const Ref<sandbox::Account> guest = Session().server->AccountOf("a guest of this server");
+    guest->hasRole = true;
+    wire::PlayerData& profile = guest->State<sandbox::Lord>().profile;
+    profile.name = "Liubei7";
+    profile.playerLevel = 4;
+    profile.power = 1226;
+    ServerConnector::SendToGameSvr(wire::CS_CheckPlayerInfo{.sceneType = 10, .id = profile.id});
+    Pilot::Step(2);
+    ASSERT_EQ(cards.Count(), 1);
+    EXPECT_EQ(
+        std::tuple(cards[0]->name, cards[0]->level, cards[0]->power, cards[0]->vip, cards[0]->gang),
+        std::tuple(std::string("Liubei7"), 4, 1226, 0, std::string()));
+}
+
 // An army sent to rob Sun Shangxiang's cart marches to where the cart is and falls on its guard, a
 // tenth of her 412,000 power: swordsmen of a power of two that outnumber it take a tenth of its
 // 30,000 food, a few take nothing, and the report comes by mail either way.
