@@ -68,6 +68,9 @@ GridLayout::Table GridLayout::Measure(const List<Handle<LayoutElement>>& element
         // A single row that is centred is centred as it is; otherwise the columns hold their
         // places.
         columns = std::max(justify() == Justify::Center ? std::min(fitting, count) : fitting, 1);
+    } else if (justify() == Justify::Center && count < columns) {
+        // So is a row of fewer than the columns it has; fuller grids keep their columns.
+        columns = std::max(count, 1);
     }
     return {cell, {columns, DivideUp(count, columns)}};
 }

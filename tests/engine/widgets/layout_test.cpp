@@ -236,5 +236,25 @@ TEST_F(LayoutTest, GridWrapsSharesItsWidthOrRunsDown) {
     EXPECT_EQ(grid->node()->Size(), Vector2(110, 65));
 }
 
+// A centred grid of fixed columns centres a row that fills fewer of them, as a lone reward, and
+// keeps its columns' places once a row is full.
+TEST_F(LayoutTest, ACentredGridCentresARowOfFewerThanItsColumns) {
+    const auto grid = Make<GridLayout>(root, {300, 0});
+    grid->SetColumns(5);
+    grid->SetCellSize({40, 40});
+    grid->SetGap({10, 10});
+    grid->SetJustify(Justify::Center);
+    Box(grid->node(), {40, 40});
+    Frames();
+    EXPECT_EQ(Place(grid->node()->Child(0)), (Rect{130, 0, 40, 40}));
+    for (int i = 1; i < 7; ++i) {
+        Box(grid->node(), {40, 40});
+    }
+    Frames();
+    EXPECT_EQ(Place(grid->node()->Child(0)), (Rect{30, 0, 40, 40}));
+    EXPECT_EQ(Place(grid->node()->Child(5)), (Rect{30, 50, 40, 40}));
+    EXPECT_EQ(Place(grid->node()->Child(6)), (Rect{80, 50, 40, 40}));
+}
+
 }  // namespace
 }  // namespace r47
