@@ -271,8 +271,12 @@ struct MonkeyTest : ClientTest {
         } else if (const Handle<Node> start = FindReachable("ServerWindow/startBtn")) {
             TapNode(start);
         } else if (const Handle<Node> begin = FindReachable("CreateRoleWindow/startBtn")) {
-            // A new account, which the monkey has signed in with, first needs a lord.
-            TapNode(begin);
+            // A new account, which the monkey has signed in with, first needs a lord. A name that
+            // another lord has taken already, a player swaps for another random one.
+            const Handle<Node> another = Shown(Labelled(Texts::RoleNameUsed))
+                                             ? FindReachable("CreateRoleWindow/randomNameBtn")
+                                             : Handle<Node>();
+            TapNode(another ? another : begin);
         } else if (const Handle<Node> close = Select("close").FindLast(&Reachable)) {
             TapNode(close);
         } else {
@@ -1148,6 +1152,27 @@ TEST_F(MonkeyNewLordTest, AGuestWhoseCityStandsOnTheNearestWolvesIsLedToOthersAn
     EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
     EXPECT_EQ(Server().Accounts().Last()->State<sandbox::Lord>().profile.x,
               sandbox::CityPlace(number).x);
+}
+
+// A second guest whose name the first has taken already, as two draws of the name table may give
+// it, draws another: the server refuses the name for good (seed 7, step 15753 of a long run).
+TEST_F(MonkeyNewLordTest, ANewLordWhoseNameIsTakenDrawsAnotherAndPlaysOn) {
+    guest = true;
+    GoHome("through the first guest's tutorial");
+    const std::int64_t first = facts::playerId();
+    const std::string taken = Server().Accounts().Last()->State<sandbox::Lord>().profile.name;
+
+    StoredSettings::DeleteAll();
+    LoginManager::Logout();
+    Pilot::Tap("LoginWindow/touristBtn");
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Type("CreateRoleWindow/nameInput", taken);
+    GoHome("through the second guest's tutorial");
+    EXPECT_TRUE(AtHome());
+    EXPECT_NE(facts::playerId(), first);
+    EXPECT_NE(Server().Accounts().Last()->State<sandbox::Lord>().profile.name, taken);
 }
 
 // The console's log, open over the tutorial's hand, which no back key leads past: the way through
