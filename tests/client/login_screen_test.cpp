@@ -1,8 +1,10 @@
 // The screens of the sign-in, over the title picture.
+#include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/application.h"
 #include "game/common/facts.h"
+#include "game/common/player/game_setting_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/harem/harem_function.h"
 #include "game/warboard/gods_war_manager.h"
@@ -105,6 +107,73 @@ TEST_F(LoginScreen, ASignInOverASessionThatNoSignOutEndedStartsFromEmptyManagers
     Pilot::Expect("WarMapWindow");
     EXPECT_TRUE(facts::warBoardNeedsReconnect());
 }
+
+// What a player meets before he is in the game reads in the language that he chose. Each case
+// opens a screen of the sign-in in a client started in Chinese and looks for texts of it.
+struct ScreenBeforeTheGame {
+    std::string name;
+    std::function<void()> open;
+    List<std::string> shows;
+};
+
+void PrintTo(const ScreenBeforeTheGame& screen, std::ostream* out) { *out << screen.name; }
+
+struct LoginScreenInChinese : LoginScreen, testing::WithParamInterface<ScreenBeforeTheGame> {};
+
+TEST_P(LoginScreenInChinese, ShowsItsTextsInChineseToAPlayerWhoChoseIt) {
+    GameSettingManager::GetInstance().SetLanguange(static_cast<int>(LanguageType::Ch));
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    // The change signs out, which in the login scene ends the game: the next start speaks Chinese.
+    LiveClient::Stop();
+    ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
+    GetParam().open();
+    for (const std::string& selector : GetParam().shows) {
+        Pilot::Expect(selector);
+    }
+}
+
+void SignIn() {
+    Pilot::Type("LoginWindow/accountInput", "demo");
+    Pilot::Type("LoginWindow/pwdInput", "demo");
+    Pilot::Tap("LoginWindow/loginBtn");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginScreen, LoginScreenInChinese,
+    testing::Values(
+        ScreenBeforeTheGame{
+            "TheSignIn", [] {}, {"LoginWindow/\"登录\"", "LoginWindow/\"游客登录\""}},
+        ScreenBeforeTheGame{"TheNewAccount",
+                            [] { Pilot::Tap("LoginWindow/registerBtn"); },
+                            {"RegisterView/\"新账号\"", "RegisterView/\"获取验证码\""}},
+        ScreenBeforeTheGame{"TheGuestsNoticeInTheCommonDialog",
+                            [] { Pilot::Tap("LoginWindow/touristBtn"); },
+                            {"MsgWindow/~\"您正以游客身份游戏\"", "MsgWindow/\"提示\"",
+                             "MsgWindow/ConfirmBtn/\"确定\""}},
+        ScreenBeforeTheGame{
+            "TheNotice", SignIn, {"NoticeBoardWindow/\"公告\"", "NoticeBoardWindow/\"确定\""}},
+        ScreenBeforeTheGame{"TheServers",
+                            [] {
+                                SignIn();
+                                Pilot::Tap("NoticeBoardWindow/\"确定\"");
+                            },
+                            {"ServerWindow/\"进入\"", "ServerWindow/\"服务器\""}},
+        ScreenBeforeTheGame{"TheTerms",
+                            [] {
+                                SignIn();
+                                Pilot::Tap("NoticeBoardWindow/\"确定\"");
+                                Pilot::Tap("ServerWindow/protocolBtn");
+                            },
+                            {"ServerWindow/\"服务条款\"", "ServerWindow/~\"本条款约束\""}},
+        ScreenBeforeTheGame{"TheNewLord",
+                            [] {
+                                Pilot::Tap("LoginWindow/touristBtn");
+                                Pilot::Tap("MsgWindow/ConfirmBtn");
+                                Pilot::Tap("NoticeBoardWindow/\"确定\"");
+                                Pilot::Tap("ServerWindow/startBtn");
+                            },
+                            {"CreateRoleWindow/\"创建主公\"", "CreateRoleWindow/\"开始\""}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace r47

@@ -153,6 +153,11 @@ struct BadServer {
     std::string button = "OkButton";
     // A part of the error that is logged, if one is.
     std::string error;
+    // What a player who chose Chinese reads instead: a part of the dialog's text, its button's
+    // label, and the step of the update below it.
+    std::string chinese;
+    std::string chineseButton;
+    std::string chineseStep;
 };
 
 void PrintTo(const BadServer& server, std::ostream* out) { *out << server.name; }
@@ -182,46 +187,56 @@ TEST_P(UpdateFromABadServer, ShowsItsDialogAndLeavesTheInstalledGame) {
     EXPECT_NE(LanguageManager::ToLanguage(ChangedText), NewWording);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Update, UpdateFromABadServer,
-    testing::Values(
-        BadServer{"AVersionOfThreeParts",
-                  [](UpdateTest& test) { Files::Write(Published(test, "version.txt"), "1.0.1"); },
-                  "The version file could not be read pending:False", "OkButton", "parse failed"},
-        BadServer{
-            "APatchListThatIsNoJson",
-            [](UpdateTest& test) { Files::Write(Published(test, "1.0.1.0/Patch.json"), "<html>"); },
-            "list of changes is damaged", "OkButton", "Patch.json: FormatError"},
-        BadServer{"AFileNameWithAFolder",
-                  [](UpdateTest& test) {
-                      Replace(Published(test, "1.0.1.0/Patch.json"), "\"languagebytes.bundle\"",
-                              "\"../languagebytes.bundle\"");
-                  },
-                  "could not be downloaded", "CancelButton", "cannot be the name of a patch file"},
-        BadServer{"AFileWithTheWrongHash",
-                  [](UpdateTest& test) {
-                      Files::Write(Published(test, "1.0.1.0/languagebytes.bundle"), "wrong");
-                  },
-                  "update to version 1.0.1.0 failed", "OkButton", "VersionFlow failed!"}),
-    [](const auto& info) { return info.param.name; });
-
-// A player who chose Chinese reads in Chinese that the list of changes is damaged.
-TEST_F(UpdateTest, ADamagedListOfChangesIsToldInChineseToAPlayerWhoChoseIt) {
+// A player who chose Chinese reads the whole dialog in it, and the step that it stopped at.
+TEST_P(UpdateFromABadServer, TellsAPlayerWhoChoseChineseInChinese) {
     Publish("1.0.1.0", NewWording);
-    Files::Write(Published(*this, "1.0.1.0/Patch.json"), "<html>");
+    const std::string published = Files::Read(Published(*this, "version.txt"));
     Files::Write(Published(*this, "version.txt"), "1.0.0.0");
     Launch();
     ExpectStarted();
     GameSettingManager::GetInstance().SetLanguange(static_cast<int>(LanguageType::Ch));
     Pilot::Tap("MsgWindow/ConfirmBtn");
     LiveClient::Stop();
-    Files::Write(Published(*this, "version.txt"), "1.0.1.0");
-    TestLog::ExpectError("Patch.json: FormatError");
+    Files::Write(Published(*this, "version.txt"), published);
+    GetParam().damage(*this);
+    if (!GetParam().error.empty()) {
+        TestLog::ExpectError(GetParam().error);
+    }
     started = LiveClient::Launch();
-    Pilot::Expect("~\"补丁列表已损坏。\"");
-    Pilot::Tap("OkButton");
+    Pilot::Expect(Format("~\"{0}\"", GetParam().chinese));
+    Pilot::Expect("\"提示\"");
+    Pilot::Expect(Format("{0}/\"{1}\"", GetParam().button, GetParam().chineseButton));
+    Pilot::Expect(Format("~\"{0}\"", GetParam().chineseStep));
+    Pilot::Tap(GetParam().button);
     Pilot::WaitUntil([] { return Application::IsQuitting(); }, "the client to quit");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Update, UpdateFromABadServer,
+    testing::Values(
+        BadServer{"AVersionOfThreeParts",
+                  [](UpdateTest& test) { Files::Write(Published(test, "version.txt"), "1.0.1"); },
+                  "The version file could not be read pending:False", "OkButton", "parse failed",
+                  "version文件解析失败 pending:False", "确定", "正在获取新版本信息…"},
+        BadServer{
+            "APatchListThatIsNoJson",
+            [](UpdateTest& test) { Files::Write(Published(test, "1.0.1.0/Patch.json"), "<html>"); },
+            "list of changes is damaged", "OkButton", "Patch.json: FormatError", "补丁列表已损坏。",
+            "确定", "正在解析补丁列表…"},
+        BadServer{"AFileNameWithAFolder",
+                  [](UpdateTest& test) {
+                      Replace(Published(test, "1.0.1.0/Patch.json"), "\"languagebytes.bundle\"",
+                              "\"../languagebytes.bundle\"");
+                  },
+                  "could not be downloaded", "CancelButton", "cannot be the name of a patch file",
+                  "更新下载失败，是否重试？", "取消", "正在解析补丁列表…"},
+        BadServer{"AFileWithTheWrongHash",
+                  [](UpdateTest& test) {
+                      Files::Write(Published(test, "1.0.1.0/languagebytes.bundle"), "wrong");
+                  },
+                  "update to version 1.0.1.0 failed", "OkButton", "VersionFlow failed!",
+                  "更新到版本1.0.1.0失败", "确定", "正在完成更新…"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(UpdateTest, ADamagedRecordIsIgnoredAndThePatchIsFetchedAgain) {
     Publish("1.0.1.0", NewWording);
