@@ -13,19 +13,23 @@ constexpr int LanguageCount = 8;
 struct Refusal {
     int retCode;
     const char* reason;
+    const char* chinese;
 };
 
-constexpr Refusal BadParameter = {103, "The request is incomplete."};
-constexpr Refusal BadToken = {106, "Your login has expired. Please log in again."};
-constexpr Refusal NoSuchAccount = {201, "There is no such account."};
-constexpr Refusal WrongPassword = {202, "The password is wrong."};
-constexpr Refusal NoSuchUser = {300, "There is no such user."};
-constexpr Refusal WrongCode = {603, "The verification code is wrong."};
-constexpr Refusal BadIdCard = {607, "The identity number is not valid."};
-constexpr Refusal NoSuchWorkOrder = {808, "There is no such question."};
-constexpr Refusal NoSuchProduct = {901, "The store does not sell this product."};
-constexpr Refusal PaymentDeclined = {902, "The payment was declined: there is not enough money."};
-constexpr Refusal AccountTaken = {809, "This account is already taken."};
+constexpr Refusal BadParameter = {103, "The request is incomplete.", "请求不完整。"};
+constexpr Refusal BadToken = {106, "Your login has expired. Please log in again.",
+                              "您的登录已过期，请重新登录。"};
+constexpr Refusal NoSuchAccount = {201, "There is no such account.", "该账号不存在。"};
+constexpr Refusal WrongPassword = {202, "The password is wrong.", "密码错误。"};
+constexpr Refusal NoSuchUser = {300, "There is no such user.", "该用户不存在。"};
+constexpr Refusal WrongCode = {603, "The verification code is wrong.", "验证码错误。"};
+constexpr Refusal BadIdCard = {607, "The identity number is not valid.", "身份证号码无效。"};
+constexpr Refusal NoSuchWorkOrder = {808, "There is no such question.", "该问题不存在。"};
+constexpr Refusal NoSuchProduct = {901, "The store does not sell this product.",
+                                   "商店不出售该商品。"};
+constexpr Refusal PaymentDeclined = {902, "The payment was declined: there is not enough money.",
+                                     "支付被拒绝：余额不足。"};
+constexpr Refusal AccountTaken = {809, "This account is already taken.", "该账号已被占用。"};
 
 void Require(bool holds, const Refusal& refusal) {
     if (!holds) {
@@ -33,8 +37,13 @@ void Require(bool holds, const Refusal& refusal) {
     }
 }
 
-std::string InEveryLanguage(std::string_view text) {
-    return Json(List<Json>::Repeat(text, LanguageCount)).ToString();
+// The first of the languages is Chinese.
+std::string InEveryLanguage(const PlatformWording& text) {
+    List<Json> texts = List<Json>::Repeat(text.english, LanguageCount);
+    if (!text.chinese.empty()) {
+        texts[0] = text.chinese;
+    }
+    return Json(texts).ToString();
 }
 
 // One request with the state that it works on.
@@ -367,8 +376,11 @@ constexpr Operation Operations[] = {
 
 }  // namespace
 
-Json PlatformRefusal(int retCode, std::string_view reason) {
-    return Json::Object({{"retCode", retCode}, {"retDes", InEveryLanguage(reason)}, {"error", ""}});
+Json PlatformRefusal(int retCode, std::string_view reason, std::string_view chinese) {
+    return Json::Object(
+        {{"retCode", retCode},
+         {"retDes", InEveryLanguage(PlatformWording{std::string(reason), std::string(chinese)})},
+         {"error", ""}});
 }
 
 std::optional<Json> PlatformState::Answer(const PlatformRequest& request) {
@@ -377,14 +389,15 @@ std::optional<Json> PlatformState::Answer(const PlatformRequest& request) {
         return std::nullopt;
     }
     try {
-        Require(request.version == operation->version, {103, "The version is wrong."});
+        Require(request.version == operation->version,
+                {103, "The version is wrong.", "版本错误。"});
         Json answer = Json::Object(operation->answer({*this, request}));
         answer.Set("retCode", 0);
-        answer.Set("retDes", InEveryLanguage("Success"));
+        answer.Set("retDes", InEveryLanguage(PlatformWording{"Success", "成功"}));
         answer.Set("interfaceName", request.urlKey);
         return answer;
     } catch (const Refusal& refusal) {
-        return PlatformRefusal(refusal.retCode, refusal.reason);
+        return PlatformRefusal(refusal.retCode, refusal.reason, refusal.chinese);
     }
 }
 

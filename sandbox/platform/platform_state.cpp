@@ -39,14 +39,19 @@ PlatformState::PlatformState() {
              {715, {.price = 30}},
              {716, {.price = 18}}};
     notices = {
-        "Welcome, my lord. The realm is divided, and its cities wait for one who can unite them. "
-        "Raise your walls, gather your generals and march.",
-        "The account demo, with the password demo, rules a developed city; the account wanderer, "
-        "with the password wanderer, is a lord of rank in no guild. A guest or a new account "
-        "starts by creating a role.",
-        Format("These servers run on your own machine, and forget everything when they stop. They "
-               "send no text messages: the verification code is always {0}.",
-               VerificationCode),
+        {"Welcome, my lord. The realm is divided, and its cities wait for one who can unite them. "
+         "Raise your walls, gather your generals and march.",
+         "欢迎您，主公。天下分裂，诸城正等待能一统天下之人。筑起城墙，招揽将领，挥师出征吧。"},
+        {"The account demo, with the password demo, rules a developed city; the account wanderer, "
+         "with the password wanderer, is a lord of rank in no guild. A guest or a new account "
+         "starts by creating a role.",
+         "账号demo（密码demo）统领一座繁荣的城池；账号wanderer（密码wanderer）是一位有官阶却未"
+         "加入公会的主公。游客或新账号从创建角色开始。"},
+        {Format("These servers run on your own machine, and forget everything when they stop. "
+                "They send no text messages: the verification code is always {0}.",
+                VerificationCode),
+         Format("这些服务器运行在您自己的机器上，停止后便忘记一切。它们不发送短信：验证码总是{0}。",
+                VerificationCode)},
     };
 }
 

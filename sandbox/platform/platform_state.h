@@ -41,6 +41,12 @@ struct ListedServer {
     std::string closedMessage;
 };
 
+// A text that the platform gives in every language: in Chinese where it has one, else in English.
+struct PlatformWording {
+    std::string english;
+    std::string chinese;
+};
+
 struct PlatformRequest {
     // "report/login"
     std::string urlKey;
@@ -75,7 +81,7 @@ struct PlatformState {
     Dict<std::string, std::string> tokens;
     HashSet<std::string> phonesWithCode;
     List<ListedServer> servers;
-    List<std::string> notices;
+    List<PlatformWording> notices;
     bool protectsMinors = true;
     // By product id.
     Dict<int, StoreOffer> store;
@@ -84,6 +90,6 @@ struct PlatformState {
 };
 
 // The answer that refuses with this code.
-Json PlatformRefusal(int retCode, std::string_view reason);
+Json PlatformRefusal(int retCode, std::string_view reason, std::string_view chinese = {});
 
 }  // namespace r47::sandbox

@@ -143,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ScreenBeforeTheGame{
             "TheSignIn", [] {}, {"LoginWindow/\"登录\"", "LoginWindow/\"游客登录\""}},
+        ScreenBeforeTheGame{"ARefusedSignIn",
+                            [] {
+                                Pilot::Type("LoginWindow/accountInput", "demo");
+                                Pilot::Type("LoginWindow/pwdInput", "wrong");
+                                Pilot::Tap("LoginWindow/loginBtn");
+                            },
+                            {"~\"密码错误。\""}},
         ScreenBeforeTheGame{"TheNewAccount",
                             [] { Pilot::Tap("LoginWindow/registerBtn"); },
                             {"RegisterView/\"新账号\"", "RegisterView/\"获取验证码\""}},
@@ -150,8 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                             [] { Pilot::Tap("LoginWindow/touristBtn"); },
                             {"MsgWindow/~\"您正以游客身份游戏\"", "MsgWindow/\"提示\"",
                              "MsgWindow/ConfirmBtn/\"确定\""}},
-        ScreenBeforeTheGame{
-            "TheNotice", SignIn, {"NoticeBoardWindow/\"公告\"", "NoticeBoardWindow/\"确定\""}},
+        ScreenBeforeTheGame{"TheNotice",
+                            SignIn,
+                            {"NoticeBoardWindow/\"公告\"", "NoticeBoardWindow/\"确定\"",
+                             "NoticeBoardWindow/~\"欢迎您，主公。\""}},
         ScreenBeforeTheGame{"TheServers",
                             [] {
                                 SignIn();

@@ -81,6 +81,8 @@ TEST_F(PlatformApiTest, RequestsKeepTheOrderTypesAndNullsOfTheirMembers) {
 }
 
 TEST_F(PlatformApiTest, AnAccountIsRegisteredLoggedInAndGivenServersAndStorage) {
+    // The platform's own texts as an English session reads them.
+    Api::GetLanguageType() = [] { return static_cast<int>(LanguageType::En); };
     constexpr int Code = sandbox::PlatformState::VerificationCode;
     EXPECT_EQ(Pilot::Await(Api::Register("555", "pw", Code, 0, "pc")).retCode, 603);
     Pilot::Await(Api::GetVercode("555", EnumVercodeType::Null));
