@@ -156,6 +156,31 @@ TEST_F(ModelViews, DrawTwiceThePixelsThatTheyCoverOnTheScreen) {
     }
 }
 
+// Views side by side each film their own model: the one beside it, on the same layer and within
+// sight of its camera, stays out of its picture, as a general's soldiers stood at his neighbour's
+// feet on the drill ground.
+TEST_F(ModelViews, AViewFilmsItsOwnModelAndNotTheModelOfTheViewBesideIt) {
+    const Handle<Node> row = Build(R"(
+        <Row gap="0" size="140 80">
+          <ModelView name="empty" size="70 80" dragX="false"/>
+          <ModelView name="hero" size="70 80" dragX="false"/>
+        </Row>)");
+    Pilot::Step();
+    const auto empty = row->Find("empty")->GetComponent<RenderTextureTool>();
+    const auto hero = row->Find("hero")->GetComponent<RenderTextureTool>();
+    ASSERT_TRUE(hero->SetModel("guanyu"));
+    const auto shown = [](const Handle<RenderTextureTool>& tool) {
+        tool->RenderCamera->Render();
+        const Bitmap picture = tool->Texture()->ReadPixels();
+        return std::ranges::count_if(picture.Pixels(), [](Rgba pixel) { return pixel.a > 0; });
+    };
+    EXPECT_GT(shown(hero), 100);
+    EXPECT_EQ(shown(empty), 0);
+    // Its own model it films all the same.
+    ASSERT_TRUE(empty->SetModel("zhangfei"));
+    EXPECT_GT(shown(empty), 100);
+}
+
 TEST_F(ModelViews, DraggingTurnsTheModel) {
     const Handle<RenderTextureTool> tool = Tool();
     tool->DragX = true;

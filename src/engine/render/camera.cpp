@@ -31,7 +31,8 @@ Vector2 HalfView(const Camera& camera, float distance) {
 R47_ENUM(CameraClear, Color, Depth);
 R47_COMPONENT(Camera, Component,
               Fields(orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane),
-              Fields(depth, cullingMask, clear, backgroundColor, targetTexture, smoothEdges));
+              Fields(depth, cullingMask, clear, backgroundColor, targetTexture, smoothEdges),
+              Optional(cullingRoot));
 R47_COMPONENT(ImageEffect, Component);
 
 Handle<Camera> Camera::Main() {

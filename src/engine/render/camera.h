@@ -56,6 +56,9 @@ public:
     float depth = 0;
     // A bit for each layer.
     int cullingMask = -1;
+    // Where set, it draws only what stands at or below this node among what its layers show: a
+    // view that films its own small set leaves out the sets of others on the same layer nearby.
+    Handle<Node> cullingRoot;
     CameraClear clear = CameraClear::Color;
     Color backgroundColor = {0, 0, 0, 1};
     Ref<RenderTexture> targetTexture;

@@ -38,6 +38,7 @@ void DrawableList::SubmitAll(RenderQueue& queue) {
     // A drawable that the camera's layers leave out is passed over by its slot's layer alone:
     // neither it nor its node is read, as a map's soldiers on a layer of their own are not.
     const auto mask = static_cast<std::uint32_t>(camera.cullingMask);
+    const Handle<Node> root = camera.cullingRoot;
     seen_.Clear();
     const std::span<const std::uint32_t> layers = layers_.Span();
     for (int i = 0; i < static_cast<int>(layers.size()); ++i) {
@@ -73,7 +74,7 @@ void DrawableList::SubmitAll(RenderQueue& queue) {
             continue;
         }
         Guard("drawing", [&] {
-            if (drawable->IsSeenBy(camera)) {
+            if (drawable->IsSeenBy(camera) && (!root || drawable->node()->IsChildOf(root))) {
                 SubmitInGroup(*drawable, queue);
             }
         });

@@ -117,6 +117,11 @@ void RenderTextureTool::Awake() {
     if (!RImag) {
         RImag = node()->GetComponentInChildren<RawImage>(Search::All);
     }
+    // Every view's model stands on the same layer, and views stand side by side on the screen:
+    // its camera films only its own set, not the models of the views beside it.
+    if (RenderCamera && !RenderCamera->cullingRoot) {
+        RenderCamera->cullingRoot = node();
+    }
     if (RenderCamera && !RenderCamera->node()->GetComponent<BloomBhv>()) {
         const Handle<BloomBhv> bloom = RenderCamera->node()->AddComponent<BloomBhv>();
         bloom->Profile = AC_UI::GetAssetFromUI<BloomEffectProfile>("HeroBloomEffectProfile");

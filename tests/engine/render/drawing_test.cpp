@@ -86,6 +86,27 @@ TEST_F(Drawing, ACameraDrawsWhatStandsOnItsLayersWhereverItWasPut) {
     EXPECT_THAT(At(), Shows(Green));
 }
 
+// A camera held to a node draws what stands at or below it on its layers, and nothing beside it
+// on the same layers, however near; let go, it draws them all again.
+TEST_F(Drawing, ACameraHeldToANodeDrawsOnlyWhatStandsAtOrBelowIt) {
+    const Handle<Node> set = Node::Create("set");
+    const auto own = AddSquare(Red, {-2, 0, 0}, 0, set);
+    AddSquare(Green, {2, 0, 0});
+    const auto below = AddSquare(Blue, {0, 3, 0}, 0, own->node());
+    camera->cullingRoot = set;
+    EXPECT_THAT(At(-2, 0), Shows(Red));
+    EXPECT_THAT(At(-2, 3), Shows(Blue));
+    EXPECT_THAT(At(2, 0), Shows(Black));
+    camera->cullingRoot = own->node();
+    EXPECT_THAT(At(-2, 0), Shows(Red));
+    camera->cullingRoot = below->node();
+    EXPECT_THAT(At(-2, 0), Shows(Black));
+    EXPECT_THAT(At(-2, 3), Shows(Blue));
+    camera->cullingRoot = nullptr;
+    EXPECT_THAT(At(2, 0), Shows(Green));
+    EXPECT_THAT(At(-2, 0), Shows(Red));
+}
+
 TEST_F(Drawing, NothingComesBetweenTheMembersOfAGroup) {
     const auto group = Add<SortingGroup>();
     AddSquare(Red, {}, 9, group->node());
