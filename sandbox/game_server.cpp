@@ -35,6 +35,7 @@ Ref<Account> GameServer::AccountOf(const std::string& userId) {
     if (!account) {
         account = New<Account>(userId);
         account->number = accounts_.Count() - 1;
+        account->server = this;
     }
     return account;
 }

@@ -9,6 +9,8 @@
 
 namespace r47::sandbox {
 
+class GameServer;
+
 // What the server remembers of a player; it outlasts connections.
 class Account : public Object {
 public:
@@ -43,12 +45,12 @@ public:
     bool hasRole = IsDemo() || IsWanderer();
     // Its place in the order in which the server came to know its accounts, from 0.
     int number = 0;
+    // The server that knows it, whose map and lords its records may read as they are made.
+    Handle<GameServer> server;
 
 private:
     Dict<std::type_index, Ref<Object>> states_;
 };
-
-class GameServer;
 
 // States of an SC_OperState.
 constexpr int Accepted = 1;

@@ -1,5 +1,6 @@
 #include "config/tables/worldmap.h"
 #include "devtools/drive/pilot.h"
+#include "devtools/drive/stage.h"
 #include "devtools/gallery/gallery.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/map/map_item_data.h"
@@ -35,7 +36,7 @@ Vector2Int Home() {
 }
 
 const wire::SC_ViewMoveOne* ObjectAt(Vector2Int cell) {
-    return sandbox::WorldObjects::At(cell.x, cell.y).Get();
+    return sandbox::WorldObjects::At(Stage::Server(), cell.x, cell.y).Get();
 }
 
 // Whether nothing of the stand-in's map stands on the cell or beside it.

@@ -1124,11 +1124,11 @@ TEST_F(MonkeyNewLordTest, AGuestWhoseCityStandsOnTheNearestWolvesIsLedToOthersAn
 
     // Accounts that have no lord yet, as other sign-ins leave them, up to the number whose city
     // the stand-in lays on a pack of level 1 wolves: the next guest's.
-    const auto onWolves = [](IntPair city) {
+    const auto onWolves = [this](IntPair city) {
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 const Ref<wire::SC_ViewMoveOne> object =
-                    sandbox::WorldObjects::At(city.x + dx, city.y + dy);
+                    sandbox::WorldObjects::At(Server(), city.x + dx, city.y + dy);
                 if (object && object->sceneTypeSub == 12001 && object->level == 1) {
                     return true;
                 }

@@ -166,12 +166,12 @@ struct Guilds {
 
 // The guild's castle stands on the map where every lord sees it, once, at the free cell nearest to
 // its place, which is then its place; one moved leaves its old place.
-void StandCastle(Guild& guild, bool moved = false) {
+void StandCastle(Session& session, Guild& guild, bool moved = false) {
     wire::GangCantleBase& castle = guild.castle;
     const std::int64_t id = 970000 + castle.gangId % 10000;
-    Ref<wire::SC_ViewMoveOne> standing = WorldObjects::Find(id);
+    Ref<wire::SC_ViewMoveOne> standing = WorldObjects::Find(*session.server, id);
     if (standing && moved && (standing->x != castle.posX || standing->y != castle.posY)) {
-        WorldObjects::Remove(std::exchange(standing, nullptr));
+        WorldObjects::Remove(*session.server, std::exchange(standing, nullptr));
     }
     if (!standing) {
         standing = Share(wire::SC_ViewMoveOne{.sceneType = 18,
@@ -182,7 +182,7 @@ void StandCastle(Guild& guild, bool moved = false) {
                                               .name = castle.name});
         standing->castle = Share(
             wire::ViewGangCastle{.gangId = castle.gangId, .gangNameSimple = castle.nameSimple});
-        WorldObjects::Place(standing, 2);
+        WorldObjects::Place(*session.server, standing, 2);
     }
     std::tie(castle.posX, castle.posY) = std::tuple(standing->x, standing->y);
 }
@@ -239,7 +239,7 @@ void SeedDemo(Session& session, Guild& guild) {
                     .defence = 50000,
                     .posX = 124,
                     .posY = 134};
-    StandCastle(guild);
+    StandCastle(session, guild);
 }
 
 Ref<Guild> Own(Session& session) {
@@ -926,6 +926,7 @@ R47_SANDBOX_ANSWER(CS_GangCallBoss) {
     const wire::GangCantleBase& castle = guild->castle;
     const wire::PlayerData& lord = session.State<Lord>().profile;
     guild->boss = WorldObjects::PlaceNear(
+        *session.server,
         castle.posX ? IntPair{castle.posX + 3, castle.posY + 2} : IntPair{lord.x + 4, lord.y + 4},
         boss);
     guild->history.Insert(
@@ -1013,7 +1014,7 @@ R47_SANDBOX_ANSWER(CS_GangCastleBuild) {
         guild->castle.level = 1;
         guild->castleLv = 1;
     }
-    StandCastle(*guild, true);
+    StandCastle(session, *guild, true);
     session.ReplyState();
 }
 

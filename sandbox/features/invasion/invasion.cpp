@@ -232,11 +232,16 @@ R47_SANDBOX_ANSWER(CS_WKInsQuit) {
     session.ReplyState(std::exchange(session.State<Raid>().inInstance, false) ? Accepted : Refused);
 }
 
+// Whether the event's quartermasters stand on the server's map.
+struct Quartermasters {
+    bool placed = false;
+};
+
 // A lord who left during a counter-attack is told so as he comes back. The event's
 // quartermasters stand on the map from the first lord's entry.
 R47_SANDBOX_ON_ENTER(49) {
     StageOf(session);
-    static const bool placed = [] {
+    if (!std::exchange(session.server->Shared<Quartermasters>().placed, true)) {
         for (const Ref<WokouNpcDefine>& row : TabtoyLoader::Config().WokouNpc) {
             auto npc = New<wire::SC_ViewMoveOne>();
             npc->sceneType = 14;
@@ -250,11 +255,9 @@ R47_SANDBOX_ON_ENTER(49) {
             if (const Ref<NpcDefine> kind = TabtoyLoaderExtension::ToNpcDefine.Find(row->id)) {
                 npc->level = kind->level;
             }
-            WorldObjects::Place(npc);
+            WorldObjects::Place(*session.server, npc);
         }
-        return true;
-    }();
-    (void)placed;
+    }
     const Raid& raid = session.State<Raid>();
     if (raid.inInstance) {
         session.Push(wire::SC_WKRepeat{.insId = EventId});

@@ -42,9 +42,9 @@ Rally Make(std::int64_t massId, List<Ref<wire::MassUnitInfo>> units, std::int64_
 }
 
 struct RallyHall {
-    explicit RallyHall(const Account&) {
+    explicit RallyHall(const Account& account) {
         const std::int64_t now = NowMilliseconds();
-        const Ref<wire::SC_ViewMoveOne> wan = WorldObjects::City(3002);
+        const Ref<wire::SC_ViewMoveOne> wan = WorldObjects::City(*account.server, 3002);
         const auto army = Share(wire::ArmyInfoOne{
             .teamId = 1,
             .armyInfo = {Share(wire::GroupInfo{.heroId = 1016, .soldId = 101, .soldNum = 800})}});
@@ -113,7 +113,7 @@ R47_SANDBOX_ANSWER(CS_MassSend) {
     }
     const std::int64_t now = NowMilliseconds();
     const std::int64_t id = hall.nextId++;
-    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(request.posx, request.posy);
+    const auto target = WorldObjects::At(*session.server, request.posx, request.posy);
     Rally rally =
         Make(id, {Unit(lord.id, lord.name, lord.avatar, lord.power, now, 1, army)}, now,
              now + request.time * Minute,

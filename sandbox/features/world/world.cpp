@@ -59,7 +59,8 @@ const Vector2Int BossPlace{112, 128};
 struct WorldState {
     static constexpr int Blocks = WorldTerrain::Side / Block;
 
-    WorldState() : opened(static_cast<std::size_t>(Blocks) * Blocks) {
+    explicit WorldState(const Account& /*server*/)
+        : opened(static_cast<std::size_t>(Blocks) * Blocks) {
         for (const Ref<MapCityDefine>& row : TabtoyLoader::Config().MapCity) {
             PlaceCity(*row);
         }
@@ -342,10 +343,7 @@ struct WorldState {
     List<Ref<wire::SC_ViewMoveOne>> cities;
 };
 
-WorldState& World() {
-    static WorldState world;
-    return world;
-}
+WorldState& World(GameServer& server) { return server.Shared<WorldState>(); }
 
 // A lord's city, where his profile says it is.
 Ref<wire::SC_ViewMoveOne> CityOf(const Lord& lord) {
@@ -393,7 +391,7 @@ void PushView(Session& session, int x, int y) {
     wire::SC_ViewMove view{.oper = wire::ViewMoveOper::OperMove, .posx = x, .posy = y};
     const HashSet<std::int64_t>& slain = session.State<SlainMonsters>().ids;
     const List<Ref<wire::SC_ViewMoveOne>> cities = LordsCities(session);
-    view.infos = World()
+    view.infos = World(*session.server)
                      .Around(x, y)
                      .Where([&](const Ref<wire::SC_ViewMoveOne>& object) {
                          return !slain.Contains(object->id) && !BeneathACity(cities, *object);
@@ -457,14 +455,16 @@ IntPair CityPlace(int number) {
 
 namespace WorldObjects {
 
-Ref<wire::SC_ViewMoveOne> At(int x, int y) { return World().At(x, y); }
+Ref<wire::SC_ViewMoveOne> At(GameServer& server, int x, int y) { return World(server).At(x, y); }
 
-Ref<wire::SC_ViewMoveOne> City(int cityId) {
-    return World().cities.Find(
+Ref<wire::SC_ViewMoveOne> City(GameServer& server, int cityId) {
+    return World(server).cities.Find(
         [&](const Ref<wire::SC_ViewMoveOne>& city) { return city->id == cityId; });
 }
 
-Ref<wire::SC_ViewMoveOne> Find(std::int64_t id) { return World().Find(id); }
+Ref<wire::SC_ViewMoveOne> Find(GameServer& server, std::int64_t id) {
+    return World(server).Find(id);
+}
 
 bool Slain(Session& session, const wire::SC_ViewMoveOne& monster) {
     return session.State<SlainMonsters>().ids.Contains(monster.id);
@@ -474,8 +474,9 @@ void Slay(Session& session, const wire::SC_ViewMoveOne& monster) {
     session.State<SlainMonsters>().ids.Add(monster.id);
 }
 
-Ref<wire::SC_ViewMoveOne> PlaceNear(IntPair near, Ref<wire::SC_ViewMoveOne> object) {
-    World().PlaceNear({near.x, near.y}, [&](Vector2Int) { return object; });
+Ref<wire::SC_ViewMoveOne> PlaceNear(GameServer& server, IntPair near,
+                                    Ref<wire::SC_ViewMoveOne> object) {
+    World(server).PlaceNear({near.x, near.y}, [&](Vector2Int) { return object; });
     return object;
 }
 
@@ -490,11 +491,13 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
     session.Push(push);
 }
 
-void Place(const Ref<wire::SC_ViewMoveOne>& object, int size) {
-    World().PlaceNear({object->x, object->y}, [&](Vector2Int) { return object; }, size);
+void Place(GameServer& server, const Ref<wire::SC_ViewMoveOne>& object, int size) {
+    World(server).PlaceNear({object->x, object->y}, [&](Vector2Int) { return object; }, size);
 }
 
-void Remove(const Ref<wire::SC_ViewMoveOne>& object) { World().RemovePlaced(object); }
+void Remove(GameServer& server, const Ref<wire::SC_ViewMoveOne>& object) {
+    World(server).RemovePlaced(object);
+}
 
 void PushRemoval(Session& session, const wire::SC_ViewMoveDel& removal) {
     const std::optional<Vector2Int>& centre = session.State<Watch>().centre;
@@ -510,9 +513,10 @@ namespace {
 
 // The objects of the world that pass a test, the nearest to a cell first.
 List<Ref<wire::SC_ViewMoveOne>> Nearest(
-    int x, int y, const std::function<bool(const wire::SC_ViewMoveOne&)>& test) {
+    GameServer& server, int x, int y,
+    const std::function<bool(const wire::SC_ViewMoveOne&)>& test) {
     List<Ref<wire::SC_ViewMoveOne>> found;
-    World().Visit([&](const Ref<wire::SC_ViewMoveOne>& object) {
+    World(server).Visit([&](const Ref<wire::SC_ViewMoveOne>& object) {
         if (test(*object)) {
             found.Add(object);
         }
@@ -551,8 +555,8 @@ R47_SANDBOX_ANSWER(CS_Search) {
         }
         return object.sceneType == type || object.sceneTypeSub == type;
     };
-    const List<Ref<wire::SC_ViewMoveOne>> found =
-        Nearest(lord.profile.x, lord.profile.y, [&](const wire::SC_ViewMoveOne& object) {
+    const List<Ref<wire::SC_ViewMoveOne>> found = Nearest(
+        *session.server, lord.profile.x, lord.profile.y, [&](const wire::SC_ViewMoveOne& object) {
             return sought(object) && !BeneathACity(cities, object);
         });
     session.Push(found.IsEmpty() ? wire::SC_Search{.x = -1, .y = -1}
@@ -561,7 +565,7 @@ R47_SANDBOX_ANSWER(CS_Search) {
 
 R47_SANDBOX_ANSWER(CS_Seach_City) {
     wire::SC_Seach_City answer;
-    for (const Ref<wire::SC_ViewMoveOne>& city : World().cities) {
+    for (const Ref<wire::SC_ViewMoveOne>& city : World(*session.server).cities) {
         if (city->sceneTypeSub == request.sceneType) {
             answer.citys.Add(Share(InfoOf(*city)));
         }
@@ -571,7 +575,7 @@ R47_SANDBOX_ANSWER(CS_Seach_City) {
 
 R47_SANDBOX_ANSWER(CS_WorldInfo) {
     wire::SC_WorldInfo answer;
-    for (const Ref<wire::SC_ViewMoveOne>& city : World().cities) {
+    for (const Ref<wire::SC_ViewMoveOne>& city : World(*session.server).cities) {
         answer.infos.Add(Share(InfoOf(*city)));
     }
     session.Push(answer);
@@ -585,7 +589,7 @@ R47_SANDBOX_ANSWER(CS_Migrate) {
     Lord& lord = session.State<Lord>();
     const int item = TabtoyLoader::GlobalConfig()->migratedCityId;
     const bool room = Free(request.posx, request.posy, 2) &&
-                      World()
+                      World(*session.server)
                           .Around(request.posx, request.posy)
                           .All([&](const Ref<wire::SC_ViewMoveOne>& object) {
                               return std::abs(object->x - request.posx) >= 2 ||
@@ -616,7 +620,7 @@ R47_SANDBOX_ANSWER(CS_ViewMove) {
     if (request.oper == wire::ViewMoveOper::OperLeave) {
         PushMarches(session);
         wire::SC_SmallMapInfo marks;
-        for (const Ref<wire::SC_ViewMoveOne>& city : World().cities) {
+        for (const Ref<wire::SC_ViewMoveOne>& city : World(*session.server).cities) {
             marks.citys.Add(Share(wire::SmallMapCity{.cityId = city->id,
                                                      .cityType = city->sceneTypeSub,
                                                      .posX = city->x,

@@ -9,27 +9,32 @@
 
 namespace r47::sandbox {
 
+class GameServer;
+
+// Each server has a map of its own, made when something first looks at it: what one server's
+// lords place on it, a called boss or a guild's castle, stands on no other's.
 namespace WorldObjects {
 
 // The object whose anchor is the cell, or null.
-Ref<wire::SC_ViewMoveOne> At(int x, int y);
+Ref<wire::SC_ViewMoveOne> At(GameServer& server, int x, int y);
 // The map city of a MapCity id, or null.
-Ref<wire::SC_ViewMoveOne> City(int cityId);
+Ref<wire::SC_ViewMoveOne> City(GameServer& server, int cityId);
 // The object of that id, or null.
-Ref<wire::SC_ViewMoveOne> Find(std::int64_t id);
+Ref<wire::SC_ViewMoveOne> Find(GameServer& server, std::int64_t id);
 // Whether the lord has slain that monster: it is gone for him, and stands for every other lord.
 bool Slain(Session& session, const wire::SC_ViewMoveOne& monster);
 void Slay(Session& session, const wire::SC_ViewMoveOne& monster);
 // Stands a thing of a feature's, such as a guild's called boss, at the free cell nearest to `near`,
 // where every lord sees it; gives it with its cell.
-Ref<wire::SC_ViewMoveOne> PlaceNear(IntPair near, Ref<wire::SC_ViewMoveOne> object);
+Ref<wire::SC_ViewMoveOne> PlaceNear(GameServer& server, IntPair near,
+                                    Ref<wire::SC_ViewMoveOne> object);
 // Records a monster's death for the lord: his highest level of its kind.
 void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 // Sets another feature's object on the map for every lord, at the nearest empty cell of land to
 // the one that its x and y name, which it then holds; one of `size` cells a side.
-void Place(const Ref<wire::SC_ViewMoveOne>& object, int size = 1);
+void Place(GameServer& server, const Ref<wire::SC_ViewMoveOne>& object, int size = 1);
 // Takes a thing that Place set off the map.
-void Remove(const Ref<wire::SC_ViewMoveOne>& object);
+void Remove(GameServer& server, const Ref<wire::SC_ViewMoveOne>& object);
 // Tells the lord that the object at the removal's cell has gone, if his map looks there, as his
 // last view request asked: a client that was never shown the object holds nothing to remove.
 void PushRemoval(Session& session, const wire::SC_ViewMoveDel& removal);

@@ -154,7 +154,7 @@ HeldCities& HeldOf(Session& session) {
         const std::int64_t now = NowMilliseconds();
         const auto hold = [&](int cityId, int awardId, std::int64_t due, int canGet,
                               List<int> effects) {
-            const Ref<wire::SC_ViewMoveOne> city = WorldObjects::City(cityId);
+            const Ref<wire::SC_ViewMoveOne> city = WorldObjects::City(*session.server, cityId);
             held.byCity.Set(cityId, Share(wire::ViewCityInfo{.cityId = cityId,
                                                              .x = city ? city->x : 0,
                                                              .y = city ? city->y : 0,
@@ -336,13 +336,14 @@ R47_SANDBOX_ANSWER(CS_GotoBattleCity) {
 
 // Every member of the side hears the call, the caller too.
 R47_SANDBOX_ANSWER(CS_CityCallBattle) {
-    if (const Ref<wire::SC_ViewMoveOne> city = WorldObjects::City(request.cityId)) {
+    if (const Ref<wire::SC_ViewMoveOne> city =
+            WorldObjects::City(*session.server, request.cityId)) {
         session.Push(wire::SC_CityCallBattle{.cityId = request.cityId, .x = city->x, .y = city->y});
     }
 }
 
 R47_SANDBOX_ANSWER(CS_SeeCity) {
-    const Ref<wire::SC_ViewMoveOne> city = WorldObjects::City(request.cityId);
+    const Ref<wire::SC_ViewMoveOne> city = WorldObjects::City(*session.server, request.cityId);
     const Ref<wire::SC_ViewMoveOne> seen = city ? AsSeenBy(session, city) : nullptr;
     const Ref<MapCityDefine> define = TabtoyLoaderExtension::ToMapCityDefine.Find(request.cityId);
     session.Push(

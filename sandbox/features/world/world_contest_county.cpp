@@ -75,7 +75,8 @@ R47_SANDBOX_ANSWER(CS_DispatchArmyMake) {
     }
     PushSoldiers(session);
     // The town on the map shows the army that stands in it.
-    if (const Ref<wire::SC_ViewMoveOne> city = WorldObjects::City(request.cityid)) {
+    if (const Ref<wire::SC_ViewMoveOne> city =
+            WorldObjects::City(*session.server, request.cityid)) {
         session.Push(*AsSeenBy(session, city));
     }
     session.Push(CityArmies(session, request.cityid));

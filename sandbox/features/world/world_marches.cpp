@@ -358,7 +358,7 @@ void Arrive(Session& session, int armyId) {
 
 bool FightAt(Session& session, int armyId, int x, int y, const List<Ref<wire::GroupInfo>>& allies,
              std::int64_t allied) {
-    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(x, y);
+    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(*session.server, x, y);
     if (!target || WorldObjects::Slain(session, *target) ||
         !ReportFight(session, armyId, *target, allies, allied)) {
         return false;
@@ -390,7 +390,8 @@ void StartMarch(Session& session, int armyId, int x, int y, int troopType, int m
     marches.rallying.Remove(armyId);
     const Lord& lord = session.State<Lord>();
     // A journey of its own time meets nothing where it ends.
-    const Ref<wire::SC_ViewMoveOne> target = milliseconds > 0 ? nullptr : WorldObjects::At(x, y);
+    const Ref<wire::SC_ViewMoveOne> target =
+        milliseconds > 0 ? nullptr : WorldObjects::At(*session.server, x, y);
     const int time =
         milliseconds > 0 ? milliseconds : Duration(lord.profile.x, lord.profile.y, x, y);
     March march{
@@ -419,7 +420,8 @@ void StartMarch(Session& session, int armyId, int x, int y, int troopType, int m
 }
 
 R47_SANDBOX_ANSWER(CS_GotoBattle) {
-    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(request.posx, request.posy);
+    const Ref<wire::SC_ViewMoveOne> target =
+        WorldObjects::At(*session.server, request.posx, request.posy);
     const int troop = !target ? 10 : target->sceneType == 12 ? 1 : target->sceneType == 13 ? 9 : 10;
     StartMarch(session, request.armyId, request.posx, request.posy, troop);
 }

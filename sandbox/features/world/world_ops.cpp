@@ -99,7 +99,8 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
                 .level = profile.playerLevel,
                 .gangId = profile.gangId,
                 .one = profile.killNum};
-    } else if (const Ref<wire::SC_ViewMoveOne> city = WorldObjects::Find(request.id);
+    } else if (const Ref<wire::SC_ViewMoveOne> city =
+                   WorldObjects::Find(*session.server, request.id);
                city && city->sceneType == 10) {
         card.name = city->name;
         card.power = static_cast<int>(city->power);
@@ -134,7 +135,7 @@ R47_SANDBOX_ON_ENTER(420) { PushBossFights(session); }
 
 // A boss of the map, with the team formed against it.
 R47_SANDBOX_ANSWER(CS_BossInfo) {
-    const Ref<wire::SC_ViewMoveOne> boss = WorldObjects::Find(request.bossId);
+    const Ref<wire::SC_ViewMoveOne> boss = WorldObjects::Find(*session.server, request.bossId);
     if (!boss || boss->sceneType != 19) {
         session.Push(wire::SC_BossInfo{.bossId = request.bossId});
         return;

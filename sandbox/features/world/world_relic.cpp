@@ -145,7 +145,7 @@ R47_SANDBOX_ANSWER(CS_RefreshYiJi) {
 
 R47_SANDBOX_ANSWER(CS_StartYiJi) {
     Relics& relics = session.State<Relics>();
-    const Ref<wire::SC_ViewMoveOne> relic = WorldObjects::At(request.x, request.y);
+    const Ref<wire::SC_ViewMoveOne> relic = WorldObjects::At(*session.server, request.x, request.y);
     if (relics.Busy() || request.armyId < 1 || request.targetId < 1 ||
         request.targetId > relics.stars.Count() || !relic || relic->sceneType != 0 ||
         relic->id != request.spriteId) {

@@ -107,17 +107,21 @@ TEST_F(BossWindow, ACalledBossShowsItsFightAndItsRanking) {
 }
 
 // The boss that the guild calls stands on the map, at the cell that its entry names and to which
-// "Go to the boss" leads; before the call the entry names none.
-TEST_F(BossWindow, ACalledBossStandsOnTheMapWhereItsEntrySays) {
+// "Go to the boss" leads; before the call the entry names none. It stands on its own server's map
+// alone, where one called for another server stood on every later one's.
+TEST_F(BossWindow, ACalledBossStandsOnItsServersMapWhereItsEntrySays) {
     GangManager& guild = Manager<GangManager>();
     const Ref<wire::GangBossInfoMsg> before = Pilot::Await(guild.GetGangBoss())->info[0];
     EXPECT_EQ(std::tuple(before->canCall, before->x, before->y), std::tuple(1, 0, 0));
     ASSERT_TRUE(Pilot::Await(guild.CallBoss(9201)));
     const Ref<wire::GangBossInfoMsg> called = Pilot::Await(guild.GetGangBoss())->info[0];
-    const Ref<wire::SC_ViewMoveOne> standing = sandbox::WorldObjects::At(called->x, called->y);
+    const Ref<wire::SC_ViewMoveOne> standing =
+        sandbox::WorldObjects::At(Stage::Server(), called->x, called->y);
     ASSERT_TRUE(standing) << called->x << "," << called->y;
     EXPECT_EQ(std::tuple(standing->sceneType, standing->modelId, standing->id),
               std::tuple(19, 9201, called->bossId));
+    const Ref<sandbox::GameServer> other = sandbox::GameServer::StartInProcess();
+    EXPECT_FALSE(sandbox::WorldObjects::At(*other, called->x, called->y));
 }
 
 // The guild's castle stands on the map at the place that its panel names, where its Go and the
@@ -128,7 +132,7 @@ TEST_F(BossWindow, TheGuildsCastleStandsOnTheMapWhereItsPanelSays) {
         Pilot::Await(Manager<GangManager>().GetGangFlagPanel(0));
     ASSERT_TRUE(panel && panel->base);
     const Ref<wire::SC_ViewMoveOne> standing =
-        sandbox::WorldObjects::At(panel->base->posX, panel->base->posY);
+        sandbox::WorldObjects::At(Stage::Server(), panel->base->posX, panel->base->posY);
     ASSERT_TRUE(standing) << panel->base->posX << "," << panel->base->posY;
     ASSERT_TRUE(standing->castle);
     EXPECT_EQ(
@@ -138,7 +142,7 @@ TEST_F(BossWindow, TheGuildsCastleStandsOnTheMapWhereItsPanelSays) {
     for (int dx = -2; dx < 4; ++dx) {
         for (int dy = -2; dy < 4; ++dy) {
             const Ref<wire::SC_ViewMoveOne> there =
-                sandbox::WorldObjects::At(standing->x + dx, standing->y + dy);
+                sandbox::WorldObjects::At(Stage::Server(), standing->x + dx, standing->y + dy);
             EXPECT_TRUE(!there || there == standing)
                 << there->sceneType << " at " << standing->x + dx << "," << standing->y + dy;
         }
@@ -152,10 +156,10 @@ TEST_F(BossWindow, TheGuildsCastleStandsOnTheMapWhereItsPanelSays) {
     ASSERT_TRUE(moved && moved->base);
     EXPECT_NE(std::pair(moved->base->posX, moved->base->posY), std::pair(oldX, oldY));
     const Ref<wire::SC_ViewMoveOne> there =
-        sandbox::WorldObjects::At(moved->base->posX, moved->base->posY);
+        sandbox::WorldObjects::At(Stage::Server(), moved->base->posX, moved->base->posY);
     ASSERT_TRUE(there);
     EXPECT_EQ(std::pair(there->sceneType, there->id), std::pair(18, standing->id));
-    EXPECT_FALSE(sandbox::WorldObjects::At(oldX, oldY));
+    EXPECT_FALSE(sandbox::WorldObjects::At(Stage::Server(), oldX, oldY));
 }
 
 }  // namespace

@@ -90,14 +90,15 @@ TEST_F(Invasion, AMapFileThatIsMissingOrCannotBeReadLeavesTheMapsEmptyWithoutThr
 TEST_F(Invasion, TheQuartermastersStandAtTheirRowsLevelWithNothingOfTheMapsOwnBesideThem) {
     int found = 0;
     for (const Ref<WokouNpcDefine>& row : TabtoyLoader::Config().WokouNpc) {
-        const Ref<wire::SC_ViewMoveOne> npc = sandbox::WorldObjects::Find(960000 + row->id);
+        const Ref<wire::SC_ViewMoveOne> npc =
+            sandbox::WorldObjects::Find(Stage::Server(), 960000 + row->id);
         ASSERT_TRUE(npc) << row->id;
         ++found;
         EXPECT_EQ(npc->level, 1) << row->id;
         for (int i = -1; i <= 1; ++i) {
             for (int j = -1; j <= 1; ++j) {
                 const Ref<wire::SC_ViewMoveOne> beside =
-                    sandbox::WorldObjects::At(npc->x + i, npc->y + j);
+                    sandbox::WorldObjects::At(Stage::Server(), npc->x + i, npc->y + j);
                 EXPECT_TRUE(!beside || beside->sceneType == 14)
                     << row->id << " beside " << beside->sceneType << " at " << npc->x + i << ","
                     << npc->y + j;

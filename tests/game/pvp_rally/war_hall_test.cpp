@@ -72,7 +72,7 @@ TEST_F(WarHall, ARallysTargetIsWhereThatCityStandsOnTheMap) {
         [](const Ref<wire::MassUnitHall>& row) { return row->playerId == 40002; });
     ASSERT_TRUE(rally && rally->defInfo);
     const Ref<wire::SC_ViewMoveOne> city =
-        sandbox::WorldObjects::At(rally->defInfo->posx, rally->defInfo->posy);
+        sandbox::WorldObjects::At(Stage::Server(), rally->defInfo->posx, rally->defInfo->posy);
     ASSERT_TRUE(city);
     EXPECT_EQ(std::tuple(city->sceneType, city->name), std::tuple(11, rally->defInfo->name));
 }

@@ -74,7 +74,7 @@ struct ServerMarches : GameTest {
             for (int dx = -reach; dx <= reach; ++dx) {
                 for (int dy = -reach; dy <= reach; ++dy) {
                     const Ref<wire::SC_ViewMoveOne> object =
-                        sandbox::WorldObjects::At(120 + dx, 120 + dy);
+                        sandbox::WorldObjects::At(Stage::Server(), 120 + dx, 120 + dy);
                     if (object && object->sceneType == sceneType &&
                         !sandbox::WorldObjects::Slain(Session(), *object)) {
                         return object;
@@ -132,7 +132,7 @@ TEST_F(ServerMarches, AnAttackWalksOutFightsFiveSecondsAndWalksHome) {
     sandbox::GameServer& server = *Session().server;
     EXPECT_FALSE(
         sandbox::WorldObjects::Slain(*server.SessionOf(server.AccountOf("other")), *monster));
-    EXPECT_EQ(sandbox::WorldObjects::At(monster->x, monster->y), monster);
+    EXPECT_EQ(sandbox::WorldObjects::At(Stage::Server(), monster->x, monster->y), monster);
     Pilot::Wait(30);
     EXPECT_EQ(removed, 1);
 }

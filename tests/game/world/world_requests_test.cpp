@@ -26,7 +26,8 @@ TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
     const Ref<wire::SC_Search> found =
         Pilot::Await(WorldMapControl::Instance().SearchTarget(12001, 1, 0, 1));
     ASSERT_TRUE(found);
-    const Ref<wire::SC_ViewMoveOne> monster = sandbox::WorldObjects::At(found->x, found->y);
+    const Ref<wire::SC_ViewMoveOne> monster =
+        sandbox::WorldObjects::At(Stage::Server(), found->x, found->y);
     ASSERT_TRUE(monster);
     EXPECT_EQ(monster->sceneTypeSub, 12001);
     EXPECT_EQ(monster->level, 1);
@@ -37,7 +38,7 @@ TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
     const Ref<wire::SC_Search> spot =
         Pilot::Await(WorldMapControl::Instance().SearchTarget(13002, 0, 2, 0));
     ASSERT_TRUE(spot);
-    EXPECT_EQ(sandbox::WorldObjects::At(spot->x, spot->y)->modelId, 2);
+    EXPECT_EQ(sandbox::WorldObjects::At(Stage::Server(), spot->x, spot->y)->modelId, 2);
 }
 
 // The map's own objects are made as they are first looked for, each once: the one that a search
@@ -51,18 +52,19 @@ TEST_F(MapRequests, TheMapsObjectsAreTheSameHoweverTheyAreFirstFoundAndNoneStand
     ASSERT_GE(found->x, 0);
     // A monster's id is 700,000 and its block's: 100 times its x and its y, in blocks of 3 cells.
     const std::int64_t id = 700000 + found->x / 3 * 100 + found->y / 3;
-    const Ref<wire::SC_ViewMoveOne> byId = sandbox::WorldObjects::Find(id);
+    const Ref<wire::SC_ViewMoveOne> byId = sandbox::WorldObjects::Find(Stage::Server(), id);
     ASSERT_TRUE(byId);
     EXPECT_EQ(std::tuple(byId->x, byId->y, byId->sceneTypeSub, byId->level),
               std::tuple(found->x, found->y, 12003, 4));
     byId->monster->currHp = 1;
-    EXPECT_EQ(sandbox::WorldObjects::At(found->x, found->y), byId);
-    EXPECT_EQ(sandbox::WorldObjects::At(found->x, found->y)->monster->currHp, 1);
-    EXPECT_FALSE(sandbox::WorldObjects::Find(700000 + 169 * 100 + 170));
+    EXPECT_EQ(sandbox::WorldObjects::At(Stage::Server(), found->x, found->y), byId);
+    EXPECT_EQ(sandbox::WorldObjects::At(Stage::Server(), found->x, found->y)->monster->currHp, 1);
+    EXPECT_FALSE(sandbox::WorldObjects::Find(Stage::Server(), 700000 + 169 * 100 + 170));
 
     int cities = 0;
     for (const Ref<MapCityDefine>& row : TabtoyLoader::Config().MapCity) {
-        const Ref<wire::SC_ViewMoveOne> city = sandbox::WorldObjects::City(row->id);
+        const Ref<wire::SC_ViewMoveOne> city =
+            sandbox::WorldObjects::City(Stage::Server(), row->id);
         if (!city) {
             continue;
         }
@@ -71,7 +73,7 @@ TEST_F(MapRequests, TheMapsObjectsAreTheSameHoweverTheyAreFirstFoundAndNoneStand
         for (int dx = -2; dx < size + 2; ++dx) {
             for (int dy = -2; dy < size + 2; ++dy) {
                 const Ref<wire::SC_ViewMoveOne> there =
-                    sandbox::WorldObjects::At(city->x + dx, city->y + dy);
+                    sandbox::WorldObjects::At(Stage::Server(), city->x + dx, city->y + dy);
                 EXPECT_TRUE(!there || there == city)
                     << row->id << " at " << city->x + dx << "," << city->y + dy;
             }
@@ -87,7 +89,7 @@ WorldMapIndex EmptyPlaceNear(int x, int y) {
         bool empty = true;
         for (int dx = -2; dx <= 2; ++dx) {
             for (int dy = -2; dy <= 2; ++dy) {
-                empty = empty && !sandbox::WorldObjects::At(px + dx, y + dy) &&
+                empty = empty && !sandbox::WorldObjects::At(Stage::Server(), px + dx, y + dy) &&
                         !WorldTerrain::Blocks(WorldTerrain::At(px + dx, y + dy, PackedMapSeed));
             }
         }

@@ -31,7 +31,8 @@ struct Relics : GameTest {
         Ref<wire::SC_ViewMoveOne> ruins;
         for (int x = 112; x < 136 && !ruins; ++x) {
             for (int y = 104; y < 128 && !ruins; ++y) {
-                const Ref<wire::SC_ViewMoveOne> object = sandbox::WorldObjects::At(x, y);
+                const Ref<wire::SC_ViewMoveOne> object =
+                    sandbox::WorldObjects::At(Stage::Server(), x, y);
                 ruins = object && object->sceneType == 0 ? object : nullptr;
             }
         }
