@@ -22,6 +22,15 @@ R47_JOURNEY_COMMAND(restart) {
     LiveClient::Launch();
 }
 
+// `pace real` or `pace fast`.
+R47_JOURNEY_COMMAND(pace) {
+    const std::string pace = line.Word(0);
+    if (pace != "real" && pace != "fast") {
+        throw Error("the pace is real or fast");
+    }
+    LiveClient::TakeRealTime(pace == "real");
+}
+
 R47_JOURNEY_COMMAND(quits) { Pilot::WaitUntil(&Application::IsQuitting, "the client to quit"); }
 
 }  // namespace r47

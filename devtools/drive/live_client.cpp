@@ -16,18 +16,24 @@ namespace {
 struct Surroundings {
     LiveClient::Options options;
     Ref<sandbox::Servers> servers;
+    bool realTime = false;
 };
 
-// An outside server answers in its own time, which the manual clock must not outrun.
-void PaceFrame() { std::this_thread::sleep_for(std::chrono::duration<float>(Pilot::FrameSeconds)); }
+// An outside server answers in its own time, which the manual clock must not outrun; a run that
+// is to be drawn as a player's is takes real time as well.
+void PaceFrame() {
+    const Surroundings& surroundings = AppState<Surroundings>();
+    if (surroundings.realTime || !surroundings.options.gameServer.empty() ||
+        surroundings.options.sockets) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(Pilot::FrameSeconds));
+    }
+}
 
 void Install(const Surroundings& surroundings) {
     AppState<Surroundings>() = surroundings;
     Folders::SetData(surroundings.options.data);
     Stage::Attach(surroundings.servers->game);
-    if (!surroundings.options.gameServer.empty() || surroundings.options.sockets) {
-        Pilot::BeforeFrame().Add(PaceFrame);
-    }
+    Pilot::BeforeFrame().Add(PaceFrame);
 }
 
 }  // namespace
@@ -41,6 +47,8 @@ void LiveClient::SetUp(const Options& options) {
 }
 
 sandbox::Servers& LiveClient::Servers() { return *AppState<Surroundings>().servers; }
+
+void LiveClient::TakeRealTime(bool realTime) { AppState<Surroundings>().realTime = realTime; }
 
 Task<bool> LiveClient::Launch() {
     SettingOverrides settings = Servers().ClientSettings();

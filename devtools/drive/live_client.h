@@ -26,6 +26,11 @@ void SetUp(const Options& options);
 // Its game server is also Stage::Server().
 sandbox::Servers& Servers();
 
+// Whether each frame takes real time from now on, as with an outside server, so that a window
+// draws every one as a player's does; otherwise they come as fast as they are computed, and a
+// window draws only those that reach its time.
+void TakeRealTime(bool realTime);
+
 // Starts the client; the task is that of Client::Start.
 Task<bool> Launch();
 // Both of the above, and then the frames until the login has begun.
