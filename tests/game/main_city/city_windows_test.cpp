@@ -18,6 +18,7 @@
 #include "engine/widgets/slider.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground/formation_display.h"
+#include "game/city/building_kinds.h"
 #include "game/city/building_option.h"
 #include "game/city/city_space.h"
 #include "game/common/army/hospital_manager.h"
@@ -48,6 +49,7 @@
 #include "game/main_city/windows/res_add_buff_window.h"
 #include "game/main_city/windows/wall_def_window.h"
 #include "game/main_city/windows/wall_windows.h"
+#include "game/main_city/windows/warning_tower_window.h"
 #include "net/wire/army.h"
 #include "net/wire/player.h"
 #include "tests/support/game/game_test.h"
@@ -872,6 +874,47 @@ TEST_F(CityWindows, TheBottomButtonsKeepClearOfTheWorldsButton) {
         const Rect bar = Canvases::ScreenRect(city->DownUpdate);
         const Rect world = Canvases::ScreenRect(city->enterWroldBtn);
         EXPECT_GE(bar.x, world.x + world.width) << size.x;
+    }
+}
+
+// A march whose teams the watchtower has not made out shows one unknown team for each hero the
+// server counts, up to the five that an army's team can take: a count past it shows five, and no
+// count or a negative one shows none, only the tip.
+TEST_F(CityWindows, TheWatchtowerShowsAtMostFiveUnknownTeamsOfAMarch) {
+    const auto tower = View(110).As<CityBuildWarningTower>();
+    ASSERT_TRUE(tower);
+    tower->FunctionBtnClick_3();
+    Settle();
+    const Handle<WarningTowerWindow> window =
+        UIManager::Instance().FindWindow<WarningTowerWindow>();
+    ASSERT_TRUE(window);
+    const struct {
+        int heroNum;
+        int rows;
+    } cases[] = {{3, 3}, {5, 5}, {6, 5}, {std::numeric_limits<int>::max(), 5}, {0, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heroNum);
+        Push(wire::SC_WarningInfo{.warningInfo = Share(wire::WarningInfo{
+                                      .enemy = Share(wire::WarningPlayerInfo{.name = "Yuan Shu"}),
+                                      .heroNum = c.heroNum,
+                                      .id = 801})});
+        Settle();
+        Pilot::Tap("WarningTowerWindow/\"Enemy teams\"");
+        Settle();
+        if (c.rows == 0) {
+            EXPECT_FALSE(window->view->node()->ActiveSelf());
+            Pilot::Expect("~\"cannot make out the enemy\"");
+            continue;
+        }
+        ASSERT_TRUE(window->view->node()->ActiveSelf());
+        const List<Handle<WarningTowerEnemyInfoListItem>> rows =
+            window->view->node()->GetComponentsInChildren<WarningTowerEnemyInfoListItem>(
+                Search::Active);
+        ASSERT_EQ(rows.Count(), c.rows);
+        EXPECT_EQ(rows[0]->heroName->Text(), "???");
+        EXPECT_EQ(rows[0]->soldierCount->Text(), "???");
+        Pilot::Tap("WarningTowerWindow/enemyView/\"Back\"");
+        Settle();
     }
 }
 

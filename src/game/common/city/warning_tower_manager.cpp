@@ -2,6 +2,7 @@
 
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
+#include "base/numbers.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/time.h"
 #include "net/message_dispatcher.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr std::string_view WatchtowerWindow = "WarningTowerWindow";
 constexpr std::string_view Unrevealed = "???";
+// A warning names the attacking march by one player's army, and an army's team takes at most five
+// heroes: the unrevealed teams stop there, whatever count the server gives.
+constexpr int MostHeroesOfAMarch = 5;
 
 // The player is looking at the list of warnings.
 bool IsListOnScreen() {
@@ -127,7 +131,8 @@ void WarningTowerManager::AnalysisTeamDatas() {
     }
     const Ref<wire::WarningInfo>& info = warning->warningInfo;
     if (info->groupInfo.IsEmpty()) {
-        for (int i = 0; i < info->heroNum; ++i) {
+        const int heroes = Clamp(info->heroNum, 0, MostHeroesOfAMarch);
+        for (int i = 0; i < heroes; ++i) {
             teamDatas.Add(New<WarningTowerEnemyInfoTeamData>(0, New<wire::HeroInfoOne>(),
                                                              New<wire::GroupInfo>()));
         }
