@@ -499,10 +499,31 @@ void Remove(GameServer& server, const Ref<wire::SC_ViewMoveOne>& object) {
     World(server).RemovePlaced(object);
 }
 
+namespace {
+
+// Whether a client whose view rests on the centre draws the cell, at the map's own extent of 15
+// cells each way: it holds no object elsewhere, and logs an error for the removal of one there.
+// For the cell's row r = dx - dy and column c = dx + dy, its window has the rows -15 to 14, and in
+// each the columns from -14 to 14; in a row of odd r, from -13 to 15 where r is negative and from
+// -15 to 13 where it is positive.
+bool Drawn(Vector2Int centre, int x, int y) {
+    constexpr int Extent = 15;
+    const int r = (x - centre.x) - (y - centre.y);
+    const int c = (x - centre.x) + (y - centre.y);
+    if (r < -Extent || r >= Extent) {
+        return false;
+    }
+    const int shift = r % 2 == 0 ? 0 : (r < 0 ? 1 : -1);
+    const int k = (c - shift) / 2;
+    return k >= -Extent / 2 && k <= Extent / 2;
+}
+
+}  // namespace
+
 void PushRemoval(Session& session, const wire::SC_ViewMoveDel& removal) {
     const std::optional<Vector2Int>& centre = session.State<Watch>().centre;
     if (centre && std::abs(removal.x - centre->x) <= ViewReach &&
-        std::abs(removal.y - centre->y) <= ViewReach) {
+        std::abs(removal.y - centre->y) <= ViewReach && Drawn(*centre, removal.x, removal.y)) {
         session.Push(removal);
     }
 }

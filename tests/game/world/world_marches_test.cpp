@@ -137,25 +137,34 @@ TEST_F(ServerMarches, AnAttackWalksOutFightsFiveSecondsAndWalksHome) {
     EXPECT_EQ(removed, 1);
 }
 
-// A slain monster's removal goes to the lord only where his map looks: a map that he has left, or
-// one that looks elsewhere, was never shown the monster and holds nothing to remove. Sixteen cells
-// from the view's centre are in view, seventeen are not.
-TEST_F(ServerMarches, AKillIsRemovedOnlyFromAMapThatLooksAtIt) {
+// A slain monster's removal goes to the lord only where his map draws it: a map that he has left,
+// or one that looks elsewhere, was never shown the monster and holds nothing to remove. The map
+// draws the cells whose row dx - dy lies from -15 to 14 and whose column dx + dy lies within 14
+// (15 in an odd row, on the side of its shift), of the monster's offset from the view's centre.
+TEST_F(ServerMarches, AKillIsRemovedOnlyFromAMapThatDrawsIt) {
     struct Case {
         std::string_view view;
         wire::ViewMoveOper oper;
         int dx;
+        int dy;
         int removals;
     };
-    for (const Case& view : List<Case>{{"left the map", wire::ViewMoveOper::OperEnter, 0, 0},
-                                       {"17 cells off", wire::ViewMoveOper::OperMove, 17, 0},
-                                       {"16 cells off", wire::ViewMoveOper::OperMove, -16, 1}}) {
+    for (const Case& view :
+         List<Case>{{"left the map", wire::ViewMoveOper::OperEnter, 0, 0, 0},
+                    {"on the top row", wire::ViewMoveOper::OperMove, 7, -7, 1},
+                    {"above it", wire::ViewMoveOper::OperMove, 8, -7, 0},
+                    {"on the bottom row", wire::ViewMoveOper::OperMove, -8, 7, 1},
+                    {"below it", wire::ViewMoveOper::OperMove, -8, 8, 0},
+                    {"at the right end", wire::ViewMoveOper::OperMove, 7, 7, 1},
+                    {"past it", wire::ViewMoveOper::OperMove, 8, 8, 0},
+                    {"16 cells along x", wire::ViewMoveOper::OperMove, 16, 0, 0},
+                    {"17 cells off", wire::ViewMoveOper::OperMove, 17, 0, 0}}) {
         // A monster that this lord has not slain yet, each time.
         const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
         ASSERT_TRUE(monster) << view.view;
         sandbox::Team(Session(), 1)->armyInfo = {Share(wire::GroupInfo{
             .pos = 1, .heroId = 1003, .soldId = 101, .soldNum = Outnumbering(*monster)})};
-        Look(view.oper, monster->x + view.dx, monster->y);
+        Look(view.oper, monster->x - view.dx, monster->y - view.dy);
         gone = 0;
         Send(*monster, 1);
         Pilot::Wait(60);
