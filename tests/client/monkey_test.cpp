@@ -650,12 +650,19 @@ struct MonkeyTest : ClientTest {
     // reconnects it but the console's reconnection ("重连"), and the game's requests fail
     // meanwhile, which their callers log. Those are the command's answers; a developer who has
     // pressed it reconnects with the console, and so does the monkey as soon as it finds the lord
-    // offline.
+    // offline. A link that the client gave up itself, its tries to reconnect spent, shows the
+    // dialog of a lost connection instead: the way home answers that, with a new sign-in.
     static bool DisconnectedByTheConsole() {
-        return DebugConsole::IsInitialised() && !Application::IsQuitting() &&
-               !SceneDirector::Instance().IsInLoginScene() &&
-               SceneDirector::Instance().LordSignedIn() &&
-               ServerConnector::GameSvrConnector().serverState() == ServerState::Idle;
+        if (!DebugConsole::IsInitialised() || Application::IsQuitting() ||
+            SceneDirector::Instance().IsInLoginScene() ||
+            !SceneDirector::Instance().LordSignedIn() ||
+            ServerConnector::GameSvrConnector().serverState() != ServerState::Idle) {
+            return false;
+        }
+        const Handle<SimpleDialog> critical = GameController::Instance()
+                                                  ? GameController::Instance()->CriticalDialog
+                                                  : Handle<SimpleDialog>();
+        return !critical || !critical->node()->ActiveInHierarchy();
     }
 
     void UndoTheConsolesDisconnection() {
@@ -1472,6 +1479,34 @@ TEST_F(MonkeyConsoleTest, AnswersTheDialogOfALostConnectionBeforeItClosesTheCons
     EXPECT_TRUE(dialog.IsCompleted());
     EXPECT_TRUE(AtHome());
     Pilot::ExpectGone("\"Close the console\"");
+}
+
+// A link that the client gave up itself, after a fault, stands idle as the console's
+// disconnection leaves it, but under the dialog of a lost connection: the monkey leaves the
+// console's reconnection alone, which knows nothing of that link, and answers the dialog on its
+// way home (seed 17, step 70277 of a long run of a new guest).
+TEST_F(MonkeyConsoleTest, LeavesALinkThatTheClientGaveUpToTheDialogOfALostConnection) {
+    DebugConsole::ExecuteCommand("netclose");
+    Pilot::Step(2);
+    ASSERT_EQ(ServerConnector::GameSvrConnector().serverState(), ServerState::Idle);
+    const Task<> dialog =
+        GameController::Instance()->ShowCriticalTips("The connection to the server is lost.");
+    Pilot::Expect("OkButton");
+
+    try {
+        UndoTheConsolesDisconnection();
+    } catch (const PilotError& error) {
+        FAIL() << error.what();
+    }
+    EXPECT_EQ(ServerConnector::GameSvrConnector().serverState(), ServerState::Idle);
+    EXPECT_FALSE(dialog.IsCompleted());
+    try {
+        GoHome("with the dialog of a lost connection over an idle link");
+    } catch (const PilotError& error) {
+        FAIL() << error.what() << DescribeScreen();
+    }
+    EXPECT_TRUE(dialog.IsCompleted());
+    EXPECT_TRUE(AtHome());
 }
 
 // The console's disconnection leaves the game offline for good, and the handbook's button, whose
