@@ -4,7 +4,9 @@
 #include "config/tables/heroes.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/gl/gl_device.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/application.h"
 #include "engine/widgets/toggle.h"
 #include "game/army/drill_ground/drill_ground_items.h"
@@ -356,6 +358,31 @@ TEST_F(DrillGroundWindows, TheFrameAfterTheWindowClosesLetsGoOfThePicturesThatIt
     window->OnClick_CloseWindow();
     Pilot::Step();
     EXPECT_FALSE(HeldAfterAFrame(*ground));
+}
+
+// The window is see-through, and what it hides stops drawing as it opens: its field must stand
+// behind it in the very frame that shows it, and again in the frame that shows it once more after
+// another window had hidden it, or the screen is black there.
+TEST_F(DrillGroundWindows, TheFieldStandsBehindTheWindowInTheFrameThatShowsIt) {
+    const auto fieldShows = [] {
+        const Bitmap picture = Rendering::Capture();
+        // Above the grid, right of the panels, where only the field is.
+        const Rgba pixel = picture.At(picture.Width() * 78 / 100, picture.Height() * 28 / 100);
+        return pixel.r + pixel.g + pixel.b > 3 * 40;
+    };
+    ASSERT_FALSE(fieldShows());
+    const Handle<DrillGroundWindow> window = Open();
+    const Task<> setUp = window->InitDefaultIdle();
+    EXPECT_TRUE(fieldShows());
+    Pilot::Await(setUp);
+    EXPECT_TRUE(fieldShows());
+
+    ASSERT_TRUE(UIManager::Instance().OpenWindow<GeneralEdit>());
+    ASSERT_FALSE(window->node()->ActiveSelf());
+    EXPECT_FALSE(fieldShows());
+    UIManager::Instance().FinishWindow<GeneralEdit>();
+    ASSERT_TRUE(window->node()->ActiveSelf());
+    EXPECT_TRUE(fieldShows());
 }
 
 TEST_F(DrillGroundWindows, DeployPlacesIdleHeroesApartAndGivesThemTheStrongestSoldiers) {

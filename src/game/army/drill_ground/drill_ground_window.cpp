@@ -12,7 +12,6 @@
 #include "engine/math/random.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/wait.h"
 #include "engine/widgets/recycling_list.h"
 #include "game/army/drill_ground/drill_ground_items.h"
 #include "game/army/drill_ground/formation_display.h"
@@ -115,7 +114,6 @@ Task<> DrillGroundWindow::Init(Ref<DrillGroundData> data, TeamMode mode) {
     co_await InitHeros();
     _formation->InitEffect();
     co_await InitGenList();
-    co_await LoadFormationScene();
 }
 
 Task<> DrillGroundWindow::InitDefaultIdle() {
@@ -190,13 +188,6 @@ void DrillGroundWindow::InitDefaultAid(const List<Ref<ArmyFormation>>& teams) {
     aidWindow->InitTeam(teams);
     _formation->HideToggle();
     _onekeyParent->SetActive(false);
-    LoadAidScene();
-}
-
-Task<> DrillGroundWindow::LoadAidScene() {
-    ShowWaiting(true);
-    const ScopeExit hideWaiting([] { ShowWaiting(false); });
-    co_await LoadFormationScene();
 }
 
 Task<> DrillGroundWindow::InitHeros() {
@@ -319,7 +310,7 @@ void DrillGroundWindow::OnClick_OpenUnitEdit(const Ref<Hero>& data) {
             kind = row->type;
         }
     }
-    // Over the drill ground, which stays shown: hiding it would unload its scene.
+    // Over the drill ground, which stays in sight behind it.
     if (const Handle<GeneralEdit> editor = UIManager::Instance().OpenWindow<GeneralEdit>(PopUp)) {
         editor->Init(data, team);
         editor->SetTab(kind - 1);
@@ -567,16 +558,16 @@ Ref<Hero> DrillGroundWindow::GetHeroById(int id) const {
     return heroes.Find([id](const Ref<Hero>& hero) { return hero->Id() == id; });
 }
 
-Task<> DrillGroundWindow::LoadFormationScene() {
+// The window lets its field show through, and what it hides stops drawing as it opens: the field
+// stands in the frame that shows the window, or the screen would be black behind its panels until
+// a later one. Its bundle is a small one and stays open.
+void DrillGroundWindow::LoadFormationScene() {
     if (sceneLoaded) {
-        co_return;
+        return;
     }
     const std::string name = AC_Scenes::ToStringQuick(AC_Scenes::Items::buzhenBG4);
-    co_await AssetBundleManager::CacheAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
-    co_await Wait::NextFrame();
-    const Ref<SceneLoad> load =
-        Scenes::LoadAsync(name, AssetBundleManager::SceneContent(name), LoadSceneMode::Additive);
-    co_await load->done;
+    AssetBundleManager::CacheAssetBundle(AC_Scenes::Container()->GetBundleName(name));
+    Scenes::Load(name, AssetBundleManager::SceneContent(name), LoadSceneMode::Additive);
     sceneLoaded = true;
 }
 
@@ -611,6 +602,8 @@ void DrillGroundWindow::DoEnable() {
     // At once, not a frame later: the set-up that follows may block a busy team's ground, and a
     // late unblocking would undo that.
     SetArmyRay(true);
+    // Also when it comes back from hiding, which took its field away.
+    LoadFormationScene();
 }
 
 void DrillGroundWindow::DoDisable() {

@@ -59,7 +59,7 @@ public:
     bool CheckIsIdle();
     Ref<Hero> GetHeroById(int id) const;
     void Close() { FinishWindow(); }
-    Task<> LoadFormationScene();
+    void LoadFormationScene();
     void UnloadFormationScene();
     void SetArmyRay(bool on);
     MaterialPool& GetMaterialPool() override;
@@ -84,7 +84,6 @@ private:
     void OneKeyDissolve();
     void OneKeyDeploy();
     Task<> OneKeySupply();
-    Task<> LoadAidScene();
     void FillCell(const Handle<class DrillGroundListItem>& cell, int index);
 
     List<Ref<Hero>> heroes;
