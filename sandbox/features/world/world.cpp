@@ -24,8 +24,23 @@ using WorldTerrain::Land;
 constexpr std::uint32_t Seed = 47;
 // Cells of a block; each block has at most one thing of the map's own.
 constexpr int Block = 3;
-// How far around the looked-at cell the answer reaches.
-constexpr int ViewReach = 16;
+// The map's window reaches 15 cells each way from the cell that it looks at, whatever its zoom.
+constexpr int ViewReach = 15;
+
+// Whether the map that looks at the centre draws the cell: it keeps an object only on a cell that
+// it draws. For the cell's row r = dx - dy and column c = dx + dy, the window has the rows -15 to
+// 14, and in each the columns from -14 to 14; in a row of odd r, from -13 to 15 where r is negative
+// and from -15 to 13 where it is positive.
+bool InWindow(Vector2Int centre, int x, int y) {
+    const int r = (x - centre.x) - (y - centre.y);
+    const int c = (x - centre.x) + (y - centre.y);
+    if (r < -ViewReach || r >= ViewReach) {
+        return false;
+    }
+    const int shift = r % 2 == 0 ? 0 : (r < 0 ? 1 : -1);
+    const int k = (c - shift) / 2;
+    return k >= -ViewReach / 2 && k <= ViewReach / 2;
+}
 
 bool Free(int x, int y, int size) {
     for (int i = 0; i < size; ++i) {
@@ -394,14 +409,15 @@ void PushView(Session& session, int x, int y) {
     view.infos = World(*session.server)
                      .Around(x, y)
                      .Where([&](const Ref<wire::SC_ViewMoveOne>& object) {
-                         return !slain.Contains(object->id) && !BeneathACity(cities, *object);
+                         return InWindow({x, y}, object->x, object->y) &&
+                                !slain.Contains(object->id) && !BeneathACity(cities, *object);
                      })
                      .Select([&](const Ref<wire::SC_ViewMoveOne>& object) {
                          return AsSeenBy(session, object);
                      });
     // The lords of this server stand in their cities.
     for (const Ref<wire::SC_ViewMoveOne>& city : cities) {
-        if (std::abs(city->x - x) <= ViewReach && std::abs(city->y - y) <= ViewReach) {
+        if (InWindow({x, y}, city->x, city->y)) {
             view.infos.Add(city);
         }
     }
@@ -499,31 +515,9 @@ void Remove(GameServer& server, const Ref<wire::SC_ViewMoveOne>& object) {
     World(server).RemovePlaced(object);
 }
 
-namespace {
-
-// Whether a client whose view rests on the centre draws the cell, at the map's own extent of 15
-// cells each way: it holds no object elsewhere, and logs an error for the removal of one there.
-// For the cell's row r = dx - dy and column c = dx + dy, its window has the rows -15 to 14, and in
-// each the columns from -14 to 14; in a row of odd r, from -13 to 15 where r is negative and from
-// -15 to 13 where it is positive.
-bool Drawn(Vector2Int centre, int x, int y) {
-    constexpr int Extent = 15;
-    const int r = (x - centre.x) - (y - centre.y);
-    const int c = (x - centre.x) + (y - centre.y);
-    if (r < -Extent || r >= Extent) {
-        return false;
-    }
-    const int shift = r % 2 == 0 ? 0 : (r < 0 ? 1 : -1);
-    const int k = (c - shift) / 2;
-    return k >= -Extent / 2 && k <= Extent / 2;
-}
-
-}  // namespace
-
 void PushRemoval(Session& session, const wire::SC_ViewMoveDel& removal) {
     const std::optional<Vector2Int>& centre = session.State<Watch>().centre;
-    if (centre && std::abs(removal.x - centre->x) <= ViewReach &&
-        std::abs(removal.y - centre->y) <= ViewReach && Drawn(*centre, removal.x, removal.y)) {
+    if (centre && InWindow(*centre, removal.x, removal.y)) {
         session.Push(removal);
     }
 }

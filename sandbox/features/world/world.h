@@ -35,8 +35,9 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 void Place(GameServer& server, const Ref<wire::SC_ViewMoveOne>& object, int size = 1);
 // Takes a thing that Place set off the map.
 void Remove(GameServer& server, const Ref<wire::SC_ViewMoveOne>& object);
-// Tells the lord that the object at the removal's cell has gone, if his map looks there, as his
-// last view request asked: a client that was never shown the object holds nothing to remove.
+// Tells the lord that the object at the removal's cell has gone, if his map draws that cell from
+// where his last view request looked: the view's answer showed him only what the map draws there,
+// and a map holds nothing elsewhere.
 void PushRemoval(Session& session, const wire::SC_ViewMoveDel& removal);
 
 }  // namespace WorldObjects

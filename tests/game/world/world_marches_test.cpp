@@ -38,6 +38,11 @@ struct ServerMarches : GameTest {
                                     [this](const Ref<wire::SC_PushArmyDel>&) { ++removed; });
         events.onSC_ViewMoveDel.Add(Handle<Object>(owner),
                                     [this](const Ref<wire::SC_ViewMoveDel>&) { ++gone; });
+        events.onSC_ViewMove.Add(Handle<Object>(owner), [this](const Ref<wire::SC_ViewMove>& view) {
+            for (const Ref<wire::SC_ViewMoveOne>& object : view->infos) {
+                shown.Add(object->id);
+            }
+        });
         events.onSC_CheckGatherInfo.Add(
             Handle<Object>(owner),
             [this](const Ref<wire::SC_CheckGatherInfo>& info) { gatherings.Add(info); });
@@ -113,6 +118,8 @@ struct ServerMarches : GameTest {
     List<Ref<wire::SC_CheckPlayerInfo>> cards;
     int removed = 0;
     int gone = 0;
+    // The objects that the views' answers showed.
+    List<std::int64_t> shown;
 };
 
 TEST_F(ServerMarches, AnAttackWalksOutFightsFiveSecondsAndWalksHome) {
@@ -137,11 +144,14 @@ TEST_F(ServerMarches, AnAttackWalksOutFightsFiveSecondsAndWalksHome) {
     EXPECT_EQ(removed, 1);
 }
 
-// A slain monster's removal goes to the lord only where his map draws it: a map that he has left,
-// or one that looks elsewhere, was never shown the monster and holds nothing to remove. The map
-// draws the cells whose row dx - dy lies from -15 to 14 and whose column dx + dy lies within 14
-// (15 in an odd row, on the side of its shift), of the monster's offset from the view's centre.
-TEST_F(ServerMarches, AKillIsRemovedOnlyFromAMapThatDrawsIt) {
+// The view shows a monster only where the map draws it, and its removal goes to each map that was
+// shown it, and only there: a map that the lord has left, or one that looks elsewhere, holds
+// nothing to remove, and a map that moves on before the answer comes keeps what it shows on the
+// cells that it draws by then, so an answer that reached further would leave a slain monster
+// standing there. The map draws the cells whose row dx - dy lies from -15 to 14 and whose column
+// dx + dy lies within 14 (15 in an odd row, on the side of its shift), of the monster's offset from
+// the view's centre.
+TEST_F(ServerMarches, AKillIsRemovedFromEachMapThatWasShownItAndOnlyFromOneThatDrawsIt) {
     struct Case {
         std::string_view view;
         wire::ViewMoveOper oper;
@@ -157,14 +167,18 @@ TEST_F(ServerMarches, AKillIsRemovedOnlyFromAMapThatDrawsIt) {
                     {"below it", wire::ViewMoveOper::OperMove, -8, 8, 0},
                     {"at the right end", wire::ViewMoveOper::OperMove, 7, 7, 1},
                     {"past it", wire::ViewMoveOper::OperMove, 8, 8, 0},
+                    {"15 cells along x", wire::ViewMoveOper::OperMove, 15, 0, 0},
                     {"16 cells along x", wire::ViewMoveOper::OperMove, 16, 0, 0},
+                    {"16 cells along y", wire::ViewMoveOper::OperMove, 0, -16, 0},
                     {"17 cells off", wire::ViewMoveOper::OperMove, 17, 0, 0}}) {
         // A monster that this lord has not slain yet, each time.
         const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
         ASSERT_TRUE(monster) << view.view;
         sandbox::Team(Session(), 1)->armyInfo = {Share(wire::GroupInfo{
             .pos = 1, .heroId = 1003, .soldId = 101, .soldNum = Outnumbering(*monster)})};
+        shown.Clear();
         Look(view.oper, monster->x - view.dx, monster->y - view.dy);
+        EXPECT_EQ(shown.Contains(monster->id) ? 1 : 0, view.removals) << view.view;
         gone = 0;
         Send(*monster, 1);
         Pilot::Wait(60);
