@@ -34,6 +34,12 @@ constexpr std::pair<int, int> Roads[] = {{1, 2}, {1, 4}, {2, 3}, {2, 4},  {2, 5}
                                          {3, 6}, {4, 5}, {4, 8}, {5, 6},  {5, 7}, {5, 8},
                                          {6, 7}, {7, 9}, {8, 9}, {8, 10}, {9, 10}};
 
+// The lands' names, as content/invasion/texts.tsv has those of their rows: a record names the land.
+const Dict<int, std::string> LandNames = {
+    {1, "Landing Beach"}, {2, "Fishing Village"},    {3, "Pine Wood"},    {4, "Old Harbour"},
+    {5, "Watchtower"},    {6, "Salt Marsh Village"}, {7, "Bamboo Grove"}, {8, "Raiders' Harbour"},
+    {9, "Signal Fort"},   {10, "Raiders' Camp"}};
+
 struct Raid {
     explicit Raid(const Account& account)
         : firstStage(account.userId.size() == 9 && account.userId.starts_with("invasion") &&
@@ -115,7 +121,7 @@ void PushPanel(Session& session) {
         panel.stageRQ = Share(
             wire::StageDataRQ{.loopTime = now + 600 * 1000,
                               .currLoop = 2,
-                              .papers = {Paper(223104, now - 1200 * 1000, {"1", "Pine Wood"})}});
+                              .papers = {Paper(223104, now - 1200 * 1000, {"1", LandNames[3]})}});
     } else {
         panel.stageFG = Share(wire::StageDataFG{.action = raid.action, .actionMax = 10});
     }
@@ -213,8 +219,8 @@ R47_SANDBOX_ANSWER(CS_WKFGMove) {
         }
     }
     session.Push(wire::SC_WKFGRecord{.id = 223122, .time = now});
-    session.Push(
-        wire::SC_WKFGRecord{.id = 223123, .time = now, .parm = {std::to_string(request.landId)}});
+    session.Push(wire::SC_WKFGRecord{
+        .id = 223123, .time = now, .parm = {LandNames.GetOr(request.landId, "the coast")}});
     session.Push(wire::SC_WKFGStopTime{.time = now + 8000});
     // The action spent.
     session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
