@@ -169,7 +169,23 @@ R47_SANDBOX_ANSWER(CS_HaremBeauty) { session.Push(Beauties(session)); }
 R47_SANDBOX_ANSWER(CS_HaremHouse) { session.Push(Houses(session, request.playerId)); }
 
 R47_SANDBOX_ANSWER(CS_HaremIds) {
-    // Another lord's beauties: one in a house and another.
+    // A lord who plays on this server has the beauties of his own harem: a new one none.
+    for (const Ref<Account>& account : session.server->Accounts()) {
+        if ((account->hasRole || account == session.account) &&
+            account->State<Lord>().profile.id == request.playerId) {
+            const Harem& harem = account->State<Harem>();
+            wire::SC_HaremIds ids;
+            for (const Ref<wire::HaremKV>& house : harem.houses) {
+                if (house->vue >= 1) {
+                    ids.houseIds.Add(house->vue);
+                }
+            }
+            ids.ids = harem.beauties.Select([](const auto& beauty) { return beauty->modelId; });
+            session.Push(ids);
+            return;
+        }
+    }
+    // One of the sample's other lords: one beauty in a house and another.
     session.Push(wire::SC_HaremIds{.houseIds = {109}, .ids = {106, 109}});
 }
 

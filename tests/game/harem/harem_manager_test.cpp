@@ -12,6 +12,7 @@
 #include "game/tutorial/dialog_manager.h"
 #include "game/tutorial/windows/dialog_window.h"
 #include "net/wire/items.h"
+#include "sandbox/features/player/player.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/game/game_test.h"
 #include "tests/support/game/scene_pictures.h"
@@ -168,6 +169,21 @@ TEST_F(HaremJumps, AnotherLordsCardShowsHisHousedBeautyInHerDialogue) {
     Pilot::Expect("DialogWindow/~\"Zhuge Guo\"");
     ASSERT_EQ(Sent<wire::CS_HaremIds>().Count(), 1);
     EXPECT_EQ(Sent<wire::CS_HaremIds>()[0]->playerId, Host);
+}
+
+// The card of a lord who plays on this server shows a beauty of his own harem: his first housed
+// one for the sample lord, and none for a new lord, who has no beauty.
+TEST_F(HaremJumps, ACardOfALordOfThisServerShowsHisOwnHousedBeautyAndANewLordsNone) {
+    const Ref<sandbox::Account> guest = Session().server->AccountOf("a new lord of this server");
+    guest->hasRole = true;
+    Jumps::Open("ShowPlayersBeauty",
+                {.texts = {std::to_string(guest->State<sandbox::Lord>().profile.id)}});
+    Pilot::Step(3);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<DialogWindow>());
+
+    Jumps::Open("ShowPlayersBeauty", {.texts = {std::to_string(Lord)}});
+    Pilot::Expect("DialogWindow/~\"Diaochan\"");
+    EXPECT_EQ(Sent<wire::CS_HaremIds>().Count(), 2);
 }
 
 // A beauty questioned or met speaks her line under her own name, and the line goes at the end of
