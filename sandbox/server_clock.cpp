@@ -33,6 +33,9 @@ Ref<Scheduled> ServerClock::After(double seconds, Action<> action) {
 }
 
 void ServerClock::RunDue() {
+    if (held_) {
+        return;
+    }
     const std::int64_t now = Time::UnixMilliseconds();
     while (!pending_.IsEmpty() && pending_[0]->due <= now) {
         const Ref<Scheduled> next = pending_.RemoveFirst();

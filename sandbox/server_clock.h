@@ -45,6 +45,10 @@ public:
     // logged, and the others still run.
     void RunDue();
 
+    // While it is held, RunDue runs nothing; what has fallen due meanwhile runs at the first call
+    // after, by its own times.
+    void Hold(bool held) { held_ = held; }
+
     // In milliseconds; none when nothing is pending.
     std::optional<std::int64_t> NextDue() const;
 
@@ -53,6 +57,7 @@ public:
 private:
     List<Ref<Scheduled>> pending_;
     std::optional<std::int64_t> running_;
+    bool held_ = false;
 };
 
 }  // namespace r47::sandbox

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "base/scope_exit.h"
 #include "client/client.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/drive/stage.h"
@@ -55,7 +56,14 @@ Task<bool> LiveClient::Launch() {
     for (const auto& [path, value] : AppState<Surroundings>().options.settings) {
         settings.Set(path, value);
     }
-    return Client::Start(settings);
+    // The sandbox in this process answers from the client's own tables, which a start-up reads
+    // only once its update has installed the patches. Read sooner, by a march or a timer of the
+    // sandbox that falls due meanwhile, they would be opened from the built-in bundles and kept
+    // for the whole run; so its clock waits for the start.
+    const Ref<sandbox::Servers> servers = AppState<Surroundings>().servers;
+    servers->game->clock.Hold(true);
+    const ScopeExit release([servers] { servers->game->clock.Hold(false); });
+    co_return co_await Client::Start(settings);
 }
 
 void LiveClient::Start(const Options& options) {

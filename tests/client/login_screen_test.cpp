@@ -1,8 +1,10 @@
 // The screens of the sign-in, over the title picture.
 #include "app/language_manager.h"
 #include "app/scene_director.h"
+#include "config/tabtoy_loader.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/application.h"
+#include "engine/scene/time.h"
 #include "game/common/facts.h"
 #include "game/common/player/game_setting_manager.h"
 #include "game/common/player/player_manager.h"
@@ -106,6 +108,28 @@ TEST_F(LoginScreen, ASignInOverASessionThatNoSignOutEndedStartsFromEmptyManagers
     EnterCity();
     Pilot::Expect("WarMapWindow");
     EXPECT_TRUE(facts::warBoardNeedsReconnect());
+}
+
+// The sandbox in the client's process answers from the client's own tables. A timer of it that
+// falls due while the client starts again, as the three-camp war's marches of other lords do,
+// waits until the start-up has read them through its update: read sooner, they came from the
+// built-in bundles, and the start warned of the tables' bundle opened before the update. It still
+// runs at its own time.
+TEST_F(LoginScreen, ASandboxTimerDueWhileTheClientStartsAgainWaitsForItsTables) {
+    LiveClient::Stop();
+    sandbox::ServerClock& clock = LiveClient::Servers().game->clock;
+    const std::int64_t due = Time::UnixMilliseconds();
+    std::optional<std::int64_t> ranAt;
+    clock.At(due, Unowned([&] {
+                 EXPECT_TRUE(TabtoyLoader::GlobalConfig());
+                 ranAt = clock.NowMilliseconds();
+             }));
+    ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
+    EXPECT_FALSE(ranAt);
+    Pilot::Step();
+    EXPECT_EQ(ranAt, due);
+    EXPECT_FALSE(TestLog::Has(LogLevel::Error, "不应该在此时被加载"));
+    Pilot::Expect("LoginWindow/loginBtn");
 }
 
 // What a player meets before he is in the game reads in the language that he chose. Each case
