@@ -293,8 +293,9 @@ TEST_F(ScenarioMaps, AViewBroughtToAnyCityShowsItItsFlagAndItsEventClearOfTheWin
 
 // The view that a scenario opens on, at the city where the lord's armies stand, shows each city
 // that a road leads to from there clear of the window over the map, on a wide screen and on a
-// squarer one: the first target is never under the scenario's own panels.
-TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityClearOfTheWindow) {
+// squarer one, and the head and hint of an event there, which come when the lord's army does:
+// the first target is never under the scenario's own panels.
+TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityAndTheirEventsClearOfTheWindow) {
     Enter<ScenarioBattleManager>();
     for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
         Screen::SetSize(size);
@@ -327,9 +328,11 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityClearOfTheWin
                     continue;
                 }
                 ++neighbours;
+                city->eventObj->SetActive(true);
+                Pilot::Step();
                 for (const Handle<Node>& part :
-                     {city->cityIcon->node(), city->flagAnimation->node(),
-                      city->cityName->node()}) {
+                     {city->cityIcon->node(), city->flagAnimation->node(), city->cityName->node(),
+                      city->eventObj, city->eventHintAnimation->node()}) {
                     const Rect placed = Canvases::ScreenRect(part);
                     for (const Rect& panel : covered) {
                         EXPECT_TRUE(placed.Intersection(panel).IsEmpty())
@@ -337,6 +340,7 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityClearOfTheWin
                             << " under the window";
                     }
                 }
+                city->eventObj->SetActive(false);
             }
             EXPECT_GT(neighbours, 0) << where;
             hud->FinishWindow();
