@@ -8,6 +8,7 @@
 #include "config/tabtoy_loader.h"
 #include "net/wire/common.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/heroes/heroes.h"
 #include "sandbox/game_server.h"
 
 namespace r47::sandbox {
@@ -78,9 +79,10 @@ Message WholeState(const RunningScenario& running) {
 }
 
 // The map at its start: the lord holds the city where his armies stand, each force of the map's
-// table the city where it was born, and the rest stand empty.
-RunningScenario Begin(const PlotFightDefine& row,
-                      const List<Ref<wire::PlotFightHeroInfo>>& heroes) {
+// table the city where it was born, and the rest stand empty. Each of his armies is led by one of
+// his heroes, at the hero's own level.
+RunningScenario Begin(const PlotFightDefine& row, const List<Ref<wire::PlotFightHeroInfo>>& heroes,
+                      const Heroes& owned) {
     RunningScenario running{.plotId = row.plotId, .level = row.level};
     for (const int id : ParseExcelStringTool::ToIntList(row.city)) {
         const Ref<PlotFightCityDefine> city = TabtoyLoader::Config().PlotFightCity.Find(
@@ -119,17 +121,19 @@ RunningScenario Begin(const PlotFightDefine& row,
     }
     for (int index = 1; index <= heroes.Count(); ++index) {
         const Ref<wire::PlotFightHeroInfo>& hero = heroes[index - 1];
-        running.armies.Add({LordNpcId, index},
-                           Share(wire::PlotFightArmyInfo{
-                               .heroInfo = Share(wire::PlotFightHeroInfo{
-                                   .heroId = hero->heroId, .soldId = hero->soldId, .level = 1}),
-                               .soldNum = ArmySoldiers,
-                               .npcId = LordNpcId,
-                               .group = LordGroup,
-                               .cityId = row.bornCity,
-                               .armyIndex = index,
-                               .soldNumMax = ArmySoldiers,
-                           }));
+        const Ref<wire::HeroInfoOne> his = owned.Find(hero->heroId);
+        running.armies.Add(
+            {LordNpcId, index},
+            Share(wire::PlotFightArmyInfo{
+                .heroInfo = Share(wire::PlotFightHeroInfo{
+                    .heroId = hero->heroId, .soldId = hero->soldId, .level = his ? his->level : 1}),
+                .soldNum = ArmySoldiers,
+                .npcId = LordNpcId,
+                .group = LordGroup,
+                .cityId = row.bornCity,
+                .armyIndex = index,
+                .soldNumMax = ArmySoldiers,
+            }));
     }
     return running;
 }
@@ -281,7 +285,7 @@ R47_SANDBOX_ANSWER(CS_PlotFightStart) {
         session.ReplyState(Refused);
         return;
     }
-    scenarios.running = Begin(*row, request.hero);
+    scenarios.running = Begin(*row, request.hero, session.State<Heroes>());
     session.Push(WholeState<wire::SC_PlotFightStart>(*scenarios.running));
 }
 
