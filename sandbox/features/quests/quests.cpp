@@ -22,6 +22,7 @@ using namespace TabtoyLoaderExtension;
 constexpr int Unfinished = static_cast<int>(wire::QuestsState::Unfinished);
 constexpr int Finished = static_cast<int>(wire::QuestsState::Finished);
 constexpr int Delivered = static_cast<int>(wire::QuestsState::Delivered);
+constexpr int MainType = 1;
 constexpr int RandomType = 3;
 // The gold that a refresh costs once the free ones are used.
 constexpr int RefreshGold = 20;
@@ -154,6 +155,11 @@ wire::SC_QuestsList Recount(Session& session) {
     return changed;
 }
 
+bool IsMain(int questId) {
+    const Ref<QuestsDefine> row = ToQuestsDefine.Find(questId);
+    return row && row->type == MainType;
+}
+
 int RewardOf(const Quest& quest) {
     const Ref<QuestsDefine> row = ToQuestsDefine.Find(quest.id);
     if (!row) {
@@ -182,7 +188,13 @@ R47_SANDBOX_ON_ENTER(80) {
     session.Push(quests.List_());
     session.Push(quests.Daily());
     session.Push(quests.Random());
-    session.Push(wire::SC_QuestMainFinish{});
+    wire::SC_QuestMainFinish finished;
+    for (const auto& [id, quest] : quests.held) {
+        if (quest.state == Delivered && IsMain(id)) {
+            finished.mainIds.Add(id);
+        }
+    }
+    session.Push(finished);
     PushChapter(session);
 }
 
@@ -218,6 +230,10 @@ R47_SANDBOX_ANSWER(CS_QuestsAward) {
                 row && row->type == RandomType) {
                 ++quests.finishedRandom;
                 session.Push(quests.Random());
+            }
+            // The main quests done are told, for the tutorial's conditions.
+            if (IsMain(id)) {
+                session.Push(wire::SC_QuestMainFinishOne{.mainId = id});
             }
         }
         session.Push(quest->Record());

@@ -104,6 +104,17 @@ TEST_F(QuestsWindows, AClaimTappedTwiceIsSentOnce) {
     EXPECT_EQ(Manager<QuestsManager>().GetQuestsById(61001)->state, QuestsState::Delivered);
 }
 
+// A main quest claimed is told as done, for the tutorial's conditions; a daily one is not.
+TEST_F(QuestsWindows, AClaimedMainQuestIsToldAsDoneAndADailyOneIsNot) {
+    ASSERT_FALSE(Manager<QuestsManager>().finishQuests.Contains(61001));
+    for (const int id : {61001, 62002}) {
+        [[maybe_unused]] const Task<bool> claim = Manager<QuestsManager>().QuestsAward(id);
+        Pilot::Wait(1);
+        EXPECT_EQ(Manager<QuestsManager>().GetQuestsById(id)->state, QuestsState::Delivered) << id;
+    }
+    EXPECT_EQ(Manager<QuestsManager>().finishQuests, List<int>{61001});
+}
+
 TEST_F(QuestsWindows, AChestOrARefreshTappedTwiceIsSentOnce) {
     ShowTab(1);
     window->score = 40;
