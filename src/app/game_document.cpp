@@ -16,7 +16,12 @@ Document& TheDocument() { return AppState<Document>(); }
 
 void Attempt(const std::string& name, BaseManager& manager, std::string_view stepName,
              void (BaseManager::*step)()) {
-    Guard(Format("{0}在{1}方法内报错，报错详见", name, stepName), [&] { (manager.*step)(); });
+    try {
+        (manager.*step)();
+    } catch (...) {
+        Log::Error("{0}在{1}方法内报错，报错详见: {2}", name, stepName,
+                   Describe(std::current_exception()));
+    }
 }
 
 void TearDown(Document& document) {

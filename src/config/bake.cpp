@@ -77,28 +77,29 @@ int AmountOf(const List<ParseExcelStringTool::Paras>& items, ItemResType resourc
     throw KeyError(Format("the card gives no {0}", resource));
 }
 
-// A bad text is only logged, and leaves the amounts that it does not reach as they were.
-void ReadCard(DailyAmounts& card, const std::string& text, ItemResType coin,
-              std::string_view complaint) {
-    const bool read = Guard("reading a card", [&] {
+// Gives whether the text could be read: a bad one leaves the amounts that it does not reach as they
+// were, for the caller to log.
+bool ReadCard(DailyAmounts& card, const std::string& text, ItemResType coin) {
+    return Guard("reading a card", [&] {
         const auto items = ParseExcelStringTool::ParseItemStrToListParas(text);
         card.gold = AmountOf(items, ItemResType::Gold);
         card.coin = AmountOf(items, coin);
     });
-    if (!read) {
-        Log::Error("{0}{1}", complaint, text);
-    }
 }
 
 void ReadCards(BakedTables& baked, const GlobalConfigDefine& constants) {
-    ReadCard(baked.lowMonthCard, constants.everyMonthCradLower, ItemResType::Copper,
-             "解析初级月卡信息报错:");
-    ReadCard(baked.advanceMonthCard, constants.everyMonthCradHigh, ItemResType::Copper,
-             "解析高级月卡信息报错:");
-    ReadCard(baked.lowWeekCard, constants.everyWeekCradLower, ItemResType::Food,
-             "解析初级周卡信息报错:");
-    ReadCard(baked.advanceWeekCard, constants.everyWeekCradHigh, ItemResType::Food,
-             "解析高级周卡信息报错:");
+    if (!ReadCard(baked.lowMonthCard, constants.everyMonthCradLower, ItemResType::Copper)) {
+        Log::Error("解析初级月卡信息报错:{0}", constants.everyMonthCradLower);
+    }
+    if (!ReadCard(baked.advanceMonthCard, constants.everyMonthCradHigh, ItemResType::Copper)) {
+        Log::Error("解析高级月卡信息报错:{0}", constants.everyMonthCradHigh);
+    }
+    if (!ReadCard(baked.lowWeekCard, constants.everyWeekCradLower, ItemResType::Food)) {
+        Log::Error("解析初级周卡信息报错:{0}", constants.everyWeekCradLower);
+    }
+    if (!ReadCard(baked.advanceWeekCard, constants.everyWeekCradHigh, ItemResType::Food)) {
+        Log::Error("解析高级周卡信息报错:{0}", constants.everyWeekCradHigh);
+    }
 }
 
 }  // namespace

@@ -24,15 +24,6 @@ struct SkillLevels {
     Dict<int, Dict<int, Ref<SkillConifgDefine>>> byGroup;
 };
 
-template <class Row>
-Ref<Row> FindOrComplain(const RowLookup<Row, int>& lookup, int key, std::string_view complaint) {
-    const Ref<Row> row = lookup.Find(key);
-    if (!row) {
-        Log::Error(complaint, key);
-    }
-    return row;
-}
-
 }  // namespace
 
 Ref<PropertyDefine> ToPropertyDefine(int id) { return PropertyById(id); }
@@ -61,24 +52,43 @@ Ref<SkillConifgDefine> GetSkillDefineByGroupIdAndLv(int groupId, int lv) {
 }
 
 Ref<ItemQuatityDefine> ToItemQuatityDefine(int itemQuatity) {
-    return FindOrComplain(QualityByLevel, itemQuatity, "找不到品质为{0}图标的背景图片");
+    const Ref<ItemQuatityDefine> row = QualityByLevel.Find(itemQuatity);
+    if (!row) {
+        Log::Error("找不到品质为{0}图标的背景图片", itemQuatity);
+    }
+    return row;
 }
 
 Ref<EquipGemDefine> ToEquipGemDefine(int grade) {
-    return FindOrComplain(EquipGemByQuality, grade,
-                          "equipGm table is not correct ,can not find the line where grade =={0}");
+    const Ref<EquipGemDefine> row = EquipGemByQuality.Find(grade);
+    if (!row) {
+        Log::Error("equipGm table is not correct ,can not find the line where grade =={0}", grade);
+    }
+    return row;
 }
 
 Ref<ItemMakeDefine> ToItemMakeDefine(int itemMakeDefineId) {
-    return FindOrComplain(ItemMakeById, itemMakeDefineId, "找不到索引为{0}的打造装备");
+    const Ref<ItemMakeDefine> row = ItemMakeById.Find(itemMakeDefineId);
+    if (!row) {
+        Log::Error("找不到索引为{0}的打造装备", itemMakeDefineId);
+    }
+    return row;
 }
 
 Ref<BuildingCellDefine> ToCellDefine(int level) {
-    return FindOrComplain(CellByLevel, level, "BuildingCell中找不到level为{0}的数据");
+    const Ref<BuildingCellDefine> row = CellByLevel.Find(level);
+    if (!row) {
+        Log::Error("BuildingCell中找不到level为{0}的数据", level);
+    }
+    return row;
 }
 
 bool IsItemExsists(int id) {
-    return FindOrComplain(ToItemDefine, id, "道具id：{0}不存在！") != nullptr;
+    if (!ToItemDefine.Find(id)) {
+        Log::Error("道具id：{0}不存在！", id);
+        return false;
+    }
+    return true;
 }
 
 Ref<PlotFightTimeDefine> ToPlotFightTimeDefine(int id) { return PlotFightTimeById.Find(id); }

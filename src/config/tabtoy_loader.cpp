@@ -7,12 +7,14 @@
 namespace r47::TabtoyLoader {
 namespace {
 
-constexpr std::string_view NoProviderText = "configNameList 尚未初始化";
 // clang-format off
-constexpr std::string_view MissingFileText =
-    "TabtoyLoader 解析配置表数据失败，有可能是配置的数据文件找不到,请刷新资源池的代码,菜单栏 AssetContainer/AssetItemMaker/All";
-constexpr std::string_view MismatchText =
-    "TabtoyLoader 解析配置表数据失败，有可能是数据文件和包装类不匹配，请更新SVN，然后在菜单栏Tools，选择'KtDataconvert-Update'刷新 ";
+void LogMissingFile() {
+    Log::Error("TabtoyLoader 解析配置表数据失败，有可能是配置的数据文件找不到,请刷新资源池的代码,菜单栏 AssetContainer/AssetItemMaker/All");
+}
+
+void LogMismatch() {
+    Log::Error("TabtoyLoader 解析配置表数据失败，有可能是数据文件和包装类不匹配，请更新SVN，然后在菜单栏Tools，选择'KtDataconvert-Update'刷新 ");
+}
 // clang-format on
 
 struct Loader {
@@ -22,7 +24,7 @@ struct Loader {
 
 TableBytes ReadFiles(const Loader& loader) {
     if (!loader.bytesDicFunc) {
-        Log::Error(NoProviderText);
+        Log::Error("configNameList 尚未初始化");
         throw NullError("nothing provides the table files");
     }
     return loader.bytesDicFunc();
@@ -32,10 +34,10 @@ Ref<ConfigFacade> Parse(const TableBytes& files) {
     try {
         return New<ConfigFacade>(files);
     } catch (const KeyError&) {
-        Log::Error(MissingFileText);
+        LogMissingFile();
         throw;
     } catch (...) {
-        Log::Error(MismatchText);
+        LogMismatch();
         throw;
     }
 }
@@ -60,7 +62,7 @@ void Load() {
     try {
         files = ReadFiles(loader);
     } catch (...) {
-        Log::Error(MismatchText);
+        LogMismatch();
         throw;
     }
     loader.config = Parse(files);

@@ -525,7 +525,7 @@ Task<bool> DrillGroundManager::Send_SaveFormationConfig(Ref<ArmyFormation> army)
         co_return false;
     }
     if (reply->state != UIUtils::OperSuccess) {
-        Log::Info("<color=#ff6666>错误阵型数据</color> " + GroupsText(groups));
+        Log::Info("<color=#ff6666>错误阵型数据</color> {0}", GroupsText(groups));
         co_return false;
     }
     UIUtils::SimpleTips(LanguageManager::ToLanguage(

@@ -40,7 +40,11 @@ constexpr std::string_view PassThrough = "bgClick";
 // --- the beauty's model ---
 
 List<std::string> HaremBeautyCharacter::getAnimationNameList() {
-    return {"比心", "飞吻", "生气", "悲伤", "转圈", "行礼", "待机"};
+    List<std::string> names;
+    for (const std::string_view clip : HaremBeautyClips) {
+        names.Add(std::string(clip));
+    }
+    return names;
 }
 
 Handle<Animator> HaremBeautyCharacter::Graph() {
@@ -54,7 +58,7 @@ void HaremBeautyCharacter::Start() {
     const Handle<Animator> graph = Graph();
     for (const std::string& name : getAnimationNameList()) {
         if (!graph || !graph->FindClip(name)) {
-            Log::Error("注意,这个美妞[" + node()->name + "]缺少[" + name + "]动作!");
+            Log::Error("注意,这个美妞[{0}]缺少[{1}]动作!", node()->name, name);
         }
     }
     PlayAnimationByEnum(HaremBeautyAnimation::待机);
@@ -64,8 +68,7 @@ float HaremBeautyCharacter::PlayAnimationByName(std::string_view aniName) {
     const Handle<Animator> graph = Graph();
     const Ref<AnimationClip> clip = graph ? graph->FindClip(aniName) : nullptr;
     if (!clip) {
-        Log::Error("在这个美妞[" + node()->name + "]上找不到[" + std::string(aniName) +
-                   "]动画,故无法播放]");
+        Log::Error("在这个美妞[{0}]上找不到[{1}]动画,故无法播放]", node()->name, aniName);
         return 0;
     }
     thisAniMation = std::string(aniName);
@@ -74,7 +77,7 @@ float HaremBeautyCharacter::PlayAnimationByName(std::string_view aniName) {
 }
 
 float HaremBeautyCharacter::PlayAnimationByEnum(HaremBeautyAnimation haremBeautyAnimation) {
-    return PlayAnimationByName(getAnimationNameList()[static_cast<int>(haremBeautyAnimation)]);
+    return PlayAnimationByName(ClipOf(haremBeautyAnimation));
 }
 
 // --- the scene ---
@@ -191,7 +194,7 @@ Task<> HaremSceneBind::UpdateShowBeautyMod() {
         EngineUtils::SetLayerRecursively(model, beautyPos->Layer());
         OnModelLoaded.Invoke();
     } else {
-        Log::Error("找不到模型" + row->model);
+        Log::Error("找不到模型{0}", row->model);
     }
     isShowingMod = false;
     ShowedId = loading;

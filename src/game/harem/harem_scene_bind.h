@@ -3,6 +3,8 @@
 // plays her gestures by name, and the attribute figures that count to a new value.
 #pragma once
 
+#include <array>
+
 #include "config/tables/common.h"
 #include "core/bindable_property.h"
 #include "engine/scene/node.h"
@@ -15,6 +17,14 @@ class Label;
 
 // Each value's name is also the name of the clip that plays it.
 enum class HaremBeautyAnimation { 比心, 飞吻, 生气, 悲伤, 转圈, 行礼, 待机 };
+
+// The clips of HaremBeautyAnimation in its order, named as every beauty's model names them.
+inline constexpr std::array<std::string_view, 7> HaremBeautyClips = {"比心", "飞吻", "生气", "悲伤",
+                                                                     "转圈", "行礼", "待机"};
+
+constexpr std::string_view ClipOf(HaremBeautyAnimation animation) {
+    return HaremBeautyClips[static_cast<std::size_t>(animation)];
+}
 
 class HaremBeautyCharacter : public Component {
 public:

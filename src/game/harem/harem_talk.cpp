@@ -131,7 +131,7 @@ void HaremTalk::Update() {
     if (isInAni && Now() >= endAniTime) {
         isInAni = false;
         Hide();
-        if (role && role->thisAniMation != "待机") {
+        if (role && role->thisAniMation != ClipOf(HaremBeautyAnimation::待机)) {
             role->PlayAnimationByEnum(HaremBeautyAnimation::待机);
         }
     }

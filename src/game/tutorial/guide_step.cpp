@@ -36,7 +36,7 @@ Vector2 OffsetOf(const GuideStepDefine& row) {
 
 }  // namespace
 
-void GuideStep::Log(std::string_view what) const {
+void GuideStep::WriteLog(std::string_view what) const {
     UIUtils::GuideLog("Guide Step 【{0}】 ID:【{1}】 Type;【{2}】 {3}", define->desc, define->id,
                       define->type, what);
 }
@@ -291,11 +291,11 @@ Task<bool> GuideStep::WaitForGlobalEvent() {
     if (!define || define->waitEvent.empty()) {
         co_return true;
     }
-    Log(Format("【{0}】 Wait for global event!", define->waitEvent));
+    Log("【{0}】 Wait for global event!", define->waitEvent);
     while (!waitEvent) {
         co_await Wait::NextFrame();
         if (IsInvalid()) {
-            Log(Format("【{0}】 Wait for global 【Invalid】!", define->waitEvent));
+            Log("【{0}】 Wait for global 【Invalid】!", define->waitEvent);
             if (guideEvent) {
                 guideEvent->OnClickAction.Clear();
             }
@@ -306,7 +306,7 @@ Task<bool> GuideStep::WaitForGlobalEvent() {
             co_return true;
         }
     }
-    Log(Format("【{0}】 Wait for global event【End】!", define->waitEvent));
+    Log("【{0}】 Wait for global event【End】!", define->waitEvent);
     co_return true;
 }
 
@@ -320,8 +320,8 @@ void GuideStep::GlobalEventAndswered(GlobalEventType eventType, const Any& param
         return;
     }
     if (!GlobalEventDispatcher::Matches(define->waitEvent, eventType, parameter)) {
-        Log(Format("【{0}】 【{1} parameter not match!】", define->waitEvent,
-                   parameter.Is<int>() ? ToString(parameter.As<int>()) : std::string()));
+        Log("【{0}】 【{1} parameter not match!】", define->waitEvent,
+            parameter.Is<int>() ? ToString(parameter.As<int>()) : std::string());
         return;
     }
     waitEvent = true;
@@ -338,7 +338,7 @@ Task<bool> GuideStep::Click() {
         } else if (!told) {
             // Once, so that a path that the tables got wrong shows in the log.
             told = true;
-            Log(Format("waits for 【{0}】", define->targetPath));
+            Log("waits for 【{0}】", define->targetPath);
         }
         co_await Wait::NextFrame();
         if (IsInvalid()) {
@@ -399,8 +399,8 @@ Task<bool> GuideStep::WaitForEventClick() {
         PassClickOn();
         co_return true;
     }
-    Log(Format("事件没有传递出去 targetObj is null:{0}  ;  pointData is null:{1}",
-               UIUtils::GuideTruthText(!targetObj), UIUtils::GuideTruthText(!pointData)));
+    Log("事件没有传递出去 targetObj is null:{0}  ;  pointData is null:{1}",
+        UIUtils::GuideTruthText(!targetObj), UIUtils::GuideTruthText(!pointData));
     co_return false;
 }
 
@@ -415,8 +415,8 @@ void GuideStep::PassClickOn() {
         Log("Button onclick invoke");
     } else {
         EventSystem::Send(targetObj, PointerAction::Click, event);
-        Log(Format("点击事件 targetObj:{0}  ;  pointData:({1},{2})", targetObj->name,
-                   event.position.x, event.position.y));
+        Log("点击事件 targetObj:{0}  ;  pointData:({1},{2})", targetObj->name, event.position.x,
+            event.position.y);
     }
     EventSystem::Send(targetObj, PointerAction::Down, event);
     EventSystem::Send(targetObj, PointerAction::Up, event);

@@ -138,7 +138,12 @@ private:
     // The handler of the row's type, and whether the catcher steps aside while it runs.
     Task<bool> RunHandler(int type);
     static bool IsCatcherOff(int type);
-    void Log(std::string_view what) const;
+    // A step's line of the tutorial's log, after the step's name: `pattern` as Log::Info takes it.
+    template <class... Args>
+    void Log(std::string_view pattern, const Args&... args) const {
+        WriteLog(sizeof...(args) ? Format(pattern, args...) : std::string(pattern));
+    }
+    void WriteLog(std::string_view what) const;
     void ListenForGlobalEvent();
     void PassClickOn();
     // A target of the scene, seen through the main camera.

@@ -20,7 +20,7 @@ const std::string& RequiredKey(const std::string& key) {
 
 ChannelResult InitResult(const std::string& answer) {
     if (answer != Done) {
-        Log::Info("sdk初始化失败" + answer);
+        Log::Info("sdk初始化失败{0}", answer);
         return {false, answer};
     }
     Log::Info("sdk初始化成功");

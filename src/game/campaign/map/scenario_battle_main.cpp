@@ -175,7 +175,7 @@ void SB_MainTeamItem::OnClick_Head() {
     if (InFightUI || !info) {
         return;
     }
-    Log::Info(Format("点击头像跳转到指定城池{0}", info->cityId));
+    Log::Info("点击头像跳转到指定城池{0}", info->cityId);
     ScenarioMapManager::Instance().ViewGotoCity(info->cityId);
 }
 
@@ -276,8 +276,8 @@ void SB_MainYuxiItem::SetData(int npcid) {
         }
     }
     if (!army) {
-        Log::Error(Format("没有找到对应的配置 {0} {1}",
-                          npc ? Format("PlotFightNPC {0}", npc->id) : std::string("null"), armyId));
+        Log::Error("没有找到对应的配置 {0} {1}",
+                   npc ? Format("PlotFightNPC {0}", npc->id) : std::string("null"), armyId);
         node()->SetActive(false);
         return;
     }

@@ -164,7 +164,7 @@ void ScenarioMapCity::InitCity() {
         }
     }
     if (!define) {
-        Log::Error(Format("错误的城池ID:{0}", cityId));
+        Log::Error("错误的城池ID:{0}", cityId);
         type = ScenarioTargetType::None;
         return;
     }

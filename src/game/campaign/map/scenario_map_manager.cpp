@@ -216,7 +216,7 @@ void ScenarioMapManager::SetCityGuideSelect(const List<int>& citiesId, bool flag
 void ScenarioMapManager::ViewGotoCity(int cityId) {
     const Handle<ScenarioMapCity> city = FindCity(cityId);
     if (!city || !DragCtrl) {
-        Log::Error(Format("错误的视野跳转CityId:{0}", cityId));
+        Log::Error("错误的视野跳转CityId:{0}", cityId);
         return;
     }
     DragCtrl->SetTarget(city->node()->LocalPosition() * -0.5F, false);
@@ -269,8 +269,8 @@ void ScenarioMapManager::AddScenarioEvent(const Ref<wire::PlotFightEventInfo>& i
     }
     const Handle<ScenarioMapCity> city = FindCity(info->cityId);
     if (!city) {
-        Log::Error(Format("初始化事件失败,错误事件ID:{0}      -------详细:{1}", info->eventId,
-                          Format("no city {0} on the map", info->cityId)));
+        Log::Error("初始化事件失败,错误事件ID:{0}      -------详细:{1}", info->eventId,
+                   Format("no city {0} on the map", info->cityId));
         return;
     }
     city->AddEvent(info);
@@ -304,8 +304,8 @@ void ScenarioMapManager::UpdateCityGroup(const Ref<wire::PlotFightCityInfo>& inf
     }
     const Handle<ScenarioMapCity> city = FindCity(info->cityId);
     if (!city) {
-        Log::Error(Format("阵营刷新错误 CityId:{0}   ----------详情:{1}", info->cityId,
-                          "no such city on the map"));
+        Log::Error("阵营刷新错误 CityId:{0}   ----------详情:{1}", info->cityId,
+                   "no such city on the map");
         return;
     }
     city->UpdateGroupFlag(info->group);

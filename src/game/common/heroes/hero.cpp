@@ -213,9 +213,8 @@ bool Hero::CanStar() {
         }
         const Ref<HeroUpDefine> row = StarRow(Id(), dynamicData_->star);
         if (!row) {
-            Log::Error(
-                Format("HeroUp配置表配置错误:找不到对应星级的数据:  英雄ID:{0}  星级:", Id()) +
-                std::to_string(dynamicData_->star));
+            Log::Error("HeroUp配置表配置错误:找不到对应星级的数据:  英雄ID:{0}  星级:{1}", Id(),
+                       dynamicData_->star);
             return false;
         }
         return ParseItemStrToListParas(row->consume)

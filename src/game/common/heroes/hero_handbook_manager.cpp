@@ -64,7 +64,7 @@ void HeroHandbookAddData::InitData(const Ref<HeroShowDefine>& define,
         if (const std::optional<int> id = TryParseInt(piece)) {
             AddId.Add(*id);
         } else {
-            Log::Error("HeroShow 配置中 Additive 配置错误，无法转换为int:" + define->additive);
+            Log::Error("HeroShow 配置中 Additive 配置错误，无法转换为int:{0}", define->additive);
         }
     }
     LanguageId = define->descid;

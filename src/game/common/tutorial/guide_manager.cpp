@@ -66,7 +66,8 @@ void GuideManager::OnGuideComplete() const {
     }
     SDKManager::SDKChannel()->TutorialComplete();
     PlatformInterface::ReportTutorial(SDKManager::accountInfo()->UserId, true,
-                                      ToString(GuideMilestone::End), "新手完成");
+                                      ToString(GuideMilestone::End),
+                                      std::string(GuideMilestone::EndName));
 }
 
 void GuideManager::OnGameDocInit() {

@@ -56,27 +56,25 @@ Ref<Sprite> UiSprite(const std::string& name) {
     return !name.empty() && AC_UI::IsIn_AC_UI(name) ? AC_UI::GetAssetFromUI<Sprite>(name) : nullptr;
 }
 
+// What a picker's click did: the choice changed, or why it did not.
+enum class PickOutcome { Changed, AlreadyChosen, NeverChosen, Full };
+
 // What a picker does with a click: the choice changes when the count and the state allow it.
 template <class T>
-bool Choose(Dict<int, T>& selectDic, int selectableNum, bool select, int id, const T& entry,
-            std::string_view chosen, std::string_view notChosen) {
+PickOutcome Choose(Dict<int, T>& selectDic, int selectableNum, bool select, int id,
+                   const T& entry) {
     if (select) {
         if (selectDic.ContainsKey(id)) {
-            Log::Error(Format("{0}{1}", chosen, id));
-            return false;
+            return PickOutcome::AlreadyChosen;
         }
         if (selectDic.Count() >= selectableNum) {
             UIUtils::SimpleTips(Localized(Texts::PickerFull), 0.6F, 1.2F);
-            return false;
+            return PickOutcome::Full;
         }
         selectDic.Add(id, entry);
-        return true;
+        return PickOutcome::Changed;
     }
-    if (selectDic.Remove(id)) {
-        return true;
-    }
-    Log::Error(Format("{0}{1}", notChosen, id));
-    return false;
+    return selectDic.Remove(id) ? PickOutcome::Changed : PickOutcome::NeverChosen;
 }
 
 // Shows a line's cells for the entries of its row, hiding those past the end of the list.
@@ -226,8 +224,20 @@ void HeroesSelectHero::ShowLine(const Handle<HeroesSelect_HeroLine>& line, int r
 }
 
 bool HeroesSelectHero::OnHeroItemClick(bool select, const Ref<Hero>& hero) {
-    return Choose(selectDic, selectableNum, select, HeroIdOf(hero), hero, "当前英雄已经选择 ",
-                  "该英雄没有选择过 ");
+    const int id = HeroIdOf(hero);
+    switch (Choose(selectDic, selectableNum, select, id, hero)) {
+    case PickOutcome::Changed:
+        return true;
+    case PickOutcome::AlreadyChosen:
+        Log::Error("当前英雄已经选择 {0}", id);
+        break;
+    case PickOutcome::NeverChosen:
+        Log::Error("该英雄没有选择过 {0}", id);
+        break;
+    case PickOutcome::Full:
+        break;
+    }
+    return false;
 }
 
 void HeroesSelectHero::OnSure() {
@@ -282,8 +292,20 @@ void HeroesSelectSold::ShowLine(const Handle<HeroesSelect_SoldLine>& line, int r
 }
 
 bool HeroesSelectSold::OnSoldItemClick(bool select, const Ref<SoldierDefine>& sold) {
-    return Choose(selectDic, selectableNum, select, sold ? sold->id : 0, sold, "当前士兵已经选择 ",
-                  "该士兵没有选择过 ");
+    const int id = sold ? sold->id : 0;
+    switch (Choose(selectDic, selectableNum, select, id, sold)) {
+    case PickOutcome::Changed:
+        return true;
+    case PickOutcome::AlreadyChosen:
+        Log::Error("当前士兵已经选择 {0}", id);
+        break;
+    case PickOutcome::NeverChosen:
+        Log::Error("该士兵没有选择过 {0}", id);
+        break;
+    case PickOutcome::Full:
+        break;
+    }
+    return false;
 }
 
 void HeroesSelectSold::OnSure() {

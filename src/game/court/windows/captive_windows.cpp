@@ -387,7 +387,7 @@ void CaptiveRansonWindow::Show(const Ref<CaptiveHeroListData>& data, int cellBui
     data_ = data;
     const Ref<BuildingCellDefine> cell = TabtoyLoaderExtension::CellByLevel.Find(cellBuildingLevel);
     if (!cell) {
-        Log::Error(Format("BuildingCell中找不到level为{0}的数据", cellBuildingLevel));
+        Log::Error("BuildingCell中找不到level为{0}的数据", cellBuildingLevel);
     }
     const Ref<HeroStarLevelDefine> grade = data ? GradeOf(data->CaptiveDataEntity) : nullptr;
     const auto [low, high] =

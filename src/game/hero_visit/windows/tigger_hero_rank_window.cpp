@@ -98,7 +98,7 @@ Ref<TiggerHeroRankRewardDefine> TiggerHeroRankWindow::GetRewrdDefByLevelAndIndex
     const Dict<int, Ref<TiggerHeroRankRewardDefine>>* places = RewardIndex().Find(level);
     const Ref<TiggerHeroRankRewardDefine>* row = places ? places->Find(index) : nullptr;
     if (!row) {
-        Log::Error(Format("找不到level={0} index = {1}的数据", level, index));
+        Log::Error("找不到level={0} index = {1}的数据", level, index);
         return nullptr;
     }
     return *row;

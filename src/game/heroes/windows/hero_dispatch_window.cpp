@@ -57,8 +57,8 @@ List<Ref<wire::BuildingData>> HeroDispatchWindow::DispatchBuildings() {
             picked.Add(stand);
         } else {
             Log::Error(
-                Join(", ", group.Select([](const Ref<wire::BuildingData>& d) { return d->id; })) +
-                " 建筑代表找不到!");
+                "{0} 建筑代表找不到!",
+                Join(", ", group.Select([](const Ref<wire::BuildingData>& d) { return d->id; })));
         }
     }
     picked.Sort([&](const Ref<wire::BuildingData>& x, const Ref<wire::BuildingData>& y) {

@@ -107,7 +107,7 @@ List<int> OverviewResItem::BuffItems(wire::ItemResType res) {
     for (const std::string& part : Split(row->addBuffItems, ',')) {
         const std::optional<int> id = TryParseInt(part);
         if (!id) {
-            Log::Error(Format("ResBuffItem.xls中resId为{0}的数据配置有问题", resId));
+            Log::Error("ResBuffItem.xls中resId为{0}的数据配置有问题", resId);
             return {};
         }
         items.Add(*id);

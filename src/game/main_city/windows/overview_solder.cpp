@@ -98,7 +98,7 @@ void OverViewSolderItem::ShowMarks(const Ref<SoldierDefine>& soldier) {
                 AC_UI::GetAssetFromUI<Sprite>(entry->Mets()[2]->MetContent));
         }
     } catch (const std::exception& error) {
-        Log::Error(Format("id为{0}的soldierType数据配置有问题", soldier->id));
+        Log::Error("id为{0}的soldierType数据配置有问题", soldier->id);
         Log::Error(error.what());
     }
 }

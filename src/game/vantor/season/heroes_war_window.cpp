@@ -179,14 +179,14 @@ void HeroesWarWindow::ShowUI() {
             if (const Ref<Hero> hero = train ? train->GetHeroById(id) : nullptr) {
                 heroes.Add(hero);
             } else {
-                Log::Error(Format("当前没有这个英雄{0}", id));
+                Log::Error("当前没有这个英雄{0}", id);
             }
         }
         for (const int id : panelData->soldIds) {
             if (const Ref<SoldierDefine> row = ToSoldierDefine.Find(id)) {
                 soldiers.Add(row);
             } else {
-                Log::Error(Format("当前没有这个兵种{0}", id));
+                Log::Error("当前没有这个兵种{0}", id);
             }
         }
     }

@@ -483,7 +483,7 @@ void VantorMain::OnClick_HideTeammate() {
     if (!season || !season->CheckClick()) {
         return;
     }
-    Log::Info("点击[" + (ui.text_team ? ui.text_team->Text() : std::string()) + "]按钮");
+    Log::Info("点击[{0}]按钮", ui.text_team ? ui.text_team->Text() : std::string());
     SetShowTeam(!showTeam_);
     WarMapManager::Instance().SwitchTeamPath(showTeam_);
 }
@@ -493,7 +493,7 @@ void VantorMain::OnClick_HideEnemy() {
     if (!season || !season->CheckClick()) {
         return;
     }
-    Log::Info("点击[" + (ui.text_enemy ? ui.text_enemy->Text() : std::string()) + "]按钮");
+    Log::Info("点击[{0}]按钮", ui.text_enemy ? ui.text_enemy->Text() : std::string());
     SetShowEnemy(!showEnemy_);
     WarMapManager::Instance().SwitchEnemyPath(showEnemy_);
 }

@@ -93,7 +93,7 @@ void VnTP_SoldInfo::SetData(int id, int num) const {
         text_name->SetText(LanguageManager::ToLanguage(row->nameId));
         text_num->SetText(std::to_string(num));
     } else {
-        Log::Error(Format("找不到对应的士兵信息{0}", id));
+        Log::Error("找不到对应的士兵信息{0}", id);
     }
     mObj->SetActive(true);
 }

@@ -6,7 +6,10 @@
 #include "net/wire/city.h"
 #include "net/wire/common.h"
 #include "net/wire/quests.h"
+#include "net/wire/tutorial.h"
+#include "platform/channels/sdk_manager.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/platform/platform_test.h"
 #include "ui/utils/game_facts.h"
 
 namespace r47 {
@@ -66,6 +69,26 @@ TEST_F(GuideProgress, AnswersTheUnlockRules) {
     EXPECT_FALSE(facts::isUnlockRecorded(7));
     EXPECT_TRUE(Pilot::Await(facts::recordUnlock(7)));
     EXPECT_TRUE(facts::isUnlockRecorded(7));
+}
+
+using GuideEndReport = PlatformTest;
+
+TEST_F(GuideEndReport, TheAccountPlatformHearsOfTheEndOnlyAtTheReportedGroupUnderItsChineseName) {
+    // The lord comes in as the other tests' do, without a sign-in of the platform's.
+    servers->game->checkToken = nullptr;
+    GameTest::Enter<GuideManager>();
+    SDKManager::accountInfo() = New<AccountInfo>();
+    SDKManager::accountInfo()->UserId = "u7";
+    const auto reports = [&] { return platform.Received("report/tutorial"); };
+    for (const int schedule : {20108, 20110, 20111}) {
+        GameTest::Push(wire::SC_SaveMustNewPlayer{.schedule = schedule});
+        Pilot::Step(5);
+        EXPECT_TRUE(reports().IsEmpty()) << schedule;
+    }
+    GameTest::Push(wire::SC_SaveMustNewPlayer{.schedule = 20109});
+    Pilot::WaitUntil([&] { return !reports().IsEmpty(); }, "the tutorial's report");
+    EXPECT_EQ(reports().Last().data.ToString(),
+              R"({"userId":"u7","success":true,"tutorialId":"20111","content":"新手完成"})");
 }
 
 using GlobalEvents = GameTest;

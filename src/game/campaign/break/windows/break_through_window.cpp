@@ -143,7 +143,7 @@ int BreackDifficultUI::GetMiniOfficialLevelOpenDifficult(int diff) {
             return post->id;
         }
     }
-    Log::Error(Format("控制过关斩将的的难度{0}开放的官职找不到!", diff));
+    Log::Error("控制过关斩将的的难度{0}开放的官职找不到!", diff);
     return -1;
 }
 

@@ -161,7 +161,7 @@ Ref<WorldMapCells> WorldMapCells::Parse(std::string_view mapBytes, const std::st
     cells->logic_.assign(count, logic ? CellState::Outside : CellState::Free);
     for (std::size_t i = 0; i < count; ++i) {
         if (i >= static_cast<std::size_t>(records.Count())) {
-            Log::Error(Format("数据错误 {0}   {1}", i, records.Count()));
+            Log::Error("数据错误 {0}   {1}", i, records.Count());
             break;
         }
         MapTerrain& cell = cells->terrain_[i] = ReadTerrain(records[static_cast<int>(i)]);

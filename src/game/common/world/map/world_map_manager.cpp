@@ -341,7 +341,7 @@ void WorldMapManager::RefreshView(const Ref<wire::SC_ViewMoveDel>& data) {
     const WorldMapIndex anchor(data->x, data->y, true);
     const Handle<WorldMapItem> item = grid_->ItemAt(anchor.x, anchor.y);
     if (!item || !item->data || !item->data->dynamicData) {
-        Log::Error("该对象数据未被实例，或已被删除。" +
+        Log::Error("该对象数据未被实例，或已被删除。{0}",
                    WorldMapIndex::ToPosString(data->x, data->y));
         return;
     }

@@ -36,7 +36,7 @@ void MassWindow::DoEnable() {
 
 void MassWindow::ShowData(int newDefineId, std::int64_t id, int monsterType, int type, int x, int y,
                           std::string gangName, std::string lordName, std::int64_t lordPower) {
-    if (gangName == "无") {
+    if (gangName == NoGuild) {
         gangName = Localized(Texts::NoneYet);
     }
     defineId = newDefineId;

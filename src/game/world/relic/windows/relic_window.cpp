@@ -183,7 +183,7 @@ void RelicWindow::UpdateTargetUI() {
         if (const Ref<Sprite> sprite = UIUtils::GetIconByString(icons[slot])) {
             icon->SetSprite(sprite);
         } else {
-            Log::Warning("图标配置错误：" + icons[0] + "或者" + icons[1]);
+            Log::Warning("图标配置错误：{0}或者{1}", icons[0], icons[1]);
         }
     }
 }
