@@ -25,7 +25,7 @@ int Best(Session& session, int wire::HeroInfoOne::* field) {
 
 }  // namespace
 
-int Count(Session& session, Counter counter) {
+int Count(Session& session, Counter counter, int of) {
     switch (counter) {
     case Counter::HallLevel:
         return session.State<City>().LevelOf(PalaceType);
@@ -42,6 +42,10 @@ int Count(Session& session, Counter counter) {
         return session.State<Lord>().profile.gangId > 0 ? 1 : 0;
     case Counter::WarChaptersWon:
         return WarChaptersWon(session);
+    case Counter::BuildingLevel:
+        return session.State<City>().LevelOf(of);
+    case Counter::MonsterLevelSlain:
+        return HighestSlain(session, of);
     }
     return 0;
 }

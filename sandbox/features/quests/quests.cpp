@@ -51,15 +51,23 @@ constexpr std::string_view NewQuests =
     "61001 1 1 6 0, 61006 1 0 1 0, 62001 1 0 2 0, 62002 1 0 1 0, 62003 1 0 5 0, 62004 1 0 1 0, "
     "62005 2 1 1 0";
 
-// The quests that the lord's state measures, with the targets that their texts name.
+// The quests that the lord's state measures, with the targets that their texts name; the first
+// chapter's count the city gate (1007), the granary (1005) and the bandits (12003) slain.
 const Dict<int, Measure>& Measured() {
-    static const Dict<int, Measure> measured{
-        {60010, {Counter::HeroesRecruited, 1}}, {60011, {Counter::HeroLevel, 5}},
-        {60016, {Counter::InGuild, 1}},         {60022, {Counter::HallLevel, 8}},
-        {60023, {Counter::Power, 50'000}},      {60025, {Counter::HallLevel, 10}},
-        {60027, {Counter::Power, 100'000}},     {61001, {Counter::HallLevel, 6}},
-        {61005, {Counter::HeroLevel, 10}},      {60026, {Counter::WarChaptersWon, 1}},
-        {61006, {Counter::WarChaptersWon, 1}}};
+    static const Dict<int, Measure> measured{{60001, {Counter::BuildingLevel, 2, 1007}},
+                                             {60002, {Counter::BuildingLevel, 2, 1005}},
+                                             {60003, {Counter::MonsterLevelSlain, 1, 12003}},
+                                             {60010, {Counter::HeroesRecruited, 1}},
+                                             {60011, {Counter::HeroLevel, 5}},
+                                             {60016, {Counter::InGuild, 1}},
+                                             {60022, {Counter::HallLevel, 8}},
+                                             {60023, {Counter::Power, 50'000}},
+                                             {60025, {Counter::HallLevel, 10}},
+                                             {60027, {Counter::Power, 100'000}},
+                                             {61001, {Counter::HallLevel, 6}},
+                                             {61005, {Counter::HeroLevel, 10}},
+                                             {60026, {Counter::WarChaptersWon, 1}},
+                                             {61006, {Counter::WarChaptersWon, 1}}};
     return measured;
 }
 
@@ -143,7 +151,7 @@ wire::SC_QuestsList Recount(Session& session) {
         if (!measure || quest.state == Delivered) {
             continue;
         }
-        const int current = Count(session, measure->counter);
+        const int current = Count(session, measure->counter, measure->of);
         const int state = current >= measure->target ? Finished : Unfinished;
         if (current != quest.current || measure->target != quest.target || state != quest.state) {
             quest.current = current;

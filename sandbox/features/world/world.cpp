@@ -437,6 +437,10 @@ struct KillLevels {
 
 }  // namespace
 
+int HighestSlain(Session& session, int kind) {
+    return session.State<KillLevels>().byKind.GetOr(kind);
+}
+
 const Lord* LordWithCity(Session& session, std::int64_t id) {
     for (const Ref<Account>& account : session.server->Accounts()) {
         if ((account->hasRole || account == session.account) &&

@@ -8,7 +8,13 @@
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/quests/quests_manager.h"
 #include "game/common/tutorial/guide_manager.h"
+#include "net/server_connector.h"
+#include "net/wire/login.h"
+#include "net/wire/worldmap.h"
+#include "sandbox/features/city/city.h"
+#include "sandbox/features/world/world.h"
 #include "tests/support/game/game_test.h"
 #include "texts/quests.h"
 #include "ui/framework/ui_manager.h"
@@ -64,6 +70,47 @@ TEST_F(NewLordChapters, TheHandPointsAtTheFirstQuestUnderWayAndTheRewardWaits) {
     EXPECT_FALSE(window->data.recieveAllBtn->node()->ActiveInHierarchy());
     EXPECT_EQ(window->data.questCount->Text(), "(0/3)");
     EXPECT_EQ(window->data.chapter->Text(), Localized(Texts::ChapterNumber, 1));
+}
+
+// The first chapter's quests count what the lord has done: the city gate and the granary raised to
+// level 2, and bandits slain; the building's quest counts its level, the bandits' the highest
+// slain.
+TEST_F(NewLordChapters, TheFirstChaptersQuestsCountTheGateTheGranaryAndTheBanditsSlain) {
+    const auto progress = [](int questId) {
+        const Ref<QuestsData> quest = Manager<QuestsManager>().GetQuestsById(questId);
+        return quest ? std::tuple(quest->state, quest->currentValue, quest->maxValue)
+                     : std::tuple(QuestsState::Unreceived, -1, -1);
+    };
+    const auto raise = [](int buildingType) {
+        for (const auto& [land, building] : Session().State<sandbox::City>().buildings) {
+            if (building->buildingType == buildingType) {
+                building->level = 2;
+            }
+        }
+        ServerConnector::SendToGameSvr(wire::CS_Ping{});
+        Settle();
+    };
+    EXPECT_EQ(progress(60001), std::tuple(QuestsState::Unfinished, 1, 2));
+    EXPECT_EQ(progress(60002), std::tuple(QuestsState::Unfinished, 1, 2));
+    EXPECT_EQ(progress(60003), std::tuple(QuestsState::Unfinished, 0, 1));
+
+    raise(1007);
+    EXPECT_EQ(progress(60001), std::tuple(QuestsState::Finished, 2, 2));
+    EXPECT_EQ(progress(60002), std::tuple(QuestsState::Unfinished, 1, 2));
+    raise(1005);
+    EXPECT_EQ(progress(60002), std::tuple(QuestsState::Finished, 2, 2));
+
+    // A wolf is no bandit.
+    for (const int kind : {12001, 12003}) {
+        sandbox::WorldObjects::Killed(
+            Session(), wire::SC_ViewMoveOne{.sceneType = 12, .sceneTypeSub = kind, .level = 1});
+        ServerConnector::SendToGameSvr(wire::CS_Ping{});
+        Settle();
+        EXPECT_EQ(progress(60003),
+                  std::tuple(kind == 12003 ? QuestsState::Finished : QuestsState::Unfinished,
+                             kind == 12003 ? 1 : 0, 1))
+            << kind;
+    }
 }
 
 TEST_F(NewLordChapters, NoGuideQuestButtonWithoutTheWindow) {
