@@ -9,7 +9,9 @@
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
@@ -128,10 +130,10 @@ TEST_F(Rankings, TheBoardOpensOnTheFirstLeaderboardAndLoadsItsFirstPage) {
     EXPECT_EQ(Rows(board), 31);
     EXPECT_EQ(board->MyRankText->Text(), "7");
     EXPECT_TRUE(board->RefreshTimeText->node()->ActiveSelf());
+    // The first page, then the next, which the list's rows below the eighth hold.
     const List<Ref<wire::CS_Get_rank_info>> asked = Asked();
-    ASSERT_EQ(asked.Count(), 1);
-    EXPECT_EQ(asked[0]->rankType, 1);
-    EXPECT_EQ(asked[0]->index, 0);
+    EXPECT_EQ(asked.Select([](const auto& ask) { return ask->index; }), List<int>({0, 1}));
+    EXPECT_TRUE(asked.All([](const auto& ask) { return ask->rankType == 1; }));
     EXPECT_EQ(board->TittlList[3]->Text(), "Level");
     EXPECT_FALSE(board->TittlList[4]->node()->ActiveSelf());
 }
@@ -175,6 +177,31 @@ TEST_F(Rankings, TheNextPageIsAskedForOnceTheListRests) {
     EXPECT_TRUE(asked.All([](const auto& ask) { return ask->rankType == 1; }));
 }
 
+// The rows take no touch of their own: a finger on them drags the list. And the list holds a
+// whole page of rows, so that the next page begins with the first row not yet seen.
+TEST_F(Rankings, AFingerOnTheRowsDragsTheListAndAPageOfRowsStandsInItWhole) {
+    const Handle<RankingBoard> board = Open(nullptr);
+    const auto rowAt = [&](int place) {
+        return board->node()
+            ->GetComponentsInChildren<RankListViewItem>(Search::Active)
+            .Find([&](const Handle<RankListViewItem>& row) { return row->index() == place - 1; });
+    };
+    const Rect port = Canvases::ScreenRect(board->VListView->ListViewRectTransform);
+    for (int place = 1; place <= 8; ++place) {
+        const Handle<RankListViewItem> row = rowAt(place);
+        ASSERT_TRUE(row) << place;
+        const Rect placed = Canvases::ScreenRect(row->node());
+        EXPECT_EQ(placed.Intersection(port), placed) << "place " << place << " cut off";
+    }
+    // From the middle of the fourth row.
+    const Vector2 from = Canvases::ScreenRect(rowAt(4)->node()).Center() / Vector2(Screen::Size());
+    Pilot::Drag(Format("@{0},{1}", from.x, from.y), "+0,200", 0.5F);
+    Pilot::Wait(2);
+    EXPECT_GE(board->VListView->GetInIndexByPos(), 2);
+    const Handle<RankListViewItem> first = rowAt(1);
+    EXPECT_TRUE(!first || Canvases::ScreenRect(first->node()).Intersection(port).IsEmpty());
+}
+
 TEST_F(Rankings, ALostPageIsAskedForAgainOnceItsReplyWouldHaveTimedOut) {
     Session().server->withheld.Add(wire::CS_Get_rank_info::Type.msgId);
     const Handle<RankingBoard> board = Open(nullptr);
@@ -183,7 +210,7 @@ TEST_F(Rankings, ALostPageIsAskedForAgainOnceItsReplyWouldHaveTimedOut) {
     EXPECT_EQ(Asked().Count(), 1);
     Session().server->withheld.Remove(wire::CS_Get_rank_info::Type.msgId);
     Pilot::Wait(30);
-    EXPECT_EQ(Asked().Count(), 2);
+    EXPECT_EQ(Asked().Where([](const auto& ask) { return ask->index == 0; }).Count(), 2);
     EXPECT_EQ(Rows(board), 31);
 }
 
