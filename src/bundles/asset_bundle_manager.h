@@ -5,6 +5,20 @@
 #include "bundles/asset_bundle_wrapper.h"
 #include "engine/scene/node.h"
 
+namespace r47 {
+
+// A bundle that opens but lacks what the lists of the content put in it: it is damaged. The
+// message is the developers' detail; `bundle` names it for the player.
+class DamagedBundleError : public AssetError {
+public:
+    DamagedBundleError(const std::string& message, std::string bundleName)
+        : AssetError(message), bundle(std::move(bundleName)) {}
+
+    std::string bundle;
+};
+
+}  // namespace r47
+
 namespace r47::AssetBundleManager {
 
 constexpr std::string_view AssetBundlesFolderName = BundleManifest::BundleName;

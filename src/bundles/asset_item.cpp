@@ -393,7 +393,7 @@ AssetItemConfig AssetItemConfig::Load(std::string_view configName) {
                 AssetBundleManager::OnUnreadableBundle()) {
             tell(bundle);
         }
-        return AssetError(std::move(message));
+        return DamagedBundleError(message, bundle);
     };
     if (!text) {
         throw damaged(Format("{0} not found, bundle:{1}!", path, bundle));

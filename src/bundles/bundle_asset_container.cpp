@@ -32,7 +32,7 @@ Task<> ReleaseOnceGone(Handle<Node> instance, Handle<BundleAssetContainer> conta
             AssetBundleManager::OnUnreadableBundle()) {
         tell(bundle);
     }
-    throw AssetError(Format("{0} ({1})", error.what(), bundle));
+    throw DamagedBundleError(Format("{0} ({1})", error.what(), bundle), bundle);
 }
 
 }  // namespace

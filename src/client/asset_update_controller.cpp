@@ -57,6 +57,18 @@ bool LogReachesTheTerminal() {
            CustomLogHandler::SpeaksBeforeSetup();
 }
 
+// What the loading screen tells of an error: a bundle that lacks what it should hold by its name in
+// the player's language, any other error by its own message.
+std::string ShownMessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DamagedBundleError& damaged) {
+        return Localized(Texts::BundleUnreadable, damaged.bundle);
+    } catch (...) {
+        return MessageOf(error);
+    }
+}
+
 // Gives the task's error, if it had one.
 std::exception_ptr RunTask(const StartUpTask& task) {
     try {
@@ -207,7 +219,7 @@ Task<bool> AssetUpdateController::RunTasks(List<StartUpTask> taskList) {
     for (int i = 0; i < taskList.Count(); ++i) {
         if (const std::exception_ptr error = RunTask(taskList[i])) {
             co_return co_await TellAndQuit(
-                Localized(Texts::StartUpTaskFailed, taskList[i].name, MessageOf(error)));
+                Localized(Texts::StartUpTaskFailed, taskList[i].name, ShownMessageOf(error)));
         }
         UpdateLoadingPercent(std::lerp(preloadAssetPercent, 1.0F, InverseLerp(0, last, i)));
         co_await Wait::NextFrame();
@@ -223,7 +235,8 @@ Task<bool> AssetUpdateController::TellFailureAndQuit(std::exception_ptr error) {
         screen && screen->LoginUpdateDialog) {
         // What cannot be read may be what the dialog's text needs.
         Guard("the start-up's failure", [&] {
-            told = screen->LoginUpdateDialog->Show(Localized(Texts::StartUpFailed, message), false);
+            told = screen->LoginUpdateDialog->Show(
+                Localized(Texts::StartUpFailed, ShownMessageOf(error)), false);
         });
     }
     if (told) {

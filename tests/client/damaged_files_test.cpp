@@ -140,6 +140,39 @@ TEST(DamagedBundle, OfTheScriptsEndsTheStartWithTheWholeLineInChineseForAPlayerW
     ExpectTheStartToEnd(started);
 }
 
+// A bundle of the tables with another one's bytes opens, but lacks the tables that a task of the
+// start-up reads: the loading screen says that the file is damaged and names it, in the session's
+// language.
+TEST(DamagedBundle, ThatLacksWhatTheStartUpReadsEndsTheStartNamingItInTheSessionsLanguage) {
+    TestLog::AllowErrors();
+    const std::filesystem::path installed = Folders::Content();
+    const std::string other =
+        Files::Read(installed / AssetBundleManager::AssetBundlesFolderName / "configjsons.bundle");
+    for (const auto& [language, told] : List<std::pair<LanguageType, std::string>>{
+             {LanguageType::En,
+              "\"The game could not start (TabtoyLoaderExtension):\nA file of the game is damaged "
+              "(configbytes), so this cannot open. Start the game again, or install it anew.\""},
+             {LanguageType::Ch,
+              "\"游戏无法启动（TabtoyLoaderExtension）：\n游戏文件已损坏（configbytes），无法打开。"
+              "请重新启动游戏，或重新安装。\""}}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Folders::SetContent(installed);
+        LiveClient::SetUp({.data = TestFolder() / "data"});
+        if (language != LanguageType::En) {
+            ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
+            GameSettingManager::GetInstance().SetLanguange(static_cast<int>(language));
+            Pilot::Tap("MsgWindow/ConfirmBtn");
+            LiveClient::Stop();
+        }
+        Folders::SetContent(ContentWithADamaged("configbytes", other));
+        const Task<bool> started = LiveClient::Launch();
+        Pilot::Expect(told);
+        ExpectTheStartToEnd(started);
+        LiveClient::Stop();
+        std::filesystem::remove_all(TestFolder() / "content");
+    }
+}
+
 // Scripts that load but answer no self-test, as a package made without it does: the next task
 // says so, in the player's language.
 TEST(StartUpTask, TheScriptsSelfTestEndsTheStartWithItsErrorInTheSessionsLanguage) {
