@@ -1,6 +1,7 @@
 #include "game/common/world/map/world_map_manager.h"
 
 #include "config/tables/worldmap.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/common/world/map/world_map_item.h"
 #include "net/wire/worldmap.h"
@@ -30,6 +31,39 @@ struct MapViews : StageTest {
 
     Handle<WorldMapManager> map;
 };
+
+// A pinch sets all four extents of the window to 15, and to 15 + 2 * trunc(k / 4) cells with
+// k = trunc(f - 70) from a field of view f of more than 66, so within the map's 55 to 70 degrees
+// the window stays at 15 however far it zooms: the server's view reaches as far.
+TEST_F(MapViews, TheZoomKeepsTheWindowAtFifteenCellsWithinTheMapsFieldOfView) {
+    map->_camera = Node::Create("Camera", map->node());
+    const Handle<Camera> camera = map->_camera->AddComponent<Camera>();
+    struct Case {
+        float from;
+        float speed;
+        int most;
+        float fov;
+        int extent;
+    };
+    for (const auto& [from, speed, most, fov, extent] :
+         List<Case>{{60, -20, 70, 70, 15},
+                    {60, 20, 70, 55, 15},
+                    // k = -3, whose quarter truncates to 0.
+                    {70, 3.5F, 70, 66.5F, 15},
+                    {70, 4.5F, 70, 65.5F, 15},
+                    // A caller that allows more than 70 degrees widens it.
+                    {70, -8, 80, 78, 19},
+                    {70, -3.5F, 80, 73.5F, 15}}) {
+        camera->fieldOfView = from;
+        map->CameraZoom(speed, most);
+        EXPECT_FLOAT_EQ(camera->fieldOfView, fov) << from << " " << speed;
+        const WorldMapGrid& grid = map->Grid();
+        EXPECT_EQ(std::tuple(grid.distanceLeft, grid.distanceRight, grid.distanceTop,
+                             grid.distanceBottom),
+                  std::tuple(extent, extent, extent, extent))
+            << from << " " << speed;
+    }
+}
 
 TEST_F(MapViews, ACityCoversItsFootprintUntilItGoes) {
     map->RefreshView(City(100, 100));
