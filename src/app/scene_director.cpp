@@ -2,6 +2,7 @@
 
 #include "app/scene_signals.h"
 #include "bundles/asset_bundle_manager.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 
@@ -98,6 +99,9 @@ Task<> SceneDirector::LoadScene(std::string name, Handle<ILoadingView> view, flo
     }
     const Ref<SceneLoad> load = Scenes::LoadAsync(name, content);
     co_await load->done;
+    // The pictures that only the scene left drew, and the render textures that it gave back, go
+    // once the new scene's first frame is drawn; a scene come back to reads its own again.
+    Rendering::ReleaseUndrawnAfterNextFrame();
     if (view) {
         view->SetProgress(load->progress * share);
     }

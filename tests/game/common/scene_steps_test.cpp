@@ -1,5 +1,9 @@
 #include "app/scene_director.h"
 #include "app/scene_signals.h"
+#include "engine/render/gl/gl_device.h"
+#include "engine/render/rendering.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "game/common/army/hospital_manager.h"
 #include "game/common/army/science_manager.h"
@@ -109,6 +113,48 @@ TEST_F(SceneStepsTest, UntilTheClientPlaysThemASwitchRunsNoStep) {
 
     EXPECT_TRUE(log.IsEmpty()) << log.Count();
     EXPECT_EQ(Director().CurrentScene(), Scene::MyCity);
+}
+
+// The pictures of the sprites that the scenes' nodes show now.
+List<Handle<Texture>> PicturesShown() {
+    List<Handle<Texture>> pictures;
+    for (const Handle<Node>& root : Scenes::Roots()) {
+        for (const Handle<SpriteRenderer>& sprite :
+             root->GetComponentsInChildren<SpriteRenderer>()) {
+            if (sprite->sprite && sprite->sprite->texture->CanReadAgain() &&
+                !pictures.Contains(sprite->sprite->texture.Get())) {
+                pictures.Add(sprite->sprite->texture.Get());
+            }
+        }
+    }
+    return pictures;
+}
+
+TEST_F(SceneStepsTest, ThePicturesOnlyTheSceneLeftDrewLeaveTheCardWithTheNextScenesFirstFrame) {
+    const GlStore& store = GlDevice::Get().Store();
+    const auto onCard = [&](const Handle<Texture>& texture) {
+        return texture && store.IsCurrent(*texture);
+    };
+    Pilot::Await(Director().EnterScene(Scene::MyCity, false));
+    Rendering::Capture();
+    // The city's pictures stay loaded for the way back, and well within the card's budget.
+    const List<Handle<Texture>> city = PicturesShown();
+    ASSERT_GT(city.Count(), 5);
+    ASSERT_EQ(city.Count(onCard), city.Count());
+
+    // Of them only the page of buildings stays, which the drill ground's scene draws as well.
+    Pilot::Await(Director().EnterScene(Scene::buzhenBG4, false));
+    Rendering::Capture();
+    const auto namesOnCard = [&] {
+        return city.Where(onCard).Select(
+            [](const Handle<Texture>& texture) { return texture->name; });
+    };
+    EXPECT_EQ(namesOnCard(), List<std::string>({"citybuild_atlas_1"}));
+
+    // Read again from their files when the city is drawn again.
+    Pilot::Await(Director().EnterScene(Scene::MyCity, false));
+    Rendering::Capture();
+    EXPECT_EQ(city.Count(onCard), city.Count());
 }
 
 std::string Refusal(const Action<>& action) {
