@@ -228,8 +228,9 @@ void RollTigerWindow::ShowState0() {
     const Ref<TiggerHeroVisitDefine> pool = TabtoyLoader::Config().TiggerHeroVisit.Find(
         [&](const Ref<TiggerHeroVisitDefine>& row) { return row->id == mianHeroPoolId; });
     if (!pool) {
-        // The message names the setting rather than giving its value.
-        Log::Error("{0}", "武将值ID为{mianHeroPoolId}的数据找不到");
+        // The message names the setting rather than giving its value: a text alone is written as
+        // it stands, braces and all.
+        Log::Error("武将值ID为{mianHeroPoolId}的数据找不到");
         return;
     }
     for (const IntPair& pair : ParseExcelStringTool::GetIntVec2(pool->heroPool, ',', ':')) {
