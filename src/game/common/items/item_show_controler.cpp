@@ -100,6 +100,10 @@ void ItemShowControler::ShowItem(int configID) {
             TabtoyLoaderExtension::ToHeroDefine.Find(TryParseInt(item->data).value_or(0));
         if (hero) {
             UIUtils::ShowHeroToItemShow(hero, *cell, -1);
+            // The item that brings the hero says so in its own words.
+            if (const Handle<Label> description = cell->GetItemDecText()) {
+                description->SetText(LanguageManager::ToLanguage(item->descId));
+            }
         } else {
             Log::Error("id 为{0}的道具的类型是武将,但是其打他字段并没有配置存在于Hero表的武将id",
                        item->id);
@@ -276,6 +280,10 @@ void UIUtils::ShowHeroToItemShow(const Ref<HeroDefine>& hero, IItemShowView& vie
     }
     if (const Handle<Label> count = view.GetItemNumText()) {
         count->SetText(level > 0 ? Localized(Texts::ItemLevel, level) : "");
+    }
+    // The cell was drawn as gold to reset it: a hero has nothing of gold's description.
+    if (const Handle<Label> description = view.GetItemDecText()) {
+        description->SetText("");
     }
     if (frame) {
         if (icon) {

@@ -25,6 +25,7 @@ namespace {
 constexpr int Sword = 4001;
 constexpr int SwordFragment = 4101;
 constexpr int ZhaoYunFragment = 5001;
+constexpr int ZhaoYunHimself = 5201;
 
 struct ItemCells : GameTest {
     ItemCells() {
@@ -36,6 +37,15 @@ struct ItemCells : GameTest {
 
     static Handle<ItemShowView> Cell() {
         return Build("<ItemShowView size=\"88\"/>")->GetComponentInChildren<ItemShowView>();
+    }
+
+    // A cell with its description, as the bag's side panel has one.
+    static Handle<ItemShowView> DescribedCell() {
+        return Build(R"(<Column class="ItemShowView" vNomalItemImg="#icon" vNomalItemImgBG="#back"
+                            vItemName="#name" vItemDec="#desc" vNum="#num">
+                          <Image name="back"/><Image name="icon"/>
+                          <Label name="name"/><Label name="num"/><Label name="desc"/></Column>)")
+            ->GetComponentInChildren<ItemShowView>();
     }
 };
 
@@ -89,6 +99,18 @@ TEST_F(ItemCells, TheIconWidgetReadsAGearFragmentAsAnItem) {
     EXPECT_EQ(icon->img_back->sprite(), UIUtils::GetItemIconBgByQuatity(5, ItemIconType::ItemFrag));
     icon->ShowData(ZhaoYunFragment, 3);
     EXPECT_EQ(icon->img_icon->sprite(), UIUtils::GetHeroHeadIcon(1001));
+}
+
+// An item that brings a hero is drawn as the hero, and says what it is in its own words: the
+// cell is reset by drawing gold first, whose description stayed under the hero's name.
+TEST_F(ItemCells, AnItemThatBringsAHeroReadsItsOwnDescriptionNotGolds) {
+    const Handle<ItemShowView> cell = DescribedCell();
+    ItemShowControler::Make()->SetConfigID(ZhaoYunHimself, 1)->ShowItemToView(*cell);
+    EXPECT_EQ(cell->vNomalItemImg->sprite(), UIUtils::GetHeroHeadIcon(1001));
+    EXPECT_EQ(cell->vItemDec->Text(), "Zhao Yun himself joins you.");
+
+    UIUtils::ShowHeroToItemShow(TabtoyLoaderExtension::ToHeroDefine(1001), *cell, -1);
+    EXPECT_EQ(cell->vItemDec->Text(), "");
 }
 
 // The demo lord, who has heroes.
