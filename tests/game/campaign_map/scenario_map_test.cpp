@@ -154,6 +154,94 @@ TEST_F(ScenarioMap, CrowdedLabelsDrawEveryStandardThenEveryPlateThenEveryName) {
     EXPECT_TRUE(std::ranges::is_sorted(layers.Span()));
 }
 
+// Two armies sent together down one road, or one faster than the other: on every frame both
+// plates stand apart on the screen, each name on its own plate, and once the faster has left
+// the other the plate of the later one comes back down over its own march.
+TEST_F(ScenarioMap, ThePlatesOfMarchesInOnePlaceStandOneOverTheOtherAndComeDownWhenApart) {
+    const Handle<ScenarioArmyUICtrl> labels = map().ArmyUI;
+    ASSERT_TRUE(labels && labels->uiMod && labels->uiMod->plate);
+    const Vector2 rest = labels->uiMod->plate->AnchoredPosition();
+    struct Case {
+        const char* name;
+        std::int64_t secondTime;
+    };
+    for (const Case& test : {Case{"together", 20}, Case{"overtaken", 8}}) {
+        Update(Army(1, 1, City(2), 1, {City(2), City(4)}, 20));
+        Update(Army(1, 2, City(2), 1, {City(2), City(4)}, test.secondTime));
+        const Handle<ScenarioArmyUI> first = map().Path->GetPathForId(1, 1)->armyUI;
+        const Handle<ScenarioArmyUI> second = map().Path->GetPathForId(1, 2)->armyUI;
+        ASSERT_TRUE(first && second) << test.name;
+        int apart = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            Pilot::Step();
+            if (!map().Path->GetPathForId(1, 2)) {
+                break;
+            }
+            const Rect one = Canvases::ScreenRect(first->plate);
+            const Rect other = Canvases::ScreenRect(second->plate);
+            ASSERT_FALSE(one.Overlaps(other)) << test.name << " " << frame;
+            for (const Handle<ScenarioArmyUI>& label : {first, second}) {
+                const Rect name = Canvases::ScreenRect(label->playerName->node());
+                ASSERT_EQ(name.Intersection(Canvases::ScreenRect(label->plate)), name)
+                    << test.name << " " << frame;
+            }
+            apart += second->plate->AnchoredPosition() == rest ? 1 : 0;
+        }
+        // The first army's plate never left its march; the second's stood over it while they
+        // walked together and came down once the faster was clear.
+        EXPECT_EQ(first->plate->AnchoredPosition(), rest) << test.name;
+        if (test.secondTime == 20) {
+            EXPECT_EQ(apart, 0) << test.name;
+        } else {
+            EXPECT_GT(apart, 0) << test.name;
+        }
+        Update(Army(1, 1, City(2), 0));
+        Update(Army(1, 2, City(2), 0));
+    }
+}
+
+// Eight armies sent together: six plates stand piled over them, apart, and the two that came last
+// wait out of sight until two of the others have arrived.
+TEST_F(ScenarioMap, ACrowdPilesSixPlatesAndTheRestShowOnceItThins) {
+    for (int index = 1; index <= 8; ++index) {
+        Update(Army(1, index, City(2), 1, {City(2), City(4)}, 20));
+    }
+    const auto plates = [] {
+        List<Handle<Node>> plates;
+        for (int index = 1; index <= 8; ++index) {
+            if (const Handle<ScenarioMapPath> march = map().Path->GetPathForId(1, index)) {
+                plates.Add(march->armyUI->plate);
+            }
+        }
+        return plates;
+    };
+    const auto shown = [](const List<Handle<Node>>& plates) {
+        List<Rect> boxes;
+        for (const Handle<Node>& plate : plates.Span()) {
+            if (!plate->IsCollapsed()) {
+                boxes.Add(Canvases::ScreenRect(plate));
+            }
+        }
+        for (int one = 0; one < boxes.Count(); ++one) {
+            for (int other = one + 1; other < boxes.Count(); ++other) {
+                EXPECT_FALSE(boxes[one].Overlaps(boxes[other])) << one << " " << other;
+            }
+        }
+        return boxes.Count();
+    };
+    Pilot::Step(2);
+    const List<Handle<Node>> all = plates();
+    ASSERT_EQ(all.Count(), 8);
+    EXPECT_EQ(shown(all), 6);
+    EXPECT_TRUE(all[7]->IsCollapsed());
+    EXPECT_TRUE(all[6]->IsCollapsed());
+    Update(Army(1, 1, City(2), 0));
+    Update(Army(1, 2, City(2), 0));
+    Pilot::Step(2);
+    EXPECT_EQ(shown(plates()), 6);
+    EXPECT_FALSE(all[7]->IsCollapsed());
+}
+
 }  // namespace
 }  // namespace r47
 

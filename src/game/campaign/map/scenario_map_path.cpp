@@ -27,7 +27,7 @@ namespace r47 {
 R47_COMPONENT(ScenarioArrowTrail, Image, Optional(turn));
 R47_COMPONENT(ScenarioMapPath, Component, Fields(soldierController));
 R47_COMPONENT(ScenarioMapPathCtrl, Component, Fields(pathMod, arrowObj), Optional(heads));
-R47_COMPONENT(ScenarioArmyUI, Component, Fields(playerName, autoSize), Optional(campIcon));
+R47_COMPONENT(ScenarioArmyUI, Component, Fields(playerName, autoSize), Optional(campIcon, plate));
 R47_COMPONENT(ScenarioArmyUICtrl, Component, Fields(uiMod));
 
 namespace {
@@ -813,6 +813,47 @@ void ScenarioArmyUICtrl::LateUpdate() {
         // than that since stays, and is neither moved nor placed anew.
         const Vector3 at(toParent * Vector4(world, 1));
         node->SetLocalPosition({std::round(at.x), std::round(at.y), at.z});
+    }
+    Stack();
+}
+
+void ScenarioArmyUICtrl::Stack() {
+    const Handle<Node> rest = uiMod ? uiMod->plate : nullptr;
+    if (!rest) {
+        return;
+    }
+    // Kept between two plates, in the labels' units.
+    constexpr float Gap = 2;
+    const Vector2 restAt = rest->AnchoredPosition();
+    const Vector2 restOffset(rest->LocalPosition());
+    // Columns as wide as the widest plate.
+    float widest = 0;
+    for (const Handle<ScenarioArmyUI>& label : shown_.Span()) {
+        if (label && label->target && label->plate) {
+            widest = std::max(widest, label->plate->Size().x);
+        }
+    }
+    stacked_.Clear(widest + Gap, Gap);
+    // In the order the labels came, each plate goes up past the plates before it that stand in
+    // its way, from where it stands over its own march, in "Root". A crowd piles its plates some
+    // high: the plates of a greater one wait out of sight until it thins.
+    constexpr int MostUnder = 5;
+    for (const Handle<ScenarioArmyUI>& label : shown_.Span()) {
+        if (!label || !label->target || !label->plate) {
+            continue;
+        }
+        const Vector3 at = label->node()->LocalPosition();
+        Rect box = label->plate->LocalRect();
+        box.x += at.x + restOffset.x;
+        box.y += at.y + restOffset.y;
+        const float low = box.y;
+        int up = 1;
+        const bool room = stacked_.StepOff(box, up, MostUnder) >= 0;
+        label->plate->SetLocalScale(room ? 1.0F : 0.0F);
+        if (room) {
+            stacked_.Add(box);
+            label->plate->SetAnchoredPosition({restAt.x, restAt.y + (box.y - low)});
+        }
     }
 }
 

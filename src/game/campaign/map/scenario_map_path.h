@@ -14,6 +14,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/component.h"
 #include "net/wire/scenario.h"
+#include "ui/utils/stacked_boxes.h"
 
 namespace r47 {
 
@@ -252,6 +253,8 @@ public:
     Handle<Label> autoSize;
     Handle<Image> campIcon;
     Handle<Node> target;
+    // The plate behind the name, which stands over the plates that it would cover.
+    Handle<Node> plate;
 
     void InitUI(const Ref<wire::PlotFightArmyInfo>& info, const Handle<Node>& target);
 };
@@ -273,8 +276,14 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The plates of marches that crowd one place stand one over the other, each over those of the
+    // labels that came before it, so that every name reads.
+    void Stack();
+
     // The labels out of the pool, in the order they came.
     List<Handle<ScenarioArmyUI>> shown_;
+    // The plates stacked so far in this frame, in "Root".
+    StackedBoxes stacked_;
 };
 
 }  // namespace r47

@@ -1,0 +1,48 @@
+// Labels that crowd one place of a map, each stepped over or under those placed before it so that
+// none covers another's text.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace r47 {
+
+// The boxes placed so far, kept in columns of a given width and, in each, by their bottoms: a box
+// looks only at those of the columns it spans, from the height it stands at, so that a crowded
+// place costs what it holds and not what the whole map holds. Every box placed is of one height
+// or near it; the search stays right for others, only slower.
+class StackedBoxes {
+public:
+    // Forgets the boxes, keeping the room they took. The columns' width is best near that of the
+    // boxes to come; any width gives the same answers.
+    void Clear(float columnWidth, float gap);
+    // Moves the box up (`side` 1) or down (-1) past each box placed that it comes within the gap
+    // of; with `side` 0 the first of them sets the side, the nearer one, into `side`, and the box
+    // then goes on that way. Gives how many it passed, or -1 where it would pass more than `most`
+    // (it then stands where the last left it).
+    int StepOff(Rect& box, int& side, int most = std::numeric_limits<int>::max()) const;
+    // Places one more box, which later ones step off.
+    void Add(const Rect& box);
+    int Count() const { return count_; }
+
+private:
+    using Column = std::vector<Rect>;
+
+    std::int64_t ColumnOf(float x) const;
+    // Steps past the boxes of one column, each counted off `left`; true when it moved.
+    bool StepOff(const Column& column, Rect& box, int& side, int& left) const;
+
+    float width_ = 1;
+    float gap_ = 0;
+    float widest_ = 0;
+    float tallest_ = 0;
+    int count_ = 0;
+    // Each box under the column of its left edge, by its bottom.
+    std::unordered_map<std::int64_t, Column> columns_;
+};
+
+}  // namespace r47

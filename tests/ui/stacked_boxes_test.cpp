@@ -1,0 +1,80 @@
+#include "ui/utils/stacked_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace r47 {
+namespace {
+
+// Boxes 40 by 10 placed before, a gap of 2, and where a box steps to from where it stands.
+struct Case {
+    std::string name;
+    float columnWidth;
+    std::vector<Rect> placed;
+    Rect box;
+    int side;
+    float y;
+    int sideAfter;
+    int passed;
+};
+
+TEST(StackedBoxes, ABoxStepsPastThoseInItsWayOnItsSideOrTheNearerOne) {
+    const std::vector<Case> cases{
+        {"on one another, up", 42, {{0, 0, 40, 10}}, {0, 0, 40, 10}, 1, 12, 1, 1},
+        {"up past a pile", 42, {{0, 0, 40, 10}, {5, 12, 40, 10}}, {3, 1, 40, 10}, 1, 24, 1, 2},
+        {"nearer below", 42, {{0, 0, 40, 10}}, {10, -3, 40, 10}, 0, -12, -1, 1},
+        {"down past a pile",
+         42,
+         {{0, 0, 40, 10}, {0, -12, 40, 10}},
+         {0, -1, 40, 10},
+         -1,
+         -24,
+         -1,
+         2},
+        {"within the gap beside", 42, {{0, 0, 40, 10}}, {41, 0, 40, 10}, 1, 12, 1, 1},
+        {"clear beside", 42, {{0, 0, 40, 10}}, {42, 0, 40, 10}, 1, 0, 1, 0},
+        {"clear above", 42, {{0, 0, 40, 10}}, {0, 12, 40, 10}, 0, 12, 0, 0},
+        {"a wide box far to its left", 5, {{-200, 0, 240, 10}}, {30, 4, 40, 10}, 0, 12, 1, 1},
+        {"in the next column", 42, {{0, 0, 40, 10}}, {-30, 5, 40, 10}, 1, 12, 1, 1},
+    };
+    for (const Case& test : cases) {
+        StackedBoxes boxes;
+        boxes.Clear(test.columnWidth, 2);
+        for (const Rect& box : test.placed) {
+            boxes.Add(box);
+        }
+        Rect box = test.box;
+        int side = test.side;
+        EXPECT_EQ(boxes.StepOff(box, side), test.passed) << test.name;
+        EXPECT_FLOAT_EQ(box.y, test.y) << test.name;
+        EXPECT_FLOAT_EQ(box.x, test.box.x) << test.name;
+        EXPECT_EQ(side, test.sideAfter) << test.name;
+    }
+}
+
+// A crowd in one place piles as high as it is let; past that a box is told there is no room, and
+// a cleared set forgets the boxes of the frame before.
+TEST(StackedBoxes, ACrowdPilesAsHighAsItIsLetAndAClearedSetIsEmpty) {
+    StackedBoxes boxes;
+    boxes.Clear(42, 2);
+    for (int i = 0; i < 4; ++i) {
+        Rect box{0, 0, 40, 10};
+        int up = 1;
+        ASSERT_EQ(boxes.StepOff(box, up, 2), i < 3 ? i : -1) << i;
+        if (i < 3) {
+            EXPECT_FLOAT_EQ(box.y, 12.0F * static_cast<float>(i)) << i;
+            boxes.Add(box);
+        }
+    }
+    EXPECT_EQ(boxes.Count(), 3);
+    boxes.Clear(42, 2);
+    Rect box{0, 0, 40, 10};
+    int up = 1;
+    EXPECT_EQ(boxes.StepOff(box, up, 2), 0);
+    EXPECT_FLOAT_EQ(box.y, 0);
+}
+
+}  // namespace
+}  // namespace r47
