@@ -1,5 +1,7 @@
 #include "game/vantor/war_map_scene.h"
 
+#include <span>
+
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "catalog/audio_manager_extension.h"
@@ -11,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/common/vantor/activity_soldier_group.h"
@@ -27,7 +30,7 @@
 
 namespace r47 {
 
-R47_COMPONENT(WarMapFollower, Component, Optional(offSet, clearOfCities));
+R47_COMPONENT(WarMapFollower, Component, Optional(offSet, clearOfCities, clearOfArmies));
 R47_COMPONENT(WarMapCityItem, Component, Fields(icon, polygonCollider, flagAnimation, labelPoint));
 R47_COMPONENT(WarMapCityCtrl, Component, Fields(cityPrefab));
 R47_COMPONENT(WarMapCityUI, Component,
@@ -104,31 +107,93 @@ void WarMapFollower::Place() {
     place.z = node()->Position().z;
     node()->SetPosition(place);
     node()->SetLocalPosition(node()->LocalPosition() + offSet);
-    if (clearOfCities) {
-        KeepClearOfCities();
+    if (clearOfCities || clearOfArmies) {
+        KeepClear();
     }
 }
 
-void WarMapFollower::KeepClearOfCities() {
-    const Handle<WarMapCityUICtrl> cities = WarMapManager::Instance().CityUICtrl;
-    if (!cities) {
+void WarMapFollower::KeepClear() {
+    const WarMapManager& manager = WarMapManager::Instance();
+    const Handle<WarMapCityUICtrl> cities = clearOfCities ? manager.CityUICtrl : nullptr;
+    const Handle<WarMapArmyUICtrl> armies = clearOfArmies ? manager.ArmyUICtrl : nullptr;
+    if (!cities && !armies) {
         return;
     }
-    Rect box = WorldBox(*node());
-    const float gap = ClearGap * node()->LossyScale().y;
-    float shift = 0;
-    for (const Rect& covered : cities->Covered()) {
-        if (!box.Overlaps(covered)) {
-            continue;
+    const int frame = Time::FrameCount();
+    if (armies && stackedFrame_ == frame) {
+        // Placed once already in this frame: it stands where it stood then, which the labels
+        // placed since have stepped off.
+        if (stackedShift_ != 0) {
+            node()->SetLocalPosition(node()->LocalPosition() + Vector3(0, stackedShift_, 0));
         }
-        const float up = covered.Max().y + gap - box.y;
-        const float down = covered.y - gap - box.Max().y;
-        const float step = up <= -down ? up : down;
-        box.y += step;
-        shift += step;
+        return;
     }
-    if (shift != 0) {
-        node()->SetPosition(node()->Position() + Vector3(0, shift, 0));
+    const std::span<const Rect> covered =
+        cities ? cities->Covered().Span() : std::span<const Rect>{};
+    // Where it stands at its full size, even while a crowd keeps it out of sight.
+    const Vector3 scale = node()->Parent() ? node()->Parent()->LossyScale() : Vector3(1);
+    Rect box = node()->LocalRect();
+    {
+        const Vector3 at = node()->Position();
+        box = {at.x + box.x * scale.x, at.y + box.y * scale.y, box.width * scale.x,
+               box.height * scale.y};
+    }
+    const float gap = ClearGap * scale.y;
+    // Out of sight it steps off no march's label, nor do they off its.
+    StackedBoxes* const stacked = armies && box.Overlaps(armies->InSight())
+                                      ? &armies->Stacked(box.width + gap, gap)
+                                      : nullptr;
+    // The first box in the way chooses the side, the nearer one; past it the label goes on that
+    // way past whatever else stands there, and so passes each at most once.
+    int side = 0;
+    const auto step = [&](const Rect& other) {
+        if (!box.Overlaps(other)) {
+            return false;
+        }
+        const float up = other.Max().y + gap - box.y;
+        const float down = other.y - gap - box.Max().y;
+        if (side == 0) {
+            side = up <= -down ? 1 : -1;
+        }
+        box.y += side > 0 ? up : down;
+        return true;
+    };
+    const Rect rest = box;
+    // A crowd of marches piles its names some high: those of a greater one wait out of sight
+    // until it thins.
+    constexpr int MostPassed = 5;
+    int passed = 0;
+    bool room = true;
+    const std::size_t others = covered.size() + (stacked ? stacked->Count() : 0);
+    for (std::size_t round = 0; round <= others && room; ++round) {
+        bool moved = false;
+        for (const Rect& city : covered) {
+            moved = step(city) || moved;
+        }
+        if (stacked) {
+            const int now = stacked->StepOff(box, side, MostPassed - passed);
+            room = now >= 0;
+            passed += std::max(now, 0);
+            moved = moved || now > 0;
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    if (armies) {
+        node()->SetLocalScale(room ? 1.0F : 0.0F);
+        stackedFrame_ = frame;
+        stackedShift_ = room && scale.y != 0 ? (box.y - rest.y) / scale.y : 0;
+        if (!room) {
+            return;
+        }
+    }
+    if (stacked) {
+        stacked->Add(box);
+    }
+    if (box.y != rest.y && scale.y != 0) {
+        node()->SetLocalPosition(node()->LocalPosition() +
+                                 Vector3(0, (box.y - rest.y) / scale.y, 0));
     }
 }
 
@@ -556,6 +621,29 @@ Handle<WarMapArmyUI> WarMapArmyUICtrl::CreateArmyUI(const wire::HeroesWarViewInf
         label->follower->Place();
     }
     return label;
+}
+
+StackedBoxes& WarMapArmyUICtrl::Stacked(float columnWidth, float gap) {
+    if (std::exchange(stackedFrame_, Time::FrameCount()) != Time::FrameCount()) {
+        stacked_.Clear(columnWidth, gap);
+    }
+    return stacked_;
+}
+
+const Rect& WarMapArmyUICtrl::InSight() {
+    if (std::exchange(sightFrame_, Time::FrameCount()) != Time::FrameCount()) {
+        const Handle<UICanvasRoot> canvas = UICanvasRoot::Instance();
+        if (canvas && canvas->UICamera) {
+            const Vector2 screen(Screen::Size());
+            const Vector3 low = canvas->UICamera->ScreenToWorldPoint({0, 0, 1});
+            const Vector3 high = canvas->UICamera->ScreenToWorldPoint({screen.x, screen.y, 1});
+            sight_ = Rect::FromCorners({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                       {std::max(low.x, high.x), std::max(low.y, high.y)});
+        } else {
+            sight_ = {};
+        }
+    }
+    return sight_;
 }
 
 void WarMapArmyUICtrl::Recycle(const Handle<WarMapArmyUI>& label) {

@@ -14,6 +14,7 @@
 #include "game/vantor/war_map_city_state.h"
 #include "game/vantor/war_map_menu_operation.h"
 #include "net/wire/tripartite.h"
+#include "ui/utils/stacked_boxes.h"
 
 namespace r47 {
 
@@ -35,11 +36,20 @@ public:
     // Steps off the cities' labels, above or below whichever is nearer, so that neither hides the
     // other's name.
     bool clearOfCities = false;
+    // Steps off the labels of the marches placed before it in the frame, on the side where it
+    // stepped off a city's or else the nearer, so that the names of marches on one road stand
+    // one over the other.
+    bool clearOfArmies = false;
 
     void Place();
 
 private:
-    void KeepClearOfCities();
+    void KeepClear();
+
+    // The frame in which it was last placed among the marches' labels, and how far it stepped,
+    // in its parent's units.
+    int stackedFrame_ = -1;
+    float stackedShift_ = 0;
 
 protected:
     void LateUpdate() override { Place(); }
@@ -189,12 +199,21 @@ public:
     Handle<WarMapArmyUI> CreateArmyUI(const wire::HeroesWarViewInfo& view,
                                       const Handle<Node>& followed);
     void Recycle(const Handle<WarMapArmyUI>& label);
+    // Where the marches' labels placed so far in this frame stand, in the world; the first to ask
+    // in a frame sets its columns' width.
+    StackedBoxes& Stacked(float columnWidth, float gap);
+    // The screen, in the world of the interface, in this frame.
+    const Rect& InSight();
 
 protected:
     void Awake() override;
 
 private:
     std::optional<GoPool<WarMapArmyUI>> pool_;
+    StackedBoxes stacked_;
+    int stackedFrame_ = -1;
+    Rect sight_;
+    int sightFrame_ = -1;
 };
 
 // The marches by the ids of their views, and the arrows of the own marches.

@@ -350,6 +350,110 @@ TEST_F(VantorSeason, AMarchingArmysNameStepsOffTheCitiesLabelsToTheNearerSide) {
     EXPECT_GE(over, 3) << under;
 }
 
+// Two marches that share a road, set off together, one over the other's way or one faster than
+// the other: on every frame that both walk, each name stands clear of the other's and of every
+// city's label, the town's at the road's end as well.
+TEST_F(VantorSeason, TheNamesOfMarchesOnOneRoadStandClearOfEachOtherAndOfTheCities) {
+    struct Case {
+        const char* name;
+        List<int> second;
+        std::int64_t secondTime;
+    };
+    const List<Case> cases{
+        {"together", {1, 41}, 10000}, {"crossing", {41, 1}, 10000}, {"overtaken", {1, 41}, 16000}};
+    EnterTheMap();
+    Pilot::Wait(3);
+    std::int64_t id = 700;
+    for (const Case& test : cases.Span()) {
+        const auto march = [&](std::int64_t view, List<int> cities, std::int64_t time,
+                               const char* name) {
+            Push(wire::KC_HeroesWarViewOne{
+                .view = Share(wire::HeroesWarViewInfo{.id = view,
+                                                      .playerId = 70000 + view,
+                                                      .allTime = time,
+                                                      .colour = 1,
+                                                      .name = name,
+                                                      .pathCityId = std::move(cities)})});
+            return WarMapManager::Instance().PathCtrl->GetPathForId(view);
+        };
+        const Handle<WarMapPath> one = march(++id, {1, 41}, 10000, "Pang Tong");
+        const Handle<WarMapPath> other = march(++id, test.second, test.secondTime, "Liao Hua");
+        ASSERT_TRUE(one && one->armyUI && other && other->armyUI) << test.name;
+        const Handle<Node> first = one->armyUI->node();
+        const Handle<Node> second = other->armyUI->node();
+        int met = 0;
+        for (int frame = 0; frame < 1200; ++frame) {
+            Pilot::Step();
+            if (!WarMapManager::Instance().PathCtrl->GetPathForId(id - 1) ||
+                !WarMapManager::Instance().PathCtrl->GetPathForId(id)) {
+                break;
+            }
+            const Rect a = BoxOf(*first);
+            const Rect b = BoxOf(*second);
+            ASSERT_FALSE(a.Overlaps(b)) << test.name << " " << frame;
+            for (const Rect& city : WarMapManager::Instance().CityUICtrl->Covered()) {
+                ASSERT_FALSE(a.Overlaps(city)) << test.name << " " << frame;
+                ASSERT_FALSE(b.Overlaps(city)) << test.name << " " << frame;
+            }
+            met += a.x < b.Max().x && b.x < a.Max().x ? 1 : 0;
+        }
+        // The names stood over one another's place, not merely apart.
+        EXPECT_GE(met, 5) << test.name;
+        WarMapManager::Instance().PathCtrl->StopPath(id - 1);
+        WarMapManager::Instance().PathCtrl->StopPath(id);
+    }
+}
+
+// Eight marches set off together down one road: six names stand piled over them, apart, and the
+// two that came last wait out of sight until two of the others are gone.
+TEST_F(VantorSeason, ACrowdOnOneRoadPilesSixNamesAndTheRestShowOnceItThins) {
+    EnterTheMap();
+    Pilot::Wait(3);
+    List<std::int64_t> ids;
+    List<Handle<Node>> labels;
+    for (std::int64_t id = 800; id < 808; ++id) {
+        Push(wire::KC_HeroesWarViewOne{
+            .view = Share(wire::HeroesWarViewInfo{.id = id,
+                                                  .playerId = 70000 + id,
+                                                  .allTime = 20000,
+                                                  .colour = 2,
+                                                  .name = Format("Rider {0}", id),
+                                                  .pathCityId = {1, 41}})});
+        const Handle<WarMapPath> path = WarMapManager::Instance().PathCtrl->GetPathForId(id);
+        ASSERT_TRUE(path && path->armyUI) << id;
+        ids.Add(id);
+        labels.Add(path->armyUI->node());
+    }
+    // The names of the marches still on the road that stand in sight.
+    const auto shown = [&] {
+        List<Rect> boxes;
+        for (int i = 0; i < ids.Count(); ++i) {
+            if (WarMapManager::Instance().PathCtrl->GetPathForId(ids[i]) &&
+                !labels[i]->IsCollapsed()) {
+                boxes.Add(BoxOf(*labels[i]));
+            }
+        }
+        for (int one = 0; one < boxes.Count(); ++one) {
+            for (int other = one + 1; other < boxes.Count(); ++other) {
+                EXPECT_FALSE(boxes[one].Overlaps(boxes[other])) << one << " " << other;
+            }
+        }
+        return boxes.Count();
+    };
+    Pilot::Step(2);
+    EXPECT_EQ(shown(), 6);
+    EXPECT_TRUE(labels[6]->IsCollapsed());
+    EXPECT_TRUE(labels[7]->IsCollapsed());
+    WarMapManager::Instance().PathCtrl->StopPath(800);
+    WarMapManager::Instance().PathCtrl->StopPath(801);
+    Pilot::Step(2);
+    EXPECT_EQ(shown(), 6);
+    EXPECT_FALSE(labels[7]->IsCollapsed());
+    for (std::int64_t id = 802; id < 808; ++id) {
+        WarMapManager::Instance().PathCtrl->StopPath(id);
+    }
+}
+
 // The looping hoof sounds of the effects' channel that are playing.
 int HoofSoundsPlaying() {
     int count = 0;
