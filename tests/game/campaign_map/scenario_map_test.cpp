@@ -316,6 +316,60 @@ TEST_F(ScenarioMap, TheMenuOpensBesideItsCityClearOfTheWindowOverTheMapAndOnTheS
 
 // Yingchuan's menu, with the view on it, opens where it leaves Wancheng's event whole in sight,
 // its head and its hint, where it lay over part of the hint.
+// Five idle armies make the city panel too tall for most places that leave both the window over
+// the map and the city clear: wherever the view has put the city, the panel leaves the window
+// clear, whose parts are drawn over it and would take the taps meant for its buttons, and covers
+// the map. Once they are sent its list shrinks, and the smaller panel moves off the city.
+TEST_F(ScenarioMap, ATallMenuCoversTheMapRatherThanTheWindowAndOnceShrunkMovesOffItsCity) {
+    for (int index = 4; index <= 5; ++index) {
+        Push(wire::SC_PlotFightArmyInfoOne{.info = Army(1, index, City(1))});
+    }
+    Update(Army(1, 1, City(1)));
+    Update(Army(1, 3, City(1)));
+    const Handle<ScenarioBattleMain> hud = OpenScenarioBattleMain(false);
+    ASSERT_TRUE(hud);
+    const Vector2Int size = Screen::Size();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    const auto clear = [&](const std::string& when) {
+        Pilot::Step();
+        const Rect placed = Canvases::ScreenRect(map().Menu->cityMenu);
+        EXPECT_EQ(placed.Intersection(screen), placed) << when;
+        for (const Rect& part : hud->CoveredRects()) {
+            EXPECT_TRUE(placed.Intersection(part).IsEmpty()) << when << " under the window";
+        }
+        return placed;
+    };
+    const Vector3 centred = CityAt(2)->node()->LocalPosition() * -0.5F;
+    int shown = 0;
+    for (const float dx : {-200.0F, -150.0F, -100.0F, -50.0F, 0.0F, 50.0F, 100.0F}) {
+        for (const float dy : {-100.0F, -50.0F, 0.0F, 50.0F, 100.0F}) {
+            map().ViewGotoPosition(centred + Vector3(dx, dy, 0));
+            Pilot::Wait(2);
+            if (!screen.Contains(Canvases::ScreenRect(CityAt(2)->cityIcon->node()).Center())) {
+                continue;
+            }
+            ++shown;
+            const std::string at = Format("{0},{1}", dx, dy);
+            map().SelectCity(CityAt(2));
+            ASSERT_EQ(map().Menu->armyList.Count(), 5) << at;
+            const Rect tall = clear(at + " tall");
+            map().Menu->OnClick_Convene();
+            for (int index = 1; index <= 5; ++index) {
+                Update(Army(1, index, City(1), 1, {City(1), City(2)}, 30));
+            }
+            ASSERT_TRUE(map().Menu->armyList.IsEmpty()) << at;
+            const Rect shrunk = clear(at + " shrunk");
+            EXPECT_LT(shrunk.height, tall.height) << at;
+            EXPECT_FALSE(shrunk.Overlaps(Canvases::ScreenRect(CityAt(2)->cityIcon->node()))) << at;
+            for (int index = 1; index <= 5; ++index) {
+                Update(Army(1, index, City(1)));
+            }
+            map().CancelMenu();
+        }
+    }
+    EXPECT_GE(shown, 6);
+}
+
 TEST_F(ScenarioMap, TheMenuLeavesAnotherCitysEventInSightWhereTheWindowLetsIt) {
     OpenScenarioBattleMain(false);
     const Handle<ScenarioMapCity> wancheng = CityAt(4);

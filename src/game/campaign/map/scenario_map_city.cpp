@@ -1,5 +1,6 @@
 #include "game/campaign/map/scenario_map_city.h"
 
+#include <array>
 #include <limits>
 
 #include "app/language_manager.h"
@@ -411,20 +412,22 @@ void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<Scenar
     const Vector2Int size = Screen::Size();
     const Rect screen = Rect::FromCorners(
         {Gap, Gap}, {static_cast<float>(size.x) - Gap, static_cast<float>(size.y) - Gap});
-    // What the panel should leave in sight: the parts of the window over the map, and the city.
-    List<Rect> kept;
+    // What the panel should leave in sight: the parts of the window over the map, which are drawn
+    // over the panel and would take the taps meant for its buttons, and then the city.
+    List<Rect> window;
     if (const Handle<ScenarioBattleMain> hud =
             UIManager::Instance().FindWindow<ScenarioBattleMain>()) {
-        kept = hud->CoveredRects();
+        window = hud->CoveredRects();
     }
     // The city: its icon with the flag that rises above it by a third of its height, its name and
     // its flag.
-    kept.Add({icon.x, icon.y, icon.width, icon.height * 4 / 3});
+    List<Rect> own;
+    own.Add({icon.x, icon.y, icon.width, icon.height * 4 / 3});
     if (city && city->cityName) {
-        kept.Add(Canvases::ScreenRect(city->cityName->node()));
+        own.Add(Canvases::ScreenRect(city->cityName->node()));
     }
     if (city && city->flagAnimation && city->flagAnimation->node()->ActiveInHierarchy()) {
-        kept.Add(Canvases::ScreenRect(city->flagAnimation->node()));
+        own.Add(Canvases::ScreenRect(city->flagAnimation->node()));
     }
     // And, of places that keep those as clear, one that leaves the other cities' events in sight,
     // their heads and hints, which the player taps.
@@ -452,7 +455,7 @@ void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<Scenar
     // height, or above or below one; always within the screen where it fits.
     List<float> xs{icon.Max().x + Gap, icon.x - Gap - centred.width};
     List<float> ys{centred.y};
-    for (const List<Rect>* parts : {&kept, &events}) {
+    for (const List<Rect>* parts : {&window, &own, &events}) {
         for (const Rect& part : *parts) {
             xs.Add(part.Max().x + Gap);
             xs.Add(part.x - Gap - centred.width);
@@ -461,27 +464,29 @@ void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<Scenar
         }
     }
     Vector2 best = centred.Min();
-    float least = std::numeric_limits<float>::max();
-    float leastEvents = std::numeric_limits<float>::max();
-    float nearest = std::numeric_limits<float>::max();
+    // What the best place so far hides, in turn: of itself, off the screen or under the window;
+    // of the city; of the events; and its distance from the city.
+    std::array<float, 4> least;
+    least.fill(std::numeric_limits<float>::max());
     for (const float rawX : xs) {
         for (const float rawY : ys) {
             const Rect rect{within(rawX, centred.width, screen.x, screen.Max().x),
                             within(rawY, centred.height, screen.y, screen.Max().y), centred.width,
                             centred.height};
-            const float area = Area(rect) - Area(rect.Intersection(screen)) + covered(rect, kept);
-            const float overEvents = covered(rect, events);
-            // Of places as clear, the one that covers least of the events, then the one nearest
-            // the city.
-            const float distance = glm::distance(rect.Center(), icon.Center());
-            const bool clearer = area < least - 0.5F;
-            const bool asClear = area <= least + 0.5F;
-            if (clearer || (asClear && overEvents < leastEvents - 0.5F) ||
-                (asClear && overEvents <= leastEvents + 0.5F && distance < nearest - 0.5F)) {
-                least = area;
-                leastEvents = overEvents;
-                nearest = distance;
-                best = rect.Min();
+            const std::array<float, 4> hides{
+                Area(rect) - Area(rect.Intersection(screen)) + covered(rect, window),
+                covered(rect, own), covered(rect, events),
+                glm::distance(rect.Center(), icon.Center())};
+            // The first that differs by more than a rounding decides.
+            for (std::size_t i = 0; i < hides.size(); ++i) {
+                if (hides[i] < least[i] - 0.5F) {
+                    least = hides;
+                    best = rect.Min();
+                    break;
+                }
+                if (hides[i] > least[i] + 0.5F) {
+                    break;
+                }
             }
         }
     }
@@ -517,12 +522,20 @@ void ScenarioMapMenu::UpdateMenu(int /*armyInfo*/) {
     const int here = city->Id();
     armyList = data->ArmyListSelf_Free().Where(
         [here](const Ref<wire::PlotFightArmyInfo>& army) { return army->cityId != here; });
+    const Vector2 size = cityMenu->Size();
     cityGrid->UpdateList(armyList);
     if (emptyHint) {
         emptyHint->SetActive(armyList.Count() == 0);
     }
     if (sendAll) {
         sendAll->SetInteractable(armyList.Count() > 0);
+    }
+    // A list that grew or shrank under an open panel takes the panel to a place where it fits.
+    if (cityMenu->ActiveInHierarchy()) {
+        Layout::ForceRebuild(*cityMenu);
+        if (cityMenu->Size() != size) {
+            PlaceBeside(cityMenu, city);
+        }
     }
 }
 
