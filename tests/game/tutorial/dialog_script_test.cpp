@@ -1,6 +1,8 @@
 #include "app/language_manager.h"
+#include "config/tables/harem.h"
 #include "config/tables/heroes.h"
 #include "config/tables/tutorial.h"
+#include "config/tabtoy_loader.h"
 #include "game/tutorial/dialog_items.h"
 #include "tests/support/ui/stage_test.h"
 
@@ -129,6 +131,29 @@ TEST_F(DialogScripts, ItemRequirementsGoToTheirAnswersByPositionAmongTheAnswersT
         GetAllAnswers(DialogDefine{.id = 77, .answers = {"222002"}, .haremDataRed = "4501:2"});
     ASSERT_TRUE(loose);
     EXPECT_FALSE((*loose)[0].consumeItems);
+}
+
+// Every dialogue of the tables reads in each language of the texts: a colon in a line's words would
+// be taken for the mark between a speaker and his words. A script that waits for its arguments gets
+// a beauty's id where a beauty speaks and a hero's elsewhere.
+TEST_F(DialogScripts, EveryDialogueOfTheTablesReadsInEachLanguage) {
+    const List<Ref<DialogDefine>>& rows = TabtoyLoader::Config().Dialog;
+    ASSERT_FALSE(rows.IsEmpty());
+    ASSERT_FALSE(TabtoyLoader::Config().HaremBeauty.IsEmpty());
+    const std::string beauty = ToString(TabtoyLoader::Config().HaremBeauty[0]->id);
+    for (const LanguageType language : {LanguageType::En, LanguageType::Ch, LanguageType::Zh}) {
+        LanguageManager::SetCurLanguageType(language);
+        for (const Ref<DialogDefine>& row : rows) {
+            const std::string script = LanguageManager::ToLanguage(row->contentId);
+            const std::string filler = Contains(script, "#b{") ? beauty : "1003";
+            const std::optional<List<std::string>> arguments =
+                Contains(script, "{") ? std::optional(List<std::string>::Repeat(filler, 4))
+                                      : std::nullopt;
+            EXPECT_NO_THROW(GetAllDialogItems(*row, "my lord", arguments))
+                << "dialogue " << row->id << " in language " << static_cast<int>(language);
+        }
+    }
+    LanguageManager::SetCurLanguageType(LanguageType::En);
 }
 
 TEST_F(DialogScripts, ARowWhoseAnswersAreAllEmptyHasNoneAtAll) {
