@@ -461,6 +461,7 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityAndTheirEvent
             Pilot::Wait(3);
             const List<Rect> covered = hud->CoveredRects();
             const std::string where = Format("{0} at {1}x{2}", name, size.x, size.y);
+            const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
             int neighbours = 0;
             for (const Ref<PlotFightCityRoadDefine>& road :
                  TabtoyLoader::Config().PlotFightCityRoad) {
@@ -472,10 +473,19 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityAndTheirEvent
                 ++neighbours;
                 city->eventObj->SetActive(true);
                 Pilot::Step();
+                // A neighbour in sight shows the whole of its event, which the lord taps.
+                const bool inSight =
+                    !Canvases::ScreenRect(city->cityIcon->node()).Intersection(screen).IsEmpty();
                 for (const Handle<Node>& part :
                      {city->cityIcon->node(), city->flagAnimation->node(), city->cityName->node(),
                       city->eventObj, city->eventHintAnimation->node()}) {
                     const Rect placed = Canvases::ScreenRect(part);
+                    if (inSight &&
+                        (part == city->eventObj || part == city->eventHintAnimation->node())) {
+                        EXPECT_EQ(placed.Intersection(screen), placed)
+                            << where << " city " << city->Id() << " " << part->Path()
+                            << " off the screen";
+                    }
                     for (const Rect& panel : covered) {
                         EXPECT_TRUE(placed.Intersection(panel).IsEmpty())
                             << where << " city " << city->Id() << " " << part->Path()
