@@ -188,14 +188,17 @@ TEST_F(Arena, AChallengeIsRefusedWithATipWhenNoneIsLeftOrTheArmyRests) {
     EXPECT_FALSE(UIManager::Instance().FindWindow("DrillGroundWindow"));
 }
 
-TEST_F(Arena, TheCoolDownsEndEnablesTheTargetsAndHidesTheReset) {
+// The count-down goes with the reset: no "00:00:00" stays once challenges are open again.
+TEST_F(Arena, TheCoolDownsEndEnablesTheTargetsAndHidesTheResetAndItsCountDown) {
     const Ref<wire::SC_OpenPvpPanel> resting = Ready();
     resting->nextPvpTime = Now() + 3'000;
     const Handle<PvpWindow> window = Open(resting);
     EXPECT_TRUE(window->resetObj->ActiveSelf());
+    EXPECT_TRUE(window->cdTime->node()->ActiveInHierarchy());
     EXPECT_FALSE(Targets(window)[0]->canFight);
     Pilot::Wait(4);
     EXPECT_FALSE(window->resetObj->ActiveSelf());
+    EXPECT_FALSE(window->cdTime->node()->ActiveInHierarchy());
     EXPECT_TRUE(Targets(window)[0]->canFight);
 }
 
