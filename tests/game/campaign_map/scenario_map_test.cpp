@@ -314,8 +314,6 @@ TEST_F(ScenarioMap, TheMenuOpensBesideItsCityClearOfTheWindowOverTheMapAndOnTheS
     EXPECT_GE(shown, 4);
 }
 
-// Yingchuan's menu, with the view on it, opens where it leaves Wancheng's event whole in sight,
-// its head and its hint, where it lay over part of the hint.
 // Five idle armies make the city panel too tall for most places that leave both the window over
 // the map and the city clear: wherever the view has put the city, the panel leaves the window
 // clear, whose parts are drawn over it and would take the taps meant for its buttons, and covers
@@ -370,6 +368,8 @@ TEST_F(ScenarioMap, ATallMenuCoversTheMapRatherThanTheWindowAndOnceShrunkMovesOf
     EXPECT_GE(shown, 6);
 }
 
+// Yingchuan's menu, with the view on it, opens where it leaves Wancheng's event whole in sight,
+// its head and its hint, where it lay over part of the hint.
 TEST_F(ScenarioMap, TheMenuLeavesAnotherCitysEventInSightWhereTheWindowLetsIt) {
     OpenScenarioBattleMain(false);
     const Handle<ScenarioMapCity> wancheng = CityAt(4);
