@@ -8,7 +8,8 @@
 namespace r47 {
 namespace {
 
-// Boxes 40 by 10 placed before, a gap of 2, and where a box steps to from where it stands.
+// Boxes 40 by 10 placed before, a gap of 2, columns over -100 to 100 across, and where a box steps
+// to from where it stands.
 struct Case {
     std::string name;
     float columnWidth;
@@ -38,10 +39,19 @@ TEST(StackedBoxes, ABoxStepsPastThoseInItsWayOnItsSideOrTheNearerOne) {
         {"clear above", 42, {{0, 0, 40, 10}}, {0, 12, 40, 10}, 0, 12, 0, 0},
         {"a wide box far to its left", 5, {{-200, 0, 240, 10}}, {30, 4, 40, 10}, 0, 12, 1, 1},
         {"in the next column", 42, {{0, 0, 40, 10}}, {-30, 5, 40, 10}, 1, 12, 1, 1},
+        {"beyond the span",
+         42,
+         {{500, 0, 40, 10}, {300, 0, 40, 10}},
+         {495, 3, 40, 10},
+         1,
+         12,
+         1,
+         1},
+        {"before the span", 42, {{-500, 0, 40, 10}}, {-480, 3, 40, 10}, 1, 12, 1, 1},
     };
     for (const Case& test : cases) {
         StackedBoxes boxes;
-        boxes.Clear(test.columnWidth, 2);
+        boxes.Clear(test.columnWidth, 2, -100, 100);
         for (const Rect& box : test.placed) {
             boxes.Add(box);
         }
@@ -58,7 +68,7 @@ TEST(StackedBoxes, ABoxStepsPastThoseInItsWayOnItsSideOrTheNearerOne) {
 // a cleared set forgets the boxes of the frame before.
 TEST(StackedBoxes, ACrowdPilesAsHighAsItIsLetAndAClearedSetIsEmpty) {
     StackedBoxes boxes;
-    boxes.Clear(42, 2);
+    boxes.Clear(42, 2, 0, 40);
     for (int i = 0; i < 4; ++i) {
         Rect box{0, 0, 40, 10};
         int up = 1;
@@ -69,7 +79,7 @@ TEST(StackedBoxes, ACrowdPilesAsHighAsItIsLetAndAClearedSetIsEmpty) {
         }
     }
     EXPECT_EQ(boxes.Count(), 3);
-    boxes.Clear(42, 2);
+    boxes.Clear(42, 2, 0, 40);
     Rect box{0, 0, 40, 10};
     int up = 1;
     EXPECT_EQ(boxes.StepOff(box, up, 2), 0);

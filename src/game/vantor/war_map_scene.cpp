@@ -164,19 +164,22 @@ void WarMapFollower::KeepClear() {
     constexpr int MostPassed = 5;
     int passed = 0;
     bool room = true;
-    const std::size_t others = covered.size() + (stacked ? stacked->Count() : 0);
-    for (std::size_t round = 0; round <= others && room; ++round) {
+    const auto pastCities = [&] {
         bool moved = false;
         for (const Rect& city : covered) {
             moved = step(city) || moved;
         }
-        if (stacked) {
-            const int now = stacked->StepOff(box, side, MostPassed - passed);
-            room = now >= 0;
-            passed += std::max(now, 0);
-            moved = moved || now > 0;
-        }
-        if (!moved) {
+        return moved;
+    };
+    pastCities();
+    // Past the marches' labels, and the cities again where that took it onto one, until it
+    // stands clear of both.
+    const std::size_t others = covered.size() + (stacked ? stacked->Count() : 0);
+    for (std::size_t round = 0; stacked && round <= others; ++round) {
+        const int now = stacked->StepOff(box, side, MostPassed - passed);
+        room = now >= 0;
+        passed += std::max(now, 0);
+        if (now <= 0 || !pastCities()) {
             break;
         }
     }
@@ -625,7 +628,8 @@ Handle<WarMapArmyUI> WarMapArmyUICtrl::CreateArmyUI(const wire::HeroesWarViewInf
 
 StackedBoxes& WarMapArmyUICtrl::Stacked(float columnWidth, float gap) {
     if (std::exchange(stackedFrame_, Time::FrameCount()) != Time::FrameCount()) {
-        stacked_.Clear(columnWidth, gap);
+        const Rect& sight = InSight();
+        stacked_.Clear(columnWidth, gap, sight.x - columnWidth, sight.Max().x + columnWidth);
     }
     return stacked_;
 }

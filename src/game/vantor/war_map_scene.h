@@ -199,8 +199,8 @@ public:
     Handle<WarMapArmyUI> CreateArmyUI(const wire::HeroesWarViewInfo& view,
                                       const Handle<Node>& followed);
     void Recycle(const Handle<WarMapArmyUI>& label);
-    // Where the marches' labels placed so far in this frame stand, in the world; the first to ask
-    // in a frame sets its columns' width.
+    // Where the marches' labels placed so far in this frame stand, in the world, over the screen;
+    // the first to ask in a frame sets its columns' width.
     StackedBoxes& Stacked(float columnWidth, float gap);
     // The screen, in the world of the interface, in this frame.
     const Rect& InSight();

@@ -1,73 +1,61 @@
 #include "ui/utils/stacked_boxes.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <span>
 
 namespace r47 {
 
 namespace {
 
-// Columns kept empty from frames before, past which the empty ones are let go.
-constexpr std::size_t KeptColumns = 256;
-// The most columns that a box looks into: its own and those of the widest box to its left.
-constexpr std::int64_t NearColumns = 8;
+// The most columns kept: a span wider than they can hold at the width asked widens them.
+constexpr std::size_t MostColumns = 256;
 
 }  // namespace
 
-void StackedBoxes::Clear(float columnWidth, float gap) {
+void StackedBoxes::Clear(float columnWidth, float gap, float from, float to) {
+    const bool spanned = std::isfinite(from) && std::isfinite(to) && to >= from;
+    from_ = spanned ? from : 0;
+    const float span = spanned ? to - from : 0;
     width_ = std::isfinite(columnWidth) && columnWidth > 0 ? columnWidth : 1;
+    width_ = std::max(width_, span / static_cast<float>(MostColumns - 1));
     gap_ = std::isfinite(gap) ? std::max(gap, 0.0F) : 0;
     widest_ = 0;
     tallest_ = 0;
     count_ = 0;
-    if (columns_.size() > KeptColumns) {
-        std::erase_if(columns_, [](const auto& column) { return column.second.empty(); });
+    for (std::size_t at = 0; at < used_; ++at) {
+        columns_[at].clear();
     }
-    for (auto& [index, column] : columns_) {
-        column.clear();
+    used_ = std::min(static_cast<std::size_t>(span / width_) + 1, MostColumns);
+    if (columns_.size() < used_) {
+        columns_.resize(used_);
     }
 }
 
-std::int64_t StackedBoxes::ColumnOf(float x) const {
-    return static_cast<std::int64_t>(std::floor(x / width_));
+std::size_t StackedBoxes::ColumnOf(float x) const {
+    const float at = std::floor((x - from_) / width_);
+    if (!(at > 0)) {
+        return 0;
+    }
+    return std::min(static_cast<std::size_t>(std::min(at, static_cast<float>(MostColumns))),
+                    used_ - 1);
 }
 
 int StackedBoxes::StepOff(Rect& box, int& side, int most) const {
     if (count_ == 0 || !std::isfinite(box.x) || !std::isfinite(box.y)) {
         return 0;
     }
-    // The columns that can hold a box beside it, found once: it moves up or down only. Boxes far
-    // wider than the columns look into more of them than are kept at hand.
-    std::array<const Column*, NearColumns> kept{};
-    std::vector<const Column*> more;
-    std::span<const Column*> near;
-    const std::int64_t first = ColumnOf(box.x - widest_ - gap_);
-    const std::int64_t last = ColumnOf(box.Max().x + gap_);
-    std::size_t found = 0;
-    for (std::int64_t at = first; at <= last; ++at) {
-        const auto column = columns_.find(at);
-        if (column == columns_.end() || column->second.empty()) {
-            continue;
-        }
-        if (found < kept.size()) {
-            kept[found] = &column->second;
-        } else {
-            if (more.empty()) {
-                more.assign(kept.begin(), kept.end());
-            }
-            more.push_back(&column->second);
-        }
-        ++found;
-    }
-    near = more.empty() ? std::span<const Column*>(kept.data(), found) : std::span(more);
+    // The columns that can hold a box beside it: it moves up or down only, so they stay the
+    // same.
+    const std::size_t first = ColumnOf(box.x - widest_ - gap_);
+    const std::size_t last = ColumnOf(box.Max().x + gap_);
     int left = std::max(most, 0);
     // Each round passes at least one box, and none twice: the box goes one way only.
-    for (int round = 0; round <= count_ && !near.empty(); ++round) {
+    for (int round = 0; round <= count_; ++round) {
         bool moved = false;
-        for (std::size_t at = 0; at < near.size() && left >= 0; ++at) {
-            moved = StepOff(*near[at], box, side, left) || moved;
+        for (std::size_t at = first; at <= last && left >= 0; ++at) {
+            if (!columns_[at].empty()) {
+                moved = StepOff(columns_[at], box, side, left) || moved;
+            }
         }
         if (left < 0) {
             return -1;
@@ -135,6 +123,9 @@ bool StackedBoxes::StepOff(const Column& column, Rect& box, int& side, int& left
 void StackedBoxes::Add(const Rect& box) {
     if (!std::isfinite(box.x) || !std::isfinite(box.y)) {
         return;
+    }
+    if (used_ == 0) {
+        Clear(width_, gap_, box.x, box.x);
     }
     Column& column = columns_[ColumnOf(box.x)];
     column.insert(

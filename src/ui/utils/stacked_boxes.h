@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -17,9 +16,10 @@ namespace r47 {
 // or near it; the search stays right for others, only slower.
 class StackedBoxes {
 public:
-    // Forgets the boxes, keeping the room they took. The columns' width is best near that of the
-    // boxes to come; any width gives the same answers.
-    void Clear(float columnWidth, float gap);
+    // Forgets the boxes, keeping the room they took, for boxes to come between `from` and `to`
+    // across: columns are kept over that span, and boxes beyond it fall in its first or last. The
+    // columns' width is best near that of the boxes; any width and span give the same answers.
+    void Clear(float columnWidth, float gap, float from, float to);
     // Moves the box up (`side` 1) or down (-1) past each box placed that it comes within the gap
     // of; with `side` 0 the first of them sets the side, the nearer one, into `side`, and the box
     // then goes on that way. Gives how many it passed, or -1 where it would pass more than `most`
@@ -32,17 +32,20 @@ public:
 private:
     using Column = std::vector<Rect>;
 
-    std::int64_t ColumnOf(float x) const;
+    std::size_t ColumnOf(float x) const;
     // Steps past the boxes of one column, each counted off `left`; true when it moved.
     bool StepOff(const Column& column, Rect& box, int& side, int& left) const;
 
+    float from_ = 0;
     float width_ = 1;
     float gap_ = 0;
     float widest_ = 0;
     float tallest_ = 0;
     int count_ = 0;
-    // Each box under the column of its left edge, by its bottom.
-    std::unordered_map<std::int64_t, Column> columns_;
+    // Each box under the column of its left edge, by its bottom; those past `used_` are room kept
+    // from earlier frames.
+    std::vector<Column> columns_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace r47

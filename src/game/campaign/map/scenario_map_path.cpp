@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <limits>
 
 #include "app/language_manager.h"
 #include "base/log.h"
@@ -826,14 +827,21 @@ void ScenarioArmyUICtrl::Stack() {
     constexpr float Gap = 2;
     const Vector2 restAt = rest->AnchoredPosition();
     const Vector2 restOffset(rest->LocalPosition());
-    // Columns as wide as the widest plate.
+    // Columns as wide as the widest plate, across the labels' span.
     float widest = 0;
+    float from = std::numeric_limits<float>::max();
+    float to = std::numeric_limits<float>::lowest();
     for (const Handle<ScenarioArmyUI>& label : shown_.Span()) {
         if (label && label->target && label->plate) {
             widest = std::max(widest, label->plate->Size().x);
+            from = std::min(from, label->node()->LocalPosition().x);
+            to = std::max(to, label->node()->LocalPosition().x);
         }
     }
-    stacked_.Clear(widest + Gap, Gap);
+    if (widest <= 0) {
+        return;
+    }
+    stacked_.Clear(widest + Gap, Gap, from - widest, to + widest);
     // In the order the labels came, each plate goes up past the plates before it that stand in
     // its way, from where it stands over its own march, in "Root". A crowd piles its plates some
     // high: the plates of a greater one wait out of sight until it thins.
