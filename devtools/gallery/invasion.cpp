@@ -74,27 +74,36 @@ R47_GALLERY_IN(City, ForeignWindow_Invasion) { OpenRaid(3); }
 // The counter-attack: the items that give action points, and the button that sends a team.
 R47_GALLERY_IN(City, ForeignWindow_CounterAttack) { OpenRaid(4); }
 
-// The coast with the army on the beach: the lands beside it in sight, the rest under the fog, the
-// records of the first move at the side.
+// The coast after three marches, from the beach to the chest of the old harbour, the fishing
+// village freed and the ambush of the pine wood beaten off: the lands on their roads in sight, the
+// rest under the fog, the records of the three at the side, the army at rest.
 R47_GALLERY_IN(City, EnemyMapWindow) {
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     Gallery::Feed(wire::SC_WKRepeat{.insId = 3});
+    // By land: its event, and whether the army has been there.
+    constexpr std::pair<int, bool> Lands[] = {{0, true},  {3, true},  {2, true},  {1, true},
+                                              {2, false}, {3, false}, {2, false}, {1, false},
+                                              {2, false}, {4, false}};
     List<Ref<wire::WKLandInfo>> lands;
     for (int land = 1; land <= 10; ++land) {
-        const bool seen = land <= 5;
-        lands.Add(Share(wire::WKLandInfo{.state = seen ? 1 : 0,
+        const auto [event, visited] = Lands[land - 1];
+        lands.Add(Share(wire::WKLandInfo{.state = land <= 6 || land == 8 ? 1 : 0,
                                          .landId = land,
-                                         .event = land % 4 + 1,
-                                         .answer = land == 2 ? 0 : -1}));
+                                         .event = event,
+                                         .answer = visited ? 0 : -1}));
     }
     Gallery::Feed(wire::SC_WKFGins{
-        .endTime = now + 1500 * 1000, .energy = 8, .currLandId = 2, .lands = lands});
-    Gallery::Feed(wire::SC_WKFGRecord{.id = 223120, .time = now - 120 * 1000});
-    Gallery::Feed(
-        wire::SC_WKFGRecord{.id = 223121, .time = now - 120 * 1000, .parm = {"5K copper"}});
-    Gallery::Feed(wire::SC_WKFGRecord{.id = 223122, .time = now - 30 * 1000});
-    Gallery::Feed(
-        wire::SC_WKFGRecord{.id = 223123, .time = now - 30 * 1000, .parm = {"Fishing Village"}});
+        .endTime = now + 1500 * 1000, .energy = 7, .currLandId = 3, .lands = lands});
+    // Seconds ago, the line and its values.
+    for (const auto& [ago, id, parm] : List<std::tuple<int, int, List<std::string>>>{
+             {120, 223120, {}},
+             {120, 223121, {"Copper ×20000, Grain ×20000"}},
+             {60, 223125, {}},
+             {60, 223126, {"Fishing Village"}},
+             {4, 223122, {}},
+             {4, 223123, {"Pine Wood"}}}) {
+        Gallery::Feed(wire::SC_WKFGRecord{.id = id, .time = now - ago * 1000LL, .parm = parm});
+    }
     Gallery::Feed(wire::SC_WKFGStopTime{.time = now + 6000});
     if (const Handle<ForeignMnager> manager = FindManager<ForeignMnager>()) {
         manager->needReconnect = false;

@@ -3,7 +3,9 @@
 // other round on a short timetable from the lord's first entry (from the counter-attack on a
 // server whose scenes come at once). A donation raises the wall and
 // the honour, or in the counter-attack the actions, by the rows of WokouJX. The counter-attack
-// starts on the beach; a move reveals the land and its neighbours, writes two records and pauses.
+// starts on the beach with the energy of the raid's row; a move costs the energy of its WokouFG row
+// and reveals the land and its neighbours, and on a land's first visit its WokouFGEvent row plays:
+// the event's line and the answer's are recorded, and the answer's energy, rest and reward given.
 #include "config/tables/invasion.h"
 
 #include "config/tables/army.h"
@@ -34,11 +36,24 @@ constexpr std::pair<int, int> Roads[] = {{1, 2}, {1, 4}, {2, 3}, {2, 4},  {2, 5}
                                          {3, 6}, {4, 5}, {4, 8}, {5, 6},  {5, 7}, {5, 8},
                                          {6, 7}, {7, 9}, {8, 9}, {8, 10}, {9, 10}};
 
+// The event of each land, from the beach (none) to the raiders' camp (their captain): the villages
+// to free, the ambushes in the woods and at the forts, the chests in the harbours.
+constexpr int LandEvents[] = {0, 3, 2, 1, 2, 3, 2, 1, 2, 4};
+// The power of the raiders in a fight, by the type of its event: a weaker team loses it, where
+// the event has an answer for that.
+const Dict<int, int> RaidersPower = {{2, 3000}, {3, 30000}};
+
 // The lands' names, as content/invasion/texts.tsv has those of their rows: a record names the land.
 const Dict<int, std::string> LandNames = {
     {1, "Landing Beach"}, {2, "Fishing Village"},    {3, "Pine Wood"},    {4, "Old Harbour"},
     {5, "Watchtower"},    {6, "Salt Marsh Village"}, {7, "Bamboo Grove"}, {8, "Raiders' Harbour"},
     {9, "Signal Fort"},   {10, "Raiders' Camp"}};
+// The names of what the lands give, as content/items/texts.tsv has them.
+const Dict<int, std::string> GoodsNames = {
+    {10, "Gold"}, {11, "Silver"}, {12, "Copper"}, {13, "Grain"}};
+// What an answer's line names where it is not the land: what the land gave, or the energy lost.
+enum class Named { Land, Goods, Loss };
+const Dict<int, Named> LineNames = {{223121, Named::Goods}, {223124, Named::Loss}};
 
 struct Raid {
     explicit Raid(const Account& account)
@@ -72,11 +87,52 @@ struct Raid {
     int honour = 120;
     int action = 4;
     bool inInstance = false;
-    int energy = 10;
+    int team = 0;
+    int energy = 0;
     int land = Beach;
     std::int64_t endTime = 0;
+    // The army may not move before this time.
+    std::int64_t restUntil = 0;
     Dict<int, Ref<wire::WKLandInfo>> lands;
 };
+
+// One answer of an event: the energy that it adds, the seconds of rest, the drop group that it
+// gives and its record line.
+struct Outcome {
+    int energy = 0;
+    int rest = 0;
+    int award = 0;
+    int tips = 0;
+};
+
+Outcome AnswerOf(const WokouFGEventDefine& row, int answer) {
+    switch (answer) {
+    case 0:
+        return {row.energy1, row.stopTime1, row.award1, row.tips1};
+    case 1:
+        return {row.energy2, row.stopTime2, row.award2, row.tips2};
+    default:
+        return {row.energy3, row.stopTime3, row.award3, row.tips3};
+    }
+}
+
+// The answer that the army meets: a fight's second where the raiders outmatch its team.
+int AnswerMet(Session& session, const Raid& raid, const WokouFGEventDefine& row) {
+    int power = 0;
+    for (const Ref<wire::GroupInfo>& group : TeamGroups(session, raid.team)) {
+        power += group->power;
+    }
+    return row.tips2 != 0 && power < RaidersPower.GetOr(row.type, 0) ? 1 : 0;
+}
+
+std::string Describe(const Goods& goods) {
+    std::string text;
+    for (const auto& [itemId, count] : goods) {
+        text += (text.empty() ? "" : ", ") + GoodsNames.GetOr(itemId, "goods") + " ×" +
+                std::to_string(count);
+    }
+    return text;
+}
 
 bool Linked(int a, int b) {
     for (const auto& [from, to] : Roads) {
@@ -136,11 +192,19 @@ Ref<WokouJXDefine> RowOf(int type, int id) {
                                 soldier ? soldier->level : (hero ? hero->grade : id));
 }
 
-void Reveal(Raid& raid, int landId, bool visited) {
+// Brings a land into sight; a visited one keeps the answer of its event, the first one met.
+void Reveal(Raid& raid, int landId, int answer = -1) {
     if (const Ref<wire::WKLandInfo> land = raid.lands.GetOr(landId)) {
         land->state = 1;
-        land->answer = visited && land->answer < 0 ? 0 : land->answer;
+        land->answer = land->answer < 0 ? answer : land->answer;
     }
+}
+
+void PushInstance(Session& session, const Raid& raid) {
+    session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
+                                  .energy = raid.energy,
+                                  .currLandId = raid.land,
+                                  .lands = raid.lands.Values()});
 }
 
 }  // namespace
@@ -177,56 +241,82 @@ R47_SANDBOX_ANSWER(CS_WKjx) {
 
 R47_SANDBOX_ANSWER(CS_WKFG) {
     Raid& raid = session.State<Raid>();
-    if (StageOf(session) != 4 || raid.action < 1 || !Team(session, request.armyId)) {
+    const Ref<WokouDefine> row = ToWokouDefine.Find(EventId);
+    const Ref<WokouFGDefine> map = ToWokouFGDefine.Find(EventId);
+    if (StageOf(session) != 4 || raid.action < 1 || !Team(session, request.armyId) || !row ||
+        !map) {
         session.ReplyState(Refused);
         return;
     }
     raid.lands.Clear();
-    raid.energy = 10;
+    raid.team = request.armyId;
+    raid.energy = row->energyInit;
     raid.land = Beach;
     raid.action -= 1;
     raid.inInstance = true;
-    raid.endTime = session.server->clock.NowMilliseconds() + 1800 * 1000;
-    for (const Ref<WokouFGMapDefine>& row : ToWokouFGMapListDefine(EventId)) {
-        raid.lands.Add(row->landId,
-                       Share(wire::WKLandInfo{
-                           .landId = row->landId, .event = row->landId % 4 + 1, .answer = -1}));
-        if (row->landId == Beach || Linked(Beach, row->landId)) {
-            Reveal(raid, row->landId, row->landId == Beach);
+    raid.restUntil = 0;
+    raid.endTime = session.server->clock.NowMilliseconds() + map->time * std::int64_t{1000};
+    for (const Ref<WokouFGMapDefine>& land : ToWokouFGMapListDefine(EventId)) {
+        const int id = land->landId;
+        raid.lands.Add(
+            id, Share(wire::WKLandInfo{
+                    .landId = id,
+                    .event = id >= 1 && id <= std::ssize(LandEvents) ? LandEvents[id - 1] : 0,
+                    .answer = -1}));
+        if (id == Beach || Linked(Beach, id)) {
+            Reveal(raid, id, id == Beach ? 0 : -1);
         }
     }
-    session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
-                                  .energy = raid.energy,
-                                  .currLandId = raid.land,
-                                  .lands = raid.lands.Values()});
+    PushInstance(session, raid);
     session.ReplyState();
 }
 
 R47_SANDBOX_ANSWER(CS_WKFGMove) {
     Raid& raid = session.State<Raid>();
     const Ref<wire::WKLandInfo> land = raid.lands.GetOr(request.landId);
-    if (!raid.inInstance || !land || !Linked(raid.land, request.landId) || raid.energy < 1) {
+    const Ref<WokouDefine> row = ToWokouDefine.Find(EventId);
+    const Ref<WokouFGDefine> map = ToWokouFGDefine.Find(EventId);
+    const std::int64_t now = session.server->clock.NowMilliseconds();
+    if (!raid.inInstance || !land || !row || !map || !Linked(raid.land, request.landId) ||
+        raid.energy < 1 || now < raid.restUntil) {
         session.ReplyState(Refused);
         return;
     }
-    const std::int64_t now = session.server->clock.NowMilliseconds();
+    // A land's event is met on the first visit.
+    const Ref<WokouFGEventDefine> event =
+        land->answer < 0 ? ToWokouFGEventDefine.Find(land->event) : nullptr;
+    const int answer = event ? AnswerMet(session, raid, *event) : 0;
+    const Outcome met = event ? AnswerOf(*event, answer) : Outcome{};
     raid.land = request.landId;
-    raid.energy -= 1;
+    raid.energy = std::clamp(raid.energy - map->energyMove + met.energy, 0, row->energyMax);
     for (const Ref<wire::WKLandInfo>& each : raid.lands.Values()) {
         if (each == land || (each->state < 1 && Linked(raid.land, each->landId))) {
-            Reveal(raid, each->landId, each == land);
+            Reveal(raid, each->landId, each == land ? answer : -1);
             session.Push(wire::SC_WKFGLand{.currLandId = raid.land, .land = each});
         }
     }
-    session.Push(wire::SC_WKFGRecord{.id = 223122, .time = now});
-    session.Push(wire::SC_WKFGRecord{
-        .id = 223123, .time = now, .parm = {LandNames.GetOr(request.landId, "the coast")}});
-    session.Push(wire::SC_WKFGStopTime{.time = now + 8000});
-    // The action spent.
-    session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
-                                  .energy = raid.energy,
-                                  .currLandId = raid.land,
-                                  .lands = raid.lands.Values()});
+    const Goods goods = met.award != 0 ? DropItems(met.award) : Goods{};
+    if (!goods.IsEmpty()) {
+        Grant(session, goods);
+    }
+    if (event && event->tips != 0) {
+        session.Push(wire::SC_WKFGRecord{.id = event->tips, .time = now});
+    }
+    if (met.tips != 0) {
+        const Named named = LineNames.GetOr(met.tips, Named::Land);
+        session.Push(wire::SC_WKFGRecord{
+            .id = met.tips,
+            .time = now,
+            .parm = {named == Named::Goods  ? Describe(goods)
+                     : named == Named::Loss ? std::to_string(-met.energy)
+                                            : LandNames.GetOr(request.landId, "the coast")}});
+    }
+    if (met.rest > 0) {
+        raid.restUntil = now + met.rest * std::int64_t{1000};
+        session.Push(wire::SC_WKFGStopTime{.time = raid.restUntil});
+    }
+    // The energy spent.
+    PushInstance(session, raid);
     session.ReplyState();
     if (raid.energy < 1) {
         raid.inInstance = false;
@@ -267,10 +357,7 @@ R47_SANDBOX_ON_ENTER(49) {
     const Raid& raid = session.State<Raid>();
     if (raid.inInstance) {
         session.Push(wire::SC_WKRepeat{.insId = EventId});
-        session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
-                                      .energy = raid.energy,
-                                      .currLandId = raid.land,
-                                      .lands = raid.lands.Values()});
+        PushInstance(session, raid);
     }
 }
 

@@ -12,7 +12,9 @@
 #include "game/common/invasion/famous_data.h"
 #include "game/common/player/player_manager.h"
 #include "game/invasion/windows/enemy_console_window.h"
+#include "game/invasion/windows/enemy_map_window.h"
 #include "net/wire/common.h"
+#include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/session.h"
@@ -266,14 +268,84 @@ TEST_F(CounterAttack, AMoveAlongARoadChangesTheArmysLandAndOneToAnUnlinkedLandIs
     ASSERT_TRUE(Pilot::Await(Raid().FGMove(2)));
     Settle();
     EXPECT_EQ(Raid().currentLandID, 2);
-    EXPECT_TRUE(Raid().stopTime);
     ASSERT_EQ(Raid().records.Count(), 1);
     EXPECT_EQ(Raid().records[0]->datas.Count(), 2);
     EXPECT_EQ(Raid().GetType(Raid().landDatas.GetOr(3)), 2)
         << "the new land's neighbours come into sight";
+    ASSERT_TRUE(Pilot::Await(Raid().FGMove(3)));
+    Settle();
+    EXPECT_TRUE(Raid().stopTime) << "the pine wood's ambush rests the army";
     EXPECT_TRUE(Pilot::Await(Raid().Quit()));
     EXPECT_TRUE(Raid().records.IsEmpty());
     EXPECT_FALSE(Raid().stopTime);
+}
+
+// A land's event plays as its row has it, on the first visit only: the event's line and its
+// answer's, the answer's energy beside the march's point, its rest and its drop group. The first
+// team leads nobody, so the pine wood's ambush beats it; its rest holds every move until it ends.
+TEST_F(CounterAttack, EachLandsEventPlaysItsRowOnTheFirstVisitOnly) {
+    ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+    Settle();
+    EXPECT_EQ(Raid().ReInfos->energy, 10);
+    struct Visit {
+        int land;
+        std::string lines;  // the record of the move, or none
+        int energy;
+        int rest;    // seconds
+        int copper;  // gained
+        int answer;
+    };
+    for (const Visit& visit : List<Visit>{
+             {4, "You found a chest.\nThe chest held Copper ×20000, Grain ×20000.", 9, 0, 20000, 0},
+             {2,
+              "A village held by the raiders.\nFishing Village is free; its people join your army.",
+              9, 0, 50000, 0},
+             {3, "Raiders ambushed your army.\nThe ambush cost your army 2 energy.", 6, 20, 0, 1},
+             {2, "", 5, 0, 0, 0}}) {
+        Raid().stopTime = nullptr;
+        const int records = Raid().records.Count();
+        const std::int64_t copper = sandbox::Held(Session(), 12);
+        ASSERT_TRUE(Pilot::Await(Raid().FGMove(visit.land))) << visit.land;
+        Settle();
+        EXPECT_EQ(Raid().ReInfos->energy, visit.energy) << visit.land;
+        EXPECT_EQ(sandbox::Held(Session(), 12) - copper, visit.copper) << visit.land;
+        EXPECT_EQ(Raid().landDatas.GetOr(visit.land)->landInfo->answer, visit.answer) << visit.land;
+        if (visit.lines.empty()) {
+            EXPECT_EQ(Raid().records.Count(), records) << "a land's event is met once";
+        } else {
+            ASSERT_EQ(Raid().records.Count(), records + 1) << visit.land;
+            EXPECT_EQ(EnemyRecordListItem::Content(*Raid().records.Last()), visit.lines);
+        }
+        if (visit.rest == 0) {
+            EXPECT_FALSE(Raid().stopTime) << visit.land;
+            continue;
+        }
+        ASSERT_TRUE(Raid().stopTime) << visit.land;
+        EXPECT_EQ(Raid().stopTime->time - Raid().records.Last()->time, visit.rest * 1000);
+        Pilot::Wait(visit.rest - 1);
+        EXPECT_FALSE(Pilot::Await(Raid().FGMove(2))) << "the server holds the army at rest";
+        Pilot::Wait(1);
+    }
+}
+
+// A fight is won by a team as strong as its raiders and lost by a weaker one, with each answer's
+// energy, rest and line.
+TEST_F(CounterAttack, AnAmbushIsBeatenOffByATeamOfItsRaidersPowerAndBeatsAWeakerOne) {
+    for (const auto& [power, energy, rest, line] : List<std::tuple<int, int, int, std::string>>{
+             {2999, 7, 20, "The ambush cost your army 2 energy."},
+             {3000, 8, 10, "Your army beat off the ambush at Pine Wood."}}) {
+        sandbox::Team(Session(), 1)->armyInfo = {
+            Share(wire::GroupInfo{.heroId = 1, .power = power})};
+        ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+        ASSERT_TRUE(Pilot::Await(Raid().FGMove(2)));
+        ASSERT_TRUE(Pilot::Await(Raid().FGMove(3)));
+        Settle();
+        EXPECT_EQ(Raid().ReInfos->energy, energy) << power;
+        ASSERT_TRUE(Raid().stopTime);
+        EXPECT_EQ(Raid().stopTime->time - Raid().records.Last()->time, rest * 1000) << power;
+        EXPECT_EQ(EnemyRecordListItem::Content(*Raid().records.Last()),
+                  "Raiders ambushed your army.\n" + line);
+    }
 }
 
 // A reconnection with the map open asks for a re-entry that the next entry to the city would make;

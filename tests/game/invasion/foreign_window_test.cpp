@@ -369,10 +369,8 @@ TEST_F(EnemyMap, AMoveIsSentAfterTheMarchAndNoneWhileOneRunsOrTheArmyRests) {
     ASSERT_EQ(moves.Count(), 1);
     EXPECT_EQ(moves[0]->landId, 2);
     EXPECT_EQ(window->lastSelectItem, village);
-    EXPECT_FALSE(ForeignRound::CanMove()) << "the server paused the army";
 
     // The raiders' camp lies on no road from the village: the server refuses the move.
-    Raid().stopTime = nullptr;
     window->OnSelect(window->lists.GetOr(10));
     window->OnMove();
     Pilot::WaitUntil([&] { return !window->isLine; }, "the refusal");
