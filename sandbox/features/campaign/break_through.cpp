@@ -151,6 +151,11 @@ Stage* Paid(Session& session, int id, const std::string& price, int times = 1) {
 
 }  // namespace
 
+bool BreakThroughPassed(Session& session, int stageId) {
+    const Stage* stage = session.State<Ladder>().stages.Find(stageId);
+    return stageId <= 0 || (stage && stage->stars > 0);
+}
+
 R47_SANDBOX_ON_ENTER(78) { session.Push(Progress(session.State<Ladder>())); }
 
 R47_SANDBOX_ANSWER(CS_GetAllChallengeInfo) {

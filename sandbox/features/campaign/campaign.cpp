@@ -1,6 +1,7 @@
-// The sample account's scenarios: the first cleared at its easy level and tried at the next, the
-// last locked. One runs from the lord's ready to its time limit, which loses it, as giving up does;
-// one under way greets him again at his next login, to be resumed.
+// The lord's scenarios, each open once he has passed its stage of the break-through; the sample
+// account has cleared the first at its easy level and tried the next. One runs from the lord's
+// ready to its time limit, which loses it, as giving up does; one under way greets him again at his
+// next login, to be resumed.
 #include "sandbox/features/campaign/campaign.h"
 
 #include "config/parse_excel_string_tool.h"
@@ -24,11 +25,7 @@ constexpr int SealSeconds = 120;
 struct Scenarios {
     explicit Scenarios(const Account& account) {
         for (const Ref<PlotFightDefine>& row : TabtoyLoader::Config().PlotFight) {
-            progress.TryAdd(row->plotId, Share(wire::PlotFightData{.id = row->plotId, .state = 1}));
-        }
-        // The last waits for its break-through stage.
-        if (!progress.IsEmpty()) {
-            progress.Values().Last()->state = 0;
+            progress.TryAdd(row->plotId, Share(wire::PlotFightData{.id = row->plotId}));
         }
         if (account.IsDemo() && progress.Count() > 1) {
             progress.Values()[0]->star = {Share(wire::PlotFightStar{.level = 1, .star = 3}),
@@ -271,12 +268,22 @@ R47_SANDBOX_ON_ENTER(80) {
     }
 }
 
+// Opens the scenarios whose break-through stage the lord has passed, and locks the rest.
+Scenarios& Unlocked(Session& session) {
+    Scenarios& scenarios = session.State<Scenarios>();
+    for (const Ref<wire::PlotFightData>& data : scenarios.progress.Values()) {
+        const Ref<PlotFightDefine> row = Row(data->id, 1);
+        data->state = row && BreakThroughPassed(session, row->needChallenge) ? 1 : 0;
+    }
+    return scenarios;
+}
+
 R47_SANDBOX_ANSWER(CS_PlotFightPanel) {
-    session.Push(wire::SC_PlotFightPanel{.data = session.State<Scenarios>().progress.Values()});
+    session.Push(wire::SC_PlotFightPanel{.data = Unlocked(session).progress.Values()});
 }
 
 R47_SANDBOX_ANSWER(CS_PlotFightStart) {
-    Scenarios& scenarios = session.State<Scenarios>();
+    Scenarios& scenarios = Unlocked(session);
     const Ref<PlotFightDefine> row = Row(request.id, request.level);
     const Ref<wire::PlotFightData>* data = scenarios.progress.Find(request.id);
     if (!row || !data || (*data)->state == 0 || scenarios.running || request.hero.IsEmpty() ||

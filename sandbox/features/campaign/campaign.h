@@ -32,6 +32,9 @@ struct RunningScenario {
     Ref<Scheduled> sealWon;
 };
 
+// Whether the lord has passed a stage of the break-through, difficulty × 1000 + stage; every lord
+// has passed the stage 0, which names none.
+bool BreakThroughPassed(Session& session, int stageId);
 // The lord's scenario under way, or null.
 RunningScenario* Running(Session& session);
 // Ends it as won or lost: the stars by the time taken, their rewards granted, the lord's best kept,

@@ -376,12 +376,14 @@ TEST_F(ScenarioManager, AnEventsChoiceDoesWhatItSaysAndOneHeCannotPayIsRefused) 
     EXPECT_TRUE(Mirror().EventInfos.ContainsKey(20401));
 }
 
+// The demo lord has passed the break-through's stages of the first two scenarios, not the last's.
 TEST_F(ScenarioManager, ThePanelListsEveryScenarioWithTheLastLockedAndIsKept) {
     const Ref<wire::SC_PlotFightPanel> panel = Pilot::Await(Scenario().Send_CS_PlotFightPanel());
     ASSERT_TRUE(panel);
     EXPECT_EQ(Scenario().panelData(), panel);
     ASSERT_EQ(panel->data.Count(), 3);
     EXPECT_EQ(panel->data[0]->state, 1);
+    EXPECT_EQ(panel->data[1]->state, 1);
     EXPECT_EQ(panel->data[2]->state, 0);
     EXPECT_EQ(panel->data[0]->star.Count(), 2);
 }

@@ -5,6 +5,7 @@
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/scenario.h"
 #include "tests/support/game/game_test.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/items.h"
@@ -169,6 +170,9 @@ struct ServerBreakThrough : GameTest {
         TestLog::ExpectError("ClientId is null");
         events.onSC_FightEnd.Add(Handle<Object>(owner),
                                  [this](const Ref<wire::SC_FightEnd>& m) { end = m->end; });
+        events.onSC_PlotFightPanel.Add(
+            Handle<Object>(owner),
+            [this](const Ref<wire::SC_PlotFightPanel>& m) { scenarios = m; });
         ServerConnector::MsgDispatcher() += events;
     }
 
@@ -197,9 +201,22 @@ struct ServerBreakThrough : GameTest {
         });
     }
 
+    // Which scenarios the server opens to the lord, in turn: 1 where one is open, 0 where locked.
+    std::string Scenarios() {
+        scenarios = nullptr;
+        ServerConnector::SendToGameSvr(wire::CS_PlotFightPanel{});
+        Pilot::WaitUntil([this] { return scenarios != nullptr; }, "the scenarios");
+        std::string open;
+        for (const Ref<wire::PlotFightData>& data : scenarios->data) {
+            open += data->state != 0 ? "1" : "0";
+        }
+        return open;
+    }
+
     Ref<Object> owner = New<Object>();
     MessageDispatcher events;
     Ref<wire::FightEnd> end;
+    Ref<wire::SC_PlotFightPanel> scenarios;
     std::int64_t battle = 5401;
 };
 
@@ -239,6 +256,17 @@ TEST_F(ServerBreakThrough, AFifthStagePaysMoreThanTheFirst) {
         ASSERT_TRUE(Challenge(stage, {9000 + stage * 1000})) << stage;
     }
     EXPECT_EQ(Items(*end), (List<std::pair<int, int>>{{12, 12000}, {10, 18}, {3011, 1}}));
+}
+
+// A scenario opens once the lord has passed its stage of the break-through: a new lord has the
+// first, which asks for none, and the second once he has passed the third stage, not the second.
+TEST_F(ServerBreakThrough, AScenarioOpensOnceTheLordHasPassedItsStage) {
+    EXPECT_EQ(Scenarios(), "100");
+    for (int stage = 1; stage <= 3; ++stage) {
+        const Ref<wire::FightEnd> won = Challenge(stage, {9000 + stage * 1000});
+        ASSERT_TRUE(won && !won->items.IsEmpty()) << stage;
+        EXPECT_EQ(Scenarios(), stage < 3 ? "100" : "110") << stage;
+    }
 }
 
 TEST_F(ServerBreakThrough, TheStarsAreTheConditionsThatTheFightsFiguresMeetInTurn) {
