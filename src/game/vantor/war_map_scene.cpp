@@ -1,5 +1,6 @@
 #include "game/vantor/war_map_scene.h"
 
+#include <limits>
 #include <span>
 
 #include "app/language_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "game/common/player/player_manager.h"
 #include "game/common/vantor/activity_soldier_group.h"
 #include "game/common/vantor/vantor_paths_data.h"
 #include "game/common/vantor/war_cities.h"
@@ -160,7 +162,7 @@ void WarMapFollower::KeepClear() {
     };
     const Rect rest = box;
     // A crowd of marches piles its names some high: those of a greater one wait out of sight
-    // until it thins.
+    // until it thins, but for the player's own.
     constexpr int MostPassed = 5;
     int passed = 0;
     bool room = true;
@@ -176,7 +178,8 @@ void WarMapFollower::KeepClear() {
     // stands clear of both.
     const std::size_t others = covered.size() + (stacked ? stacked->Count() : 0);
     for (std::size_t round = 0; stacked && round <= others; ++round) {
-        const int now = stacked->StepOff(box, side, MostPassed - passed);
+        const int now = stacked->StepOff(
+            box, side, keptInSight ? std::numeric_limits<int>::max() : MostPassed - passed);
         room = now >= 0;
         passed += std::max(now, 0);
         if (now <= 0 || !pastCities()) {
@@ -621,6 +624,9 @@ Handle<WarMapArmyUI> WarMapArmyUICtrl::CreateArmyUI(const wire::HeroesWarViewInf
     }
     if (label->follower) {
         label->follower->followed = followed;
+        const Handle<PlayerManager> player = FindManager<PlayerManager>();
+        label->follower->keptInSight =
+            player && player->mPlayerData() && view.playerId == player->mPlayerData()->id;
         label->follower->Place();
     }
     return label;

@@ -40,6 +40,8 @@ public:
     // stepped off a city's or else the nearer, so that the names of marches on one road stand
     // one over the other.
     bool clearOfArmies = false;
+    // A name that a crowd of marches never takes out of sight: the player's own march's.
+    bool keptInSight = false;
 
     void Place();
 

@@ -200,18 +200,23 @@ TEST_F(ScenarioMap, ThePlatesOfMarchesInOnePlaceStandOneOverTheOtherAndComeDownW
     }
 }
 
-// Eight armies sent together: six plates stand piled over them, apart, and the two that came last
-// wait out of sight until two of the others have arrived.
-TEST_F(ScenarioMap, ACrowdPilesSixPlatesAndTheRestShowOnceItThins) {
-    for (int index = 1; index <= 8; ++index) {
-        Update(Army(1, index, City(2), 1, {City(2), City(4)}, 20));
+// Seven armies of another lord and then one of the player's sent together: the player's plate
+// stands over its own march and five of the others' over it, apart; the two of theirs that came
+// last wait out of sight until two of the others have arrived.
+TEST_F(ScenarioMap, ACrowdPilesSixPlatesThePlayersFirstAndTheRestShowOnceItThins) {
+    for (int index = 1; index <= 7; ++index) {
+        Update(Army(2, index, City(2), 1, {City(2), City(4)}, 20));
     }
+    Update(Army(1, 1, City(2), 1, {City(2), City(4)}, 20));
     const auto plates = [] {
         List<Handle<Node>> plates;
-        for (int index = 1; index <= 8; ++index) {
-            if (const Handle<ScenarioMapPath> march = map().Path->GetPathForId(1, index)) {
+        for (int index = 1; index <= 7; ++index) {
+            if (const Handle<ScenarioMapPath> march = map().Path->GetPathForId(2, index)) {
                 plates.Add(march->armyUI->plate);
             }
+        }
+        if (const Handle<ScenarioMapPath> march = map().Path->GetPathForId(1, 1)) {
+            plates.Add(march->armyUI->plate);
         }
         return plates;
     };
@@ -233,13 +238,16 @@ TEST_F(ScenarioMap, ACrowdPilesSixPlatesAndTheRestShowOnceItThins) {
     const List<Handle<Node>> all = plates();
     ASSERT_EQ(all.Count(), 8);
     EXPECT_EQ(shown(all), 6);
-    EXPECT_TRUE(all[7]->IsCollapsed());
+    const Handle<Node> players = all[7];
+    EXPECT_FALSE(players->IsCollapsed());
+    EXPECT_EQ(players->AnchoredPosition(), map().ArmyUI->uiMod->plate->AnchoredPosition());
     EXPECT_TRUE(all[6]->IsCollapsed());
-    Update(Army(1, 1, City(2), 0));
-    Update(Army(1, 2, City(2), 0));
+    EXPECT_TRUE(all[5]->IsCollapsed());
+    Update(Army(2, 1, City(2), 0));
+    Update(Army(2, 2, City(2), 0));
     Pilot::Step(2);
     EXPECT_EQ(shown(plates()), 6);
-    EXPECT_FALSE(all[7]->IsCollapsed());
+    EXPECT_FALSE(all[6]->IsCollapsed());
 }
 
 }  // namespace

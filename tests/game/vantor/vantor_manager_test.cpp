@@ -404,17 +404,19 @@ TEST_F(VantorSeason, TheNamesOfMarchesOnOneRoadStandClearOfEachOtherAndOfTheCiti
     }
 }
 
-// Eight marches set off together down one road: six names stand piled over them, apart, and the
-// two that came last wait out of sight until two of the others are gone.
-TEST_F(VantorSeason, ACrowdOnOneRoadPilesSixNamesAndTheRestShowOnceItThins) {
+// Seven marches of other players and then the player's own set off together down one road: six
+// of the others' names stand piled over them, apart, with the player's over them; the one that
+// came last waits out of sight until two of the others are gone.
+TEST_F(VantorSeason, ACrowdOnOneRoadPilesSixNamesAndThePlayersAndTheRestShowOnceItThins) {
     EnterTheMap();
     Pilot::Wait(3);
+    const std::int64_t own = Manager<PlayerManager>().mPlayerData()->id;
     List<std::int64_t> ids;
     List<Handle<Node>> labels;
     for (std::int64_t id = 800; id < 808; ++id) {
         Push(wire::KC_HeroesWarViewOne{
             .view = Share(wire::HeroesWarViewInfo{.id = id,
-                                                  .playerId = 70000 + id,
+                                                  .playerId = id < 807 ? 70000 + id : own,
                                                   .allTime = 20000,
                                                   .colour = 2,
                                                   .name = Format("Rider {0}", id),
@@ -441,14 +443,14 @@ TEST_F(VantorSeason, ACrowdOnOneRoadPilesSixNamesAndTheRestShowOnceItThins) {
         return boxes.Count();
     };
     Pilot::Step(2);
-    EXPECT_EQ(shown(), 6);
+    EXPECT_EQ(shown(), 7);
     EXPECT_TRUE(labels[6]->IsCollapsed());
-    EXPECT_TRUE(labels[7]->IsCollapsed());
+    EXPECT_FALSE(labels[7]->IsCollapsed());
     WarMapManager::Instance().PathCtrl->StopPath(800);
     WarMapManager::Instance().PathCtrl->StopPath(801);
     Pilot::Step(2);
     EXPECT_EQ(shown(), 6);
-    EXPECT_FALSE(labels[7]->IsCollapsed());
+    EXPECT_FALSE(labels[6]->IsCollapsed());
     for (std::int64_t id = 802; id < 808; ++id) {
         WarMapManager::Instance().PathCtrl->StopPath(id);
     }

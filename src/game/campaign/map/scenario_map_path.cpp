@@ -20,6 +20,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "game/campaign/map/scenario_map_manager.h"
+#include "game/campaign/plot_fight_client_data.h"
 #include "game/common/vantor/activity_soldier_group.h"
 #include "game/common/vantor/vantor_paths_data.h"
 
@@ -752,6 +754,8 @@ void ScenarioArmyUI::InitUI(const Ref<wire::PlotFightArmyInfo>& info, const Hand
         campIcon->node()->SetActive(false);
     }
     target = to;
+    const PlotFightClientData* data = ScenarioMapManager::FightData();
+    own = info && data && info->npcId == data->playerNpcId;
 }
 
 void ScenarioArmyUICtrl::Init() {
@@ -842,25 +846,29 @@ void ScenarioArmyUICtrl::Stack() {
         return;
     }
     stacked_.Clear(widest + Gap, Gap, from - widest, to + widest);
-    // In the order the labels came, each plate goes up past the plates before it that stand in
-    // its way, from where it stands over its own march, in "Root". A crowd piles its plates some
-    // high: the plates of a greater one wait out of sight until it thins.
+    // The player's own marches first, then the others, each in the order the labels came: each
+    // plate goes up past the plates before it that stand in its way, from where it stands over its
+    // own march, in "Root". A crowd piles the others' plates some high: those of a greater one
+    // wait out of sight until it thins; the player's own always show.
     constexpr int MostUnder = 5;
-    for (const Handle<ScenarioArmyUI>& label : shown_.Span()) {
-        if (!label || !label->target || !label->plate) {
-            continue;
-        }
-        const Vector3 at = label->node()->LocalPosition();
-        Rect box = label->plate->LocalRect();
-        box.x += at.x + restOffset.x;
-        box.y += at.y + restOffset.y;
-        const float low = box.y;
-        int up = 1;
-        const bool room = stacked_.StepOff(box, up, MostUnder) >= 0;
-        label->plate->SetLocalScale(room ? 1.0F : 0.0F);
-        if (room) {
-            stacked_.Add(box);
-            label->plate->SetAnchoredPosition({restAt.x, restAt.y + (box.y - low)});
+    for (const bool owned : {true, false}) {
+        for (const Handle<ScenarioArmyUI>& label : shown_.Span()) {
+            if (!label || !label->target || !label->plate || label->own != owned) {
+                continue;
+            }
+            const Vector3 at = label->node()->LocalPosition();
+            Rect box = label->plate->LocalRect();
+            box.x += at.x + restOffset.x;
+            box.y += at.y + restOffset.y;
+            const float low = box.y;
+            int up = 1;
+            const bool room =
+                stacked_.StepOff(box, up, owned ? std::numeric_limits<int>::max() : MostUnder) >= 0;
+            label->plate->SetLocalScale(room ? 1.0F : 0.0F);
+            if (room) {
+                stacked_.Add(box);
+                label->plate->SetAnchoredPosition({restAt.x, restAt.y + (box.y - low)});
+            }
         }
     }
 }

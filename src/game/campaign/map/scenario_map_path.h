@@ -255,6 +255,8 @@ public:
     Handle<Node> target;
     // The plate behind the name, which stands over the plates that it would cover.
     Handle<Node> plate;
+    // A march of the player's own, whose name a crowd never takes out of sight.
+    bool own = false;
 
     void InitUI(const Ref<wire::PlotFightArmyInfo>& info, const Handle<Node>& target);
 };
