@@ -329,22 +329,56 @@ TEST_F(CounterAttack, EachLandsEventPlaysItsRowOnTheFirstVisitOnly) {
 }
 
 // A fight is won by a team as strong as its raiders and lost by a weaker one, with each answer's
-// energy, rest and line.
-TEST_F(CounterAttack, AnAmbushIsBeatenOffByATeamOfItsRaidersPowerAndBeatsAWeakerOne) {
-    for (const auto& [power, energy, rest, line] : List<std::tuple<int, int, int, std::string>>{
-             {2999, 7, 20, "The ambush cost your army 2 energy."},
-             {3000, 8, 10, "Your army beat off the ambush at Pine Wood."}}) {
+// energy, rest and line: the pine wood's ambush, and the captain in the raiders' camp, past the
+// two harbours' chests.
+TEST_F(CounterAttack, AFightIsWonByATeamOfItsRaidersPowerAndLostByAWeakerOne) {
+    struct Fight {
+        List<int> road;
+        int power;
+        int energy;
+        int rest;  // seconds
+        std::string lines;
+    };
+    for (const Fight& fight : List<Fight>{
+             {{2, 3},
+              2999,
+              7,
+              20,
+              "Raiders ambushed your army.\nThe ambush cost your army 2 energy."},
+             {{2, 3},
+              3000,
+              8,
+              10,
+              "Raiders ambushed your army.\nYour army beat off the ambush at Pine Wood."},
+             {{4, 8, 10},
+              29999,
+              4,
+              30,
+              "The raiders' captain challenges your army.\nThe captain drove your army back from "
+              "Raiders' Camp."},
+             {{4, 8, 10},
+              30000,
+              7,
+              0,
+              "The raiders' captain challenges your army.\nThe raiders' captain has fallen at "
+              "Raiders' Camp."}}) {
         sandbox::Team(Session(), 1)->armyInfo = {
-            Share(wire::GroupInfo{.heroId = 1, .power = power})};
+            Share(wire::GroupInfo{.heroId = 1, .power = fight.power})};
         ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
-        ASSERT_TRUE(Pilot::Await(Raid().FGMove(2)));
-        ASSERT_TRUE(Pilot::Await(Raid().FGMove(3)));
+        Raid().stopTime = nullptr;
+        for (const int land : fight.road) {
+            ASSERT_TRUE(Pilot::Await(Raid().FGMove(land))) << land;
+        }
         Settle();
-        EXPECT_EQ(Raid().ReInfos->energy, energy) << power;
-        ASSERT_TRUE(Raid().stopTime);
-        EXPECT_EQ(Raid().stopTime->time - Raid().records.Last()->time, rest * 1000) << power;
-        EXPECT_EQ(EnemyRecordListItem::Content(*Raid().records.Last()),
-                  "Raiders ambushed your army.\n" + line);
+        EXPECT_EQ(Raid().ReInfos->energy, fight.energy) << fight.power;
+        EXPECT_EQ(EnemyRecordListItem::Content(*Raid().records.Last()), fight.lines);
+        if (fight.rest == 0) {
+            EXPECT_FALSE(Raid().stopTime) << fight.power;
+            continue;
+        }
+        ASSERT_TRUE(Raid().stopTime) << fight.power;
+        EXPECT_EQ(Raid().stopTime->time - Raid().records.Last()->time, fight.rest * 1000)
+            << fight.power;
     }
 }
 
