@@ -392,6 +392,64 @@ TEST_F(ScenarioMap, TheMenuLeavesAnotherCitysEventInSightWhereTheWindowLetsIt) {
     }
 }
 
+// An event that comes at the city whose menu is open, as the villagers' does when the army sent
+// there arrives, stands clear of the menu, which moves off it where the window lets it: wherever
+// the view has put the city, the head where a tap reaches it and the hint whole on the side where
+// it opens, where the menu had covered the hint and most of the head.
+TEST_F(ScenarioMap, AnEventThatComesAtTheCityOfTheOpenMenuStandsClearOfIt) {
+    for (int index = 4; index <= 5; ++index) {
+        Push(wire::SC_PlotFightArmyInfoOne{.info = Army(1, index, City(1))});
+    }
+    const Handle<ScenarioBattleMain> hud = OpenScenarioBattleMain(false);
+    ASSERT_TRUE(hud);
+    const Vector2Int size = Screen::Size();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    const Handle<ScenarioMapCity> yingchuan = CityAt(2);
+    const Ref<wire::PlotFightEventInfo> event =
+        Share(wire::PlotFightEventInfo{.eventId = 20401, .type = 1, .cityId = City(2)});
+    const Vector3 centred = yingchuan->node()->LocalPosition() * -0.5F;
+    int shown = 0;
+    // From one side of the screen's middle to the other, where the hint turns to open towards it.
+    for (const float dx : {300.0F, -200.0F, 400.0F, -100.0F, 200.0F, 0.0F, 100.0F}) {
+        for (const float dy : {-150.0F, -50.0F, 0.0F, 50.0F, 150.0F}) {
+            map().ViewGotoPosition(centred + Vector3(dx, dy, 0));
+            Pilot::Wait(2);
+            map().SelectCity(yingchuan);
+            Pilot::Step();
+            ASSERT_TRUE(map().Menu->cityMenu->ActiveInHierarchy());
+            map().AddScenarioEvent(event);
+            Pilot::Step();
+            const Rect head = Canvases::ScreenRect(yingchuan->eventObj);
+            if (head.Intersection(screen) != head) {
+                map().RemoveScenarioEvent(event);
+                map().CancelMenu();
+                continue;
+            }
+            ++shown;
+            const std::string at = Format("{0},{1}", dx, dy);
+            {
+                const Rect h = Canvases::ScreenRect(yingchuan->eventHintAnimation->node());
+                const Rect m = Canvases::ScreenRect(map().Menu->cityMenu);
+                std::printf("DBG %s head %.0f hint %.0f,%.0f %.0fx%.0f menu %.0f,%.0f %.0fx%.0f\n",
+                            at.c_str(), head.Center().x, h.x, h.y, h.width, h.height, m.x, m.y,
+                            m.width, m.height);
+            }
+            const Rect placed = Canvases::ScreenRect(map().Menu->cityMenu);
+            // The head where a tap reaches it, and the hint whole.
+            EXPECT_FALSE(placed.Contains(Canvases::ScreenRect(yingchuan->eventObj).Center())) << at;
+            EXPECT_FALSE(
+                placed.Overlaps(Canvases::ScreenRect(yingchuan->eventHintAnimation->node())))
+                << at;
+            for (const Rect& part : hud->CoveredRects()) {
+                EXPECT_TRUE(placed.Intersection(part).IsEmpty()) << at << " under the window";
+            }
+            map().RemoveScenarioEvent(event);
+            map().CancelMenu();
+        }
+    }
+    EXPECT_GE(shown, 6);
+}
+
 // Each sample map leaves room about its cities: the view brought to any city shows it whole, with
 // its flag and the head of an event over it, on the screen and clear of the window over the map.
 struct ScenarioMaps : GameTest {};

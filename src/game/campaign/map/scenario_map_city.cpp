@@ -134,7 +134,9 @@ int ScenarioMapEffect::Shown() const { return shown_; }
 
 void ScenarioMapCity::Awake() { InitCity(); }
 
-void ScenarioMapCity::LateUpdate() {
+void ScenarioMapCity::LateUpdate() { PlaceHint(); }
+
+void ScenarioMapCity::PlaceHint() {
     if (!eventHintAnimation || !eventObj->ActiveInHierarchy()) {
         return;
     }
@@ -429,16 +431,19 @@ void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<Scenar
     if (city && city->flagAnimation && city->flagAnimation->node()->ActiveInHierarchy()) {
         own.Add(Canvases::ScreenRect(city->flagAnimation->node()));
     }
-    // And, of places that keep those as clear, one that leaves the other cities' events in sight,
-    // their heads and hints, which the player taps.
+    // And, of places that keep those as clear, one that leaves the cities' events in sight, their
+    // heads and hints, which the player taps: the city's own with the city.
     List<Rect> events;
-    for (const Handle<ScenarioMapCity>& other : MapManager().MapCities) {
-        if (other == city || !other->eventObj || !other->eventObj->ActiveInHierarchy()) {
+    for (const Handle<ScenarioMapCity>& each : MapManager().MapCities) {
+        if (!each->eventObj || !each->eventObj->ActiveInHierarchy()) {
             continue;
         }
-        events.Add(Canvases::ScreenRect(other->eventObj));
-        if (other->eventHintAnimation && other->eventHintAnimation->node()->ActiveInHierarchy()) {
-            events.Add(Canvases::ScreenRect(other->eventHintAnimation->node()));
+        List<Rect>& parts = each == city ? own : events;
+        // On the side where it will stand this frame.
+        each->PlaceHint();
+        parts.Add(Canvases::ScreenRect(each->eventObj));
+        if (each->eventHintAnimation && each->eventHintAnimation->node()->ActiveInHierarchy()) {
+            parts.Add(Canvases::ScreenRect(each->eventHintAnimation->node()));
         }
     }
     const auto covered = [](const Rect& rect, const List<Rect>& parts) {

@@ -110,14 +110,15 @@ public:
     void SetIcon();
     void OnClick_Select();
     void OnClick_Event();
+    // The hint of an event opens towards the middle of the screen, so that it stays on the screen
+    // wherever the map has taken its city.
+    void PlaceHint();
 
     // The flag animation of a camp, in the current language's variant but for the lord's own.
     static std::string FlagName(int camp);
 
 protected:
     void Awake() override;
-    // The hint of an event opens towards the middle of the screen, so that it stays on the screen
-    // wherever the map has taken its city.
     void LateUpdate() override;
 
 private:
@@ -158,6 +159,8 @@ public:
                        const Handle<ScenarioMapCity>& city);
     void HideOtherMenu();
     void UpdateMenu(int armyInfo);
+    // Stands at the city, with its open panels placed beside it anew.
+    void MoveTo(const Handle<ScenarioMapCity>& city);
     void UpdateCampArmyCount(int camp, int city);
     static Ref<Sprite> GetCampIcon(int camp);
 
@@ -173,9 +176,6 @@ protected:
     // Puts a panel beside the menu's city, on the side and at the height where the least of it
     // lies off the screen or under the scenario's window over the map.
     void PlaceBeside(const Handle<Node>& panel, const Handle<ScenarioMapCity>& city);
-
-private:
-    void MoveTo(const Handle<ScenarioMapCity>& city);
 };
 
 }  // namespace r47

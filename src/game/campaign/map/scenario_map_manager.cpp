@@ -274,6 +274,10 @@ void ScenarioMapManager::AddScenarioEvent(const Ref<wire::PlotFightEventInfo>& i
         return;
     }
     city->AddEvent(info);
+    // A city's menu open meanwhile moves off the event that came, where the window lets it.
+    if (Menu && selectCity) {
+        Menu->MoveTo(selectCity);
+    }
 }
 
 void ScenarioMapManager::RemoveScenarioEvent(const Ref<wire::PlotFightEventInfo>& info) {
