@@ -1,5 +1,6 @@
 #include "game/main_city/windows/main_city_btn_fold.h"
 
+#include "engine/widgets/button.h"
 #include "tests/support/ui/stage_test.h"
 
 namespace r47 {
@@ -55,6 +56,22 @@ TEST_F(MainCityBtnFoldTest, ShowsItsButtonsOnATapAndFoldsThemOnATapElsewhere) {
     Pilot::Tap("second");
     Pilot::Step(2);
     EXPECT_FALSE(fold->IsOpen());
+}
+
+TEST_F(MainCityBtnFoldTest, AButtonOfThePanelHeldBeforeItIsLetGoIsClickedAndThePanelFoldsAfter) {
+    int clicks = 0;
+    Find("second")->GetComponent<Button>()->onClick.Add(Unowned([&] { ++clicks; }));
+    // A finger stays down for a tenth of a second or more, many frames; the pilot's tap lets go in
+    // the next frame.
+    for (const float held : {0.0F, 0.25F}) {
+        clicks = 0;
+        Pilot::Tap("fold/opener");
+        Pilot::Step();
+        Pilot::Hold("second", held);
+        EXPECT_EQ(clicks, 1) << "held " << held << " s";
+        Pilot::Step();
+        EXPECT_FALSE(fold->IsOpen()) << "held " << held << " s";
+    }
 }
 
 TEST_F(MainCityBtnFoldTest, StandsInTheColumnOnlyWhileAButtonOfItsGroupShows) {

@@ -97,9 +97,12 @@ void MainCityBtnFold::Update() {
         KeepLeftOf(holder, node()->Parent(),
                    Canvases::ScreenRect(holder).height / height * ClearGap, node());
     }
-    // A tap on a button of the panel is its own; the panel folds once it has been handled.
-    if (std::exchange(foldAfterTap_, false)) {
-        Fold();
+    // A tap on a button of the panel is its own: the panel stays while the finger is down, for the
+    // button answers as it is let go over it, and folds once it has.
+    if (foldAfterTap_) {
+        if (!Input::GetMouseButton()) {
+            Fold();
+        }
         return;
     }
     if (!Input::GetMouseButtonDown()) {
