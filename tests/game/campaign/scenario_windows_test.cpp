@@ -165,6 +165,21 @@ TEST_F(ScenarioWindows, ACardTakesItsLastRowsPictureAndBestRewardAndNamesItsUnlo
     }
 }
 
+// A tap on an open card shows its difficulties; on the locked one it tells how that one opens,
+// where it opened a start that the server only refuses, leaving the player before a spinner.
+TEST_F(ScenarioWindows, ATapOnTheLockedCardTellsHowItOpensAndOnAnOpenOneShowsItsDifficulties) {
+    const Handle<ScenarioBattleWindow> window = Open<ScenarioBattleWindow>();
+    window->ShowUI(Panel({Scenario(1, 1), Scenario(2, 1), Scenario(3, 0)}));
+    Pilot::Step(2);
+    window->Cards()[2]->OnPointerClick();
+    Pilot::Expect("\"Opens at break-through Legendary, stage 5\"");
+    EXPECT_FALSE(UIManager::Instance().FindWindow<ScenarioBattleDifficultWindow>());
+
+    window->Cards()[1]->OnPointerClick();
+    Pilot::Step(2);
+    EXPECT_TRUE(UIManager::Instance().FindWindow<ScenarioBattleDifficultWindow>());
+}
+
 TEST_F(ScenarioWindows, ADifficultyShowsTheStarsOfItsLevelAndTheOverviewItsShiftedMarkers) {
     const auto panel = Panel({Scenario(1, 1, {{1, 1}, {1, 3}, {2, 0}})});
     EXPECT_EQ(ScenarioBattleDifficultWindow::StarsOf(*panel, 1, 1), 3);

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/center_on_child.h"
 #include "ui/utils/items.h"
+#include "ui/utils/tips.h"
 
 namespace r47 {
 
@@ -101,10 +102,16 @@ void ScenarioBattleItem::UpdateState(int state) {
 
 void ScenarioBattleItem::OnPointerClick() {
     Log::Info("OnPointerClick");
-    if (data) {
-        ScenarioBattleDifficultWindow::OpenWindow(data->id,
-                                                  Manager<ScenarioBattleManager>().panelData());
+    if (!data) {
+        return;
     }
+    // A locked scenario tells how it opens: its start would only be refused, with nothing to show.
+    if (data->state == 0) {
+        UIUtils::SimpleTips(text_lock->Text());
+        return;
+    }
+    ScenarioBattleDifficultWindow::OpenWindow(data->id,
+                                              Manager<ScenarioBattleManager>().panelData());
 }
 
 // The window.
