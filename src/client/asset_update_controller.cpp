@@ -22,6 +22,8 @@
 #include "game/debug/console/debug_console_remote.h"
 #include "platform/channels/sdk_manager.h"
 #include "texts/app.h"
+#include "ui/framework/tips_msg.h"
+#include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
 namespace {
@@ -230,6 +232,11 @@ Task<bool> AssetUpdateController::RunTasks(List<StartUpTask> taskList) {
 Task<bool> AssetUpdateController::TellFailureAndQuit(std::exception_ptr error) {
     Log::Exception("start-up", error);
     const std::string message = MessageOf(error);
+    // The dialog tells the failure; a tip that the same damaged bundle gave just before it would
+    // say it a second time over the dialog.
+    if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance(); root && root->tipsMsg) {
+        root->tipsMsg->Stop();
+    }
     std::optional<Task<SimpleDialog::Result>> told;
     if (const Handle<AssetUpdateController> screen = Instance();
         screen && screen->LoginUpdateDialog) {

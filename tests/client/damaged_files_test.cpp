@@ -173,6 +173,28 @@ TEST(DamagedBundle, ThatLacksWhatTheStartUpReadsEndsTheStartNamingItInTheSession
     }
 }
 
+// The login's music and its container with another bundle's bytes: they open, but lack what the
+// login scene plays as it is entered, which ends the start. Its dialog names the damaged file, and
+// the tip that the missing sound gave just before no longer says it a second time over it.
+TEST(DamagedBundle, OfTheLoginsMusicEndsTheStartWithOneNoticeNamingIt) {
+    TestLog::AllowErrors();
+    const std::filesystem::path installed = Folders::Content();
+    const std::string other =
+        Files::Read(installed / AssetBundleManager::AssetBundlesFolderName / "configjsons.bundle");
+    for (const std::string bundle : {"audio", "assetcontainer_audio"}) {
+        SCOPED_TRACE(bundle);
+        Folders::SetContent(installed);
+        const Task<bool> started = LaunchWithADamaged(bundle, other);
+        const std::string told = Format("~\"A file of the game is damaged ({0})\"", bundle);
+        Pilot::Expect(Format("~\"The game could not start\"/{0}", told));
+        Pilot::Step(3);
+        EXPECT_EQ(Select(told).Count(), 1) << DescribeScreen();
+        ExpectTheStartToEnd(started);
+        LiveClient::Stop();
+        std::filesystem::remove_all(TestFolder() / "content");
+    }
+}
+
 // Scripts that load but answer no self-test, as a package made without it does: the next task
 // says so, in the player's language.
 TEST(StartUpTask, TheScriptsSelfTestEndsTheStartWithItsErrorInTheSessionsLanguage) {
