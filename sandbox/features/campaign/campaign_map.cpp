@@ -127,12 +127,15 @@ void TakeCity(Session& session, int cityId) {
     if (fought) {
         session.Push(wire::SC_PlotFightCityBattleEnd{.cityId = cityId, .state = 2});
     }
-    AdvanceTargets(session, TargetCities, 1);
-    SealTaken(session, cityId);
+    // The last city ends the scenario there and then: a goal that it meets wins no more seconds,
+    // so the stars are those that the lord's clock showed.
     if (running->cities.Values().All(
             [](const Ref<wire::PlotFightCityInfo>& held) { return held->group == LordGroup; })) {
         EndScenario(session, true);
+        return;
     }
+    AdvanceTargets(session, TargetCities, 1);
+    SealTaken(session, cityId);
 }
 
 // The events that the scenario's overview tells of, in its order: the first number of each group.
@@ -256,10 +259,10 @@ void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide
         broken = true;
     }
     army->soldNum = army->soldNum * 4 / 5;
+    TakeCity(session, cityId);
     if (broken) {
         AdvanceTargets(session, TargetArmies, 1);
     }
-    TakeCity(session, cityId);
 }
 
 void March(Session& session, const Army& army, List<int> route) {

@@ -261,6 +261,32 @@ TEST_F(ScenarioManager, ACityTakenCountsToTheSideGoalsAndAGoalMetWinsItsSeconds)
     EXPECT_EQ(Mirror().EndTime, end + 60'000);
 }
 
+// The last city, taken past 300 seconds of the 900, meets the goal of three cities too: the
+// scenario ends there with the two stars of the lord's clock and his clock's time, not the three
+// that the goal's 60 seconds would have given.
+TEST_F(ScenarioManager, TheCityThatWinsEndsTheScenarioWithTheStarsAndTimeOfTheLordsClock) {
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(
+        1, 1, {Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101})})));
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
+    sandbox::RunningScenario& running = *sandbox::Running(Session());
+    for (const Ref<wire::PlotFightCityInfo>& city : running.cities.Values()) {
+        if (city->cityId != 1102) {
+            city->group = sandbox::LordGroup;
+        }
+    }
+    running.targets[1]->cur = 2;
+    Pilot::Wait(280);
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1}, 1102, 0)));
+    Pilot::Wait(40);
+    const Ref<wire::SC_PlotFightEnd>& end = Scenario().PendingEnd();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->result, 1);
+    EXPECT_EQ(end->star, 2);
+    // The move's answer, the march and the city's fall take the lord's clock past its 300 seconds.
+    EXPECT_GT(end->time, 300'000);
+    EXPECT_LT(end->time, 320'000);
+}
+
 // Hulao Pass: the jade seal lies in the pass, its holder's, and the lord who takes the pass holds
 // it with two minutes on its clock, at whose end the scenario is his.
 TEST_F(ScenarioManager, TheLordWhoTakesTheSealsCityAndKeepsItForItsTimeWinsTheScenario) {
