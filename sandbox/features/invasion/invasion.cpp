@@ -3,7 +3,7 @@
 // other round on a short timetable from the lord's first entry (from the counter-attack on a
 // server whose scenes come at once). A donation raises the wall and
 // the honour, or in the counter-attack the actions, by the rows of WokouJX. The counter-attack
-// starts on the beach with the energy of the raid's row; a move costs the energy of its WokouFG row
+// starts on the beach with those actions for its energy; a move costs the energy of its WokouFG row
 // and reveals the land and its neighbours, and on a land's first visit its WokouFGEvent row plays:
 // the event's line and the answer's are recorded, and the answer's energy, rest and reward given.
 #include "config/tables/invasion.h"
@@ -85,10 +85,10 @@ struct Raid {
     std::int64_t startedAt = -1;
     int defense = 3200;
     int honour = 120;
+    // The counter-attack's actions, which its map spends as its energy.
     int action = 4;
     bool inInstance = false;
     int team = 0;
-    int energy = 0;
     int land = Beach;
     std::int64_t endTime = 0;
     // The army may not move before this time.
@@ -202,7 +202,7 @@ void Reveal(Raid& raid, int landId, int answer = -1) {
 
 void PushInstance(Session& session, const Raid& raid) {
     session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
-                                  .energy = raid.energy,
+                                  .energy = raid.action,
                                   .currLandId = raid.land,
                                   .lands = raid.lands.Values()});
 }
@@ -250,9 +250,7 @@ R47_SANDBOX_ANSWER(CS_WKFG) {
     }
     raid.lands.Clear();
     raid.team = request.armyId;
-    raid.energy = row->energyInit;
     raid.land = Beach;
-    raid.action -= 1;
     raid.inInstance = true;
     raid.restUntil = 0;
     raid.endTime = session.server->clock.NowMilliseconds() + map->time * std::int64_t{1000};
@@ -278,7 +276,7 @@ R47_SANDBOX_ANSWER(CS_WKFGMove) {
     const Ref<WokouFGDefine> map = ToWokouFGDefine.Find(EventId);
     const std::int64_t now = session.server->clock.NowMilliseconds();
     if (!raid.inInstance || !land || !row || !map || !Linked(raid.land, request.landId) ||
-        raid.energy < 1 || now < raid.restUntil) {
+        raid.action < 1 || now < raid.restUntil) {
         session.ReplyState(Refused);
         return;
     }
@@ -288,7 +286,7 @@ R47_SANDBOX_ANSWER(CS_WKFGMove) {
     const int answer = event ? AnswerMet(session, raid, *event) : 0;
     const Outcome met = event ? AnswerOf(*event, answer) : Outcome{};
     raid.land = request.landId;
-    raid.energy = std::clamp(raid.energy - map->energyMove + met.energy, 0, row->energyMax);
+    raid.action = std::clamp(raid.action - map->energyMove + met.energy, 0, row->energyMax);
     for (const Ref<wire::WKLandInfo>& each : raid.lands.Values()) {
         if (each == land || (each->state < 1 && Linked(raid.land, each->landId))) {
             Reveal(raid, each->landId, each == land ? answer : -1);
@@ -318,7 +316,7 @@ R47_SANDBOX_ANSWER(CS_WKFGMove) {
     // The energy spent.
     PushInstance(session, raid);
     session.ReplyState();
-    if (raid.energy < 1) {
+    if (raid.action < 1) {
         raid.inInstance = false;
         session.Push(wire::SC_WKInsQuit{.insId = EventId});
     }

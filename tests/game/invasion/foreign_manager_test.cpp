@@ -41,6 +41,13 @@ struct Invasion : GameTest {
 // The sample raid in its counter-attack stage.
 struct CounterAttack : GameTest {
     CounterAttack() { Enter<PlayerManager, ForeignMnager>("invasion4"); }
+
+    // Items donated until the lord has all ten of his action points, two for each.
+    static void FillActions() {
+        sandbox::Grant(Session(), {{2101, 3}});
+        ASSERT_TRUE(Pilot::Await(Raid().Donate(3, ForeignMnager::DonateItems,
+                                               {Share(wire::WKKeyValue{.id = 2101, .num = 3})})));
+    }
 };
 
 TEST(FamousDataTest, ReadsMapsAndPointsAndWritesThemBack) {
@@ -284,6 +291,7 @@ TEST_F(CounterAttack, AMoveAlongARoadChangesTheArmysLandAndOneToAnUnlinkedLandIs
 // answer's, the answer's energy beside the march's point, its rest and its drop group. The first
 // team leads nobody, so the pine wood's ambush beats it; its rest holds every move until it ends.
 TEST_F(CounterAttack, EachLandsEventPlaysItsRowOnTheFirstVisitOnly) {
+    FillActions();
     ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
     Settle();
     EXPECT_EQ(Raid().ReInfos->energy, 10);
@@ -364,6 +372,7 @@ TEST_F(CounterAttack, AFightIsWonByATeamOfItsRaidersPowerAndLostByAWeakerOne) {
               "Raiders' Camp."}}) {
         sandbox::Team(Session(), 1)->armyInfo = {
             Share(wire::GroupInfo{.heroId = 1, .power = fight.power})};
+        FillActions();
         ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
         Raid().stopTime = nullptr;
         for (const int land : fight.road) {
@@ -397,6 +406,25 @@ TEST_F(CounterAttack, LeavingOrTheServersEndDropsAReentryThatAReconnectionAskedF
         EXPECT_FALSE(facts::invasionNeedsReconnect()) << byTheServer;
         EXPECT_FALSE(facts::invasionCounterAttackOpen()) << byTheServer;
     }
+}
+
+// The map's energy is the page's action points: the lord starts with those that he has, the map
+// spends them, and the page shows what is left.
+TEST_F(CounterAttack, TheMapsEnergyIsTheActionPointsThatThePageShows) {
+    sandbox::Grant(Session(), {{2101, 1}});
+    ASSERT_TRUE(Pilot::Await(Raid().Donate(3, ForeignMnager::DonateItems,
+                                           {Share(wire::WKKeyValue{.id = 2101, .num = 1})})));
+    ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+    Settle();
+    ASSERT_TRUE(Raid().ReInfos);
+    EXPECT_EQ(Raid().ReInfos->energy, 6) << "four, and two for the item";
+    // The old harbour's chest: the march's one point.
+    ASSERT_TRUE(Pilot::Await(Raid().FGMove(4)));
+    Settle();
+    EXPECT_EQ(Raid().ReInfos->energy, 5);
+    const Ref<wire::SC_WKMainPanel> panel = Pilot::Await(Raid().GetPanel());
+    ASSERT_TRUE(panel && panel->stageFG);
+    EXPECT_EQ(panel->stageFG->action, 5);
 }
 
 TEST_F(CounterAttack, ItemsDonatedRaiseTheActions) {

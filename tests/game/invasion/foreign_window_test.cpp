@@ -351,7 +351,7 @@ TEST_F(EnemyMap, TheArmysLandIsChosenWithoutOrdersAndOthersShowTheMove) {
     EXPECT_FALSE(window->data.btns->node()->ActiveSelf()) << "a second tap deselects";
     window->OnSelect(village);
     EXPECT_TRUE(window->data.btns->node()->ActiveSelf());
-    EXPECT_EQ(window->data.successCondition->Text(), Localized(11111, 10));
+    EXPECT_EQ(window->data.successCondition->Text(), Localized(11111, 4));
 }
 
 TEST_F(EnemyMap, AMoveIsSentAfterTheMarchAndNoneWhileOneRunsOrTheArmyRests) {
