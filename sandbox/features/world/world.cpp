@@ -501,6 +501,8 @@ Ref<wire::SC_ViewMoveOne> PlaceNear(GameServer& server, IntPair near,
 }
 
 void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
+    // The monsters slain that the lord's card tells.
+    ++session.State<Lord>().profile.killNum;
     Dict<int, int>& levels = session.State<KillLevels>().byKind;
     const int kind = monster.sceneTypeSub;
     levels.Set(kind, std::max(levels.GetOr(kind), monster.level));

@@ -189,6 +189,21 @@ TEST_F(ServerMarches, AKillIsRemovedFromEachMapThatWasShownItAndOnlyFromOneThatD
 
 // The kill comes with what a server sends of it: the report of a monster fight with its replay, the
 // first-kill reward in the bag, the army's dead and the monster's removal.
+TEST_F(ServerMarches, AKillCountsToTheMonstersSlainOnTheLordsOwnCard) {
+    const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
+    ASSERT_TRUE(monster);
+    sandbox::Team(Session(), 1)->armyInfo = {Share(wire::GroupInfo{
+        .pos = 1, .heroId = 1003, .soldId = 101, .soldNum = Outnumbering(*monster)})};
+    const wire::PlayerData& profile = Session().State<sandbox::Lord>().profile;
+    const std::int64_t slain = profile.killNum;
+    Send(*monster, 1);
+    Pilot::Wait(30);
+    ServerConnector::SendToGameSvr(wire::CS_CheckPlayerInfo{.sceneType = 10, .id = profile.id});
+    Pilot::Step(2);
+    ASSERT_EQ(cards.Count(), 1);
+    EXPECT_EQ(cards[0]->one, slain + 1);
+}
+
 TEST_F(ServerMarches, AKillSendsItsReportRewardAndLosses) {
     const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
     ASSERT_TRUE(monster);
