@@ -56,25 +56,29 @@ Ref<Sprite> UiSprite(const std::string& name) {
     return !name.empty() && AC_UI::IsIn_AC_UI(name) ? AC_UI::GetAssetFromUI<Sprite>(name) : nullptr;
 }
 
-// What a picker's click did: the choice changed, or why it did not.
-enum class PickOutcome { Changed, AlreadyChosen, NeverChosen, Full };
-
-// What a picker does with a click: the choice changes when the count and the state allow it.
-template <class T>
-PickOutcome Choose(Dict<int, T>& selectDic, int selectableNum, bool select, int id,
-                   const T& entry) {
+// What a picker does with a click: the choice changes when the count and the state allow it. A
+// click that cannot change it is logged by the picker's own lines, given the id: `chosenTwice` for
+// an entry chosen already, `neverChosen` for one deselected that was not chosen.
+template <class T, class ChosenTwice, class NeverChosen>
+bool Choose(Dict<int, T>& selectDic, int selectableNum, bool select, int id, const T& entry,
+            const ChosenTwice& chosenTwice, const NeverChosen& neverChosen) {
     if (select) {
         if (selectDic.ContainsKey(id)) {
-            return PickOutcome::AlreadyChosen;
+            chosenTwice(id);
+            return false;
         }
         if (selectDic.Count() >= selectableNum) {
             UIUtils::SimpleTips(Localized(Texts::PickerFull), 0.6F, 1.2F);
-            return PickOutcome::Full;
+            return false;
         }
         selectDic.Add(id, entry);
-        return PickOutcome::Changed;
+        return true;
     }
-    return selectDic.Remove(id) ? PickOutcome::Changed : PickOutcome::NeverChosen;
+    if (selectDic.Remove(id)) {
+        return true;
+    }
+    neverChosen(id);
+    return false;
 }
 
 // Shows a line's cells for the entries of its row, hiding those past the end of the list.
@@ -224,20 +228,10 @@ void HeroesSelectHero::ShowLine(const Handle<HeroesSelect_HeroLine>& line, int r
 }
 
 bool HeroesSelectHero::OnHeroItemClick(bool select, const Ref<Hero>& hero) {
-    const int id = HeroIdOf(hero);
-    switch (Choose(selectDic, selectableNum, select, id, hero)) {
-    case PickOutcome::Changed:
-        return true;
-    case PickOutcome::AlreadyChosen:
-        Log::Error("当前英雄已经选择 {0}", id);
-        break;
-    case PickOutcome::NeverChosen:
-        Log::Error("该英雄没有选择过 {0}", id);
-        break;
-    case PickOutcome::Full:
-        break;
-    }
-    return false;
+    return Choose(
+        selectDic, selectableNum, select, HeroIdOf(hero), hero,
+        [](int id) { Log::Error("当前英雄已经选择 {0}", id); },
+        [](int id) { Log::Error("该英雄没有选择过 {0}", id); });
 }
 
 void HeroesSelectHero::OnSure() {
@@ -292,20 +286,10 @@ void HeroesSelectSold::ShowLine(const Handle<HeroesSelect_SoldLine>& line, int r
 }
 
 bool HeroesSelectSold::OnSoldItemClick(bool select, const Ref<SoldierDefine>& sold) {
-    const int id = sold ? sold->id : 0;
-    switch (Choose(selectDic, selectableNum, select, id, sold)) {
-    case PickOutcome::Changed:
-        return true;
-    case PickOutcome::AlreadyChosen:
-        Log::Error("当前士兵已经选择 {0}", id);
-        break;
-    case PickOutcome::NeverChosen:
-        Log::Error("该士兵没有选择过 {0}", id);
-        break;
-    case PickOutcome::Full:
-        break;
-    }
-    return false;
+    return Choose(
+        selectDic, selectableNum, select, sold ? sold->id : 0, sold,
+        [](int id) { Log::Error("当前士兵已经选择 {0}", id); },
+        [](int id) { Log::Error("该士兵没有选择过 {0}", id); });
 }
 
 void HeroesSelectSold::OnSure() {

@@ -142,6 +142,17 @@ TEST_F(SoldierTypesPicker, RefusesASecondTypeOfOneAndKeepsAChoiceOfAnotherKind) 
     EXPECT_EQ(handed, (List<int>{window->currentList[0]->id}));
 }
 
+TEST_F(SoldierTypesPicker, RefusesATypeChosenTwiceOrDeselectedUnchosenInItsOwnLines) {
+    const Ref<SoldierDefine> spear = Share(SoldierDefine{.id = 9201, .type = 2});
+    const Ref<SoldierDefine> bow = Share(SoldierDefine{.id = 9301, .type = 3});
+    const Handle<HeroesSelectSold> window = Open({spear}, 5);
+    TestLog::ExpectError("当前士兵已经选择 9201");
+    TestLog::ExpectError("该士兵没有选择过 9301");
+    EXPECT_FALSE(window->OnSoldItemClick(true, spear));
+    EXPECT_FALSE(window->OnSoldItemClick(false, bow));
+    EXPECT_EQ(window->selectDic.Count(), 1);
+}
+
 TEST_F(SoldierTypesPicker, OffersTheRowsOfTheKindOfTheToggleOnAndOfKindZeroWithNone) {
     const Handle<HeroesSelectSold> window = Open({}, 8);
     window->toggle_gong->SetOn(true);
