@@ -39,7 +39,7 @@ Ref<PropertyDefine> DimensionPropsPanel::RowOfRank(int rank) const {
         [&](const Ref<PropertyDefine>& row) { return row->rank == rank; });
 }
 
-void DimensionPropsPanel::Show(Hero& hero) {
+void DimensionPropsPanel::ShowHero(FunctionRef<Shown(const PropertyDefine&)> shown) {
     List<float> values;
     for (int i = 0; i < propClientID.Count(); ++i) {
         const Ref<PropertyDefine> row = RowOfRank(propClientID[i]);
@@ -47,42 +47,39 @@ void DimensionPropsPanel::Show(Hero& hero) {
             values.Add(0);
             continue;
         }
-        const auto key = static_cast<propKey>(row->id);
-        const int current = hero.GetCurrAttrVal(key);
+        const Shown slot = shown(*row);
         SetSlot(propName, i, LanguageManager::ToLanguage(row->nameId));
-        if (key == propKey::Loyalty) {
-            SetSlot(propVal, i, std::to_string(current) + "/" + std::to_string(row->heroMax));
-        } else {
-            const int base = hero.GetBaseAttrVal(key);
-            std::string text = std::to_string(base);
-            if (current > base) {
-                text +=
-                    ColorUtils::withColor(" +" + std::to_string(current - base), ColorUtils::GREEN);
-            }
-            SetSlot(propVal, i, text);
-        }
-        values.Add(Share(static_cast<float>(current), row->heroMax));
+        SetSlot(propVal, i, slot.text);
+        values.Add(Share(static_cast<float>(slot.value), row->heroMax));
     }
     drawPolygon->SetValue(values);
 }
 
-void DimensionPropsPanel::Show(const Ref<HeroDefine>& hero) {
-    List<float> values;
-    for (int i = 0; i < propClientID.Count(); ++i) {
-        const Ref<PropertyDefine> row = RowOfRank(propClientID[i]);
-        if (!row) {
-            values.Add(0);
-            continue;
+void DimensionPropsPanel::Show(Hero& hero) {
+    ShowHero([&hero](const PropertyDefine& row) {
+        const auto key = static_cast<propKey>(row.id);
+        const int current = hero.GetCurrAttrVal(key);
+        if (key == propKey::Loyalty) {
+            return Shown{std::to_string(current) + "/" + std::to_string(row.heroMax), current};
         }
-        const auto key = static_cast<propKey>(row->id);
+        const int base = hero.GetBaseAttrVal(key);
+        std::string text = std::to_string(base);
+        if (current > base) {
+            text += ColorUtils::withColor(" +" + std::to_string(current - base), ColorUtils::GREEN);
+        }
+        return Shown{text, current};
+    });
+}
+
+void DimensionPropsPanel::Show(const Ref<HeroDefine>& hero) {
+    ShowHero([&hero](const PropertyDefine& row) {
+        const auto key = static_cast<propKey>(row.id);
         const int base = HeroTrainManager::GetBaseAttrVal(hero, key);
-        SetSlot(propName, i, LanguageManager::ToLanguage(row->nameId));
-        SetSlot(propVal, i,
-                key == propKey::Loyalty ? std::to_string(base) + "/" + std::to_string(row->heroMax)
-                                        : std::to_string(base));
-        values.Add(Share(static_cast<float>(base), row->heroMax));
-    }
-    drawPolygon->SetValue(values);
+        return Shown{key == propKey::Loyalty
+                         ? std::to_string(base) + "/" + std::to_string(row.heroMax)
+                         : std::to_string(base),
+                     base};
+    });
 }
 
 void DimensionPropsPanel::Show(Soldier& soldier) {

@@ -2,6 +2,7 @@
 // corner per property, for an owned hero, a hero of the table or a soldier.
 #pragma once
 
+#include "base/function_ref.h"
 #include "config/table_lists.h"
 #include "engine/scene/node.h"
 
@@ -30,7 +31,16 @@ protected:
     void Awake() override;
 
 private:
+    // What a hero's slot shows of a property: its text, and the value whose share of the row's
+    // most the polygon takes.
+    struct Shown {
+        std::string text;
+        int value = 0;
+    };
+
     Ref<PropertyDefine> RowOfRank(int rank) const;
+    // Fills the slots of the ranks shown, each with its property's name and what `shown` gives.
+    void ShowHero(FunctionRef<Shown(const PropertyDefine&)> shown);
 };
 
 }  // namespace r47
