@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/math/extent.h"
 #include "engine/scene/application.h"
@@ -353,6 +354,30 @@ TEST_F(WarBoardView, ABuffIconCountsOnlyABuffWithAnAmountInPlainDecimal) {
         icon->ShowData(Share(wire::GodsWarBuffItem{.id = 101, .count = count, .num = num}));
         EXPECT_EQ(icon->data.num->Text(), shown) << count << " " << num;
     }
+}
+
+// The pop-up names the row of either kind alike, fills in a buff's amount but not an item's, and
+// goes away for a row that the table lacks.
+TEST_F(WarBoardView, ThePopUpNamesABuffWithItsAmountAnItemWithoutAndClosesForAnUnknownRow) {
+    const auto open = [](int id, int num, bool isBuff) {
+        const Handle<WarPopWindow> window = UIManager::Instance().OpenWindow<WarPopWindow>(PopUp);
+        window->Show(id, num, isBuff);
+        return window;
+    };
+    const std::string withAmount = LanguageManager::ToLanguage(243411);
+    for (const bool isBuff : {true, false}) {
+        const Handle<WarPopWindow> window = open(101, 3, isBuff);
+        EXPECT_EQ(window->data.name->Text(), "War cry");
+        EXPECT_EQ(window->data.title->Text(), Localized(Texts::WarBuffTitle));
+        EXPECT_TRUE(window->data.buffIcon->sprite());
+        EXPECT_EQ(window->data.desc->Text(),
+                  isBuff ? Format(withAmount, "+3") : LanguageManager::ToLanguage(243401));
+        window->FinishWindow();
+        Pilot::Step();
+    }
+    open(999, 3, true);
+    Pilot::Step();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<WarPopWindow>());
 }
 
 // However many buffs the chosen army carries, their row keeps short of the orders and scrolls;

@@ -48,28 +48,28 @@ std::string WarPopWindow::Describe(int descId, int descFormatId, int num) {
     return Format(withNumber, amount);
 }
 
-void WarPopWindow::InitBuff(int id, int num) {
+Ref<GodsWarBuffDefine> WarPopWindow::ShowRow(int id) {
     const Ref<GodsWarBuffDefine> row = TabtoyLoaderExtension::ToGodsWarBuffDefine.Find(id);
     if (!row) {
         FinishWindow();
-        return;
+        return nullptr;
     }
     data.title->SetText(Localized(Texts::WarBuffTitle));
     data.buffIcon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(row->icon));
     data.name->SetText(row->name);
-    data.desc->SetText(Describe(row->descId, row->descFormatId, num));
+    return row;
+}
+
+void WarPopWindow::InitBuff(int id, int num) {
+    if (const Ref<GodsWarBuffDefine> row = ShowRow(id)) {
+        data.desc->SetText(Describe(row->descId, row->descFormatId, num));
+    }
 }
 
 void WarPopWindow::InitItem(int id) {
-    const Ref<GodsWarBuffDefine> row = TabtoyLoaderExtension::ToGodsWarBuffDefine.Find(id);
-    if (!row) {
-        FinishWindow();
-        return;
+    if (const Ref<GodsWarBuffDefine> row = ShowRow(id)) {
+        data.desc->SetText(LanguageManager::ToLanguage(row->descId));
     }
-    data.title->SetText(Localized(Texts::WarBuffTitle));
-    data.buffIcon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(row->icon));
-    data.name->SetText(row->name);
-    data.desc->SetText(LanguageManager::ToLanguage(row->descId));
 }
 
 // A report line.

@@ -11,6 +11,9 @@ class Image;
 class Label;
 class UISelectGroup;
 
+inline namespace tables {
+struct GodsWarBuffDefine;
+}  // namespace tables
 namespace wire {
 struct GodsWarRepot;
 }
@@ -32,6 +35,11 @@ public:
     void InitItem(int id);
     // The description of a buff with its number filled in: "+3", "-2"; the plain one for 0.
     static std::string Describe(int descId, int descFormatId, int num);
+
+private:
+    // The title, icon and name of the table's row, which it gives; without a row the window
+    // finishes.
+    Ref<GodsWarBuffDefine> ShowRow(int id);
 };
 
 // A line of the reports.
