@@ -370,45 +370,23 @@ void GuideTrail::Advance(float seconds) {
     }
 }
 
-void GuideTrail::MoveRight(float step) {
+void GuideTrail::MoveAlong(int axis, float sign, float end, RectDirect next, float step) {
     Vector2 at = Position();
-    at.x += step;
-    if (at.x >= rightTop.x) {
-        at.x = rightTop.x;
-        direct = RectDirect::Down;
+    at[axis] += sign * step;
+    if (sign > 0 ? at[axis] >= end : at[axis] <= end) {
+        at[axis] = end;
+        direct = next;
     }
     SetTrailPos(at);
 }
 
-void GuideTrail::MoveDown(float step) {
-    Vector2 at = Position();
-    at.y -= step;
-    if (at.y <= rightBottom.y) {
-        at.y = rightBottom.y;
-        direct = RectDirect::Left;
-    }
-    SetTrailPos(at);
-}
+void GuideTrail::MoveRight(float step) { MoveAlong(0, 1, rightTop.x, RectDirect::Down, step); }
 
-void GuideTrail::MoveLeft(float step) {
-    Vector2 at = Position();
-    at.x -= step;
-    if (at.x <= leftBottom.x) {
-        at.x = leftBottom.x;
-        direct = RectDirect::Up;
-    }
-    SetTrailPos(at);
-}
+void GuideTrail::MoveDown(float step) { MoveAlong(1, -1, rightBottom.y, RectDirect::Left, step); }
 
-void GuideTrail::MoveUp(float step) {
-    Vector2 at = Position();
-    at.y += step;
-    if (at.y >= leftTop.y) {
-        at.y = leftTop.y;
-        direct = RectDirect::Right;
-    }
-    SetTrailPos(at);
-}
+void GuideTrail::MoveLeft(float step) { MoveAlong(0, -1, leftBottom.x, RectDirect::Up, step); }
+
+void GuideTrail::MoveUp(float step) { MoveAlong(1, 1, leftTop.y, RectDirect::Right, step); }
 
 Handle<GuideView> GuideView::Instance() {
     Handle<GuideView>& view = AppState<Handle<GuideView>>();

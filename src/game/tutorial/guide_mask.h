@@ -131,6 +131,9 @@ private:
     void SetTrailPos(Vector2 position);
     void Begin(Vector2 start);
     Task<> ShowAfterAFrame(int begun);
+    // The light `step` on along x (`axis` 0) or y (1), towards greater values for a positive
+    // `sign`; at or past `end` it stops there and the edge turns to `next`.
+    void MoveAlong(int axis, float sign, float end, RectDirect next, float step);
     void MoveRight(float step);
     void MoveDown(float step);
     void MoveLeft(float step);
