@@ -858,25 +858,10 @@ struct HostileServerTest : ClientTest {
         }
     }
 
-    // Whether a finger on the node would land on it, and not on something over it.
-    static bool Reachable(const Handle<Node>& node) {
-        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(node));
-        return !hits.IsEmpty() && (hits[0].node == node || hits[0].node->IsChildOf(node));
-    }
-
-    static Handle<Node> FindReachable(std::string_view selector) {
-        return Select(selector).Find(&Reachable);
-    }
-
     // The button that takes the player off the world map or the three-camp war's map.
     static Handle<Node> MapsWayBack() {
         const Handle<Node> city = FindReachable("WorldMapUIWindow/backCity");
         return city ? city : FindReachable("VantorMain/bottom/quitBtn");
-    }
-
-    static void TapNode(const Handle<Node>& node) {
-        const Vector2 point = ScreenPointOf(node) / Vector2(Screen::Size());
-        Pilot::Tap(Format("@{0},{1}", point.x, point.y));
     }
 
     // The main city window is on top and free: nothing waits, no tutorial leads the lord, and what
@@ -887,13 +872,7 @@ struct HostileServerTest : ClientTest {
             UICanvasRoot::Instance()->waitingView->IsWaiting() || facts::guideLeads()) {
             return false;
         }
-        const List<Handle<Node>> windows = Select("MainCityWindow");
-        const List<Handle<Node>> buttons = Select("MainCityWindow/bagBtn");
-        if (windows.IsEmpty() || buttons.IsEmpty()) {
-            return false;
-        }
-        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(buttons[0]));
-        return !hits.IsEmpty() && hits[0].node->IsChildOf(windows[0]);
+        return CityWindowOnTop();
     }
 
     // From wherever the rubbish has left the client, still signed in, the back key leads home, and

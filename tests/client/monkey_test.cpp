@@ -157,20 +157,6 @@ struct MonkeyTest : ClientTest {
         Pilot::Wait(1);
     }
 
-    // Whether a finger on the node would land on it, and not on something over it.
-    static bool Reachable(const Handle<Node>& node) {
-        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(node));
-        return !hits.IsEmpty() && (hits[0].node == node || hits[0].node->IsChildOf(node));
-    }
-
-    static Handle<Node> FindReachable(std::string_view selector) {
-        return Select(selector).Find(&Reachable);
-    }
-
-    static void TapNode(const Handle<Node>& node) {
-        Pilot::Tap(Target(ScreenPointOf(node) / Vector2(Screen::Size())));
-    }
-
     // The main city window of a signed-in lord is on top and free: nothing of another covers its
     // bag button, nothing waits, and no tutorial leads the lord. Its own menus may be open.
     static bool AtHome() {
@@ -179,13 +165,7 @@ struct MonkeyTest : ClientTest {
             UICanvasRoot::Instance()->waitingView->IsWaiting() || facts::guideLeads()) {
             return false;
         }
-        const List<Handle<Node>> windows = Select("MainCityWindow");
-        const List<Handle<Node>> buttons = Select("MainCityWindow/bagBtn");
-        if (windows.IsEmpty() || buttons.IsEmpty()) {
-            return false;
-        }
-        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(buttons[0]));
-        return !hits.IsEmpty() && hits[0].node->IsChildOf(windows[0]);
+        return CityWindowOnTop();
     }
 
     // While the tutorial leads a new lord, a player goes on through its dialogues and taps where
