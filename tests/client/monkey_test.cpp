@@ -300,7 +300,6 @@ struct MonkeyTest : ClientTest {
         int timeTaps = 0;
         while (!AtHome() || ConsoleOpen() || TimeStandsStill()) {
             scenesSeen.Add(AC_Scenes::ToStringQuick(SceneDirector::Instance().CurrentScene()));
-            const Handle<SimpleDialog> critical = GameController::Instance()->CriticalDialog;
             if (Application::IsQuitting()) {
                 ++restarts;
                 LiveClient::Stop();
@@ -309,7 +308,7 @@ struct MonkeyTest : ClientTest {
                 }
                 CountWindows();
             } else if (const Handle<Node> ok = FindReachable("OkButton");
-                       critical && critical->node()->ActiveInHierarchy() && ok) {
+                       LostConnectionShown() && ok) {
                 // The dialog of a lost connection takes every tap, the console's too, until it is
                 // answered.
                 TapNode(ok);
@@ -371,6 +370,14 @@ struct MonkeyTest : ClientTest {
         logins += signInSteps > 0;
     }
 
+    // The dialog of a lost connection is up.
+    static bool LostConnectionShown() {
+        const Handle<SimpleDialog> critical = GameController::Instance()
+                                                  ? GameController::Instance()->CriticalDialog
+                                                  : Handle<SimpleDialog>();
+        return critical && critical->node()->ActiveInHierarchy();
+    }
+
     // The game's time stands still, or runs slow, as the console's slider of the time scale may
     // leave it once its panel is gone, in a stretch with the console; and no dialog of a lost
     // connection holds it still. Every reply's time-out and every pause between the tries to
@@ -380,17 +387,14 @@ struct MonkeyTest : ClientTest {
             (!DebugConsole::NeedToLog() && step / HomeEvery != consoleStretch)) {
             return false;
         }
-        const Handle<SimpleDialog> critical = GameController::Instance()
-                                                  ? GameController::Instance()->CriticalDialog
-                                                  : Handle<SimpleDialog>();
-        return !critical || !critical->node()->ActiveInHierarchy();
+        return !LostConnectionShown();
     }
 
-    // A developer puts the time back as he stopped it: in the console's panel of the time scale,
-    // its slider at 1, as a drag of its handle leaves it. The console that its own button took
-    // away comes back first, as the remote console logs in again.
-    void PutTheTimeBack() {
-        Log::Info("monkey, step {0}: putting the console's time scale back to 1", step);
+    // The console's menu on the panel `Panel`, by a tap on its entry labelled `label`, as a
+    // developer opens it. The console that its own button took away comes back first, as the
+    // remote console logs in again. False when the console has no menu.
+    template <class Panel>
+    static bool OpenConsolePanel(std::string_view label) {
         if (!DebugConsole::NeedToLog()) {
             DebugConsole::GetInstance().SetupConsole();
             Pilot::Step(2);
@@ -398,7 +402,7 @@ struct MonkeyTest : ClientTest {
         const Ref<MainMenuTrigger> trigger =
             DebugConsole::GetInstance().GetConsoleComponent<MainMenuTrigger>();
         if (!trigger) {
-            return;
+            return false;
         }
         if (!trigger->ShowMenu) {
             if (const Handle<Node> console = Shown("\"Console\"")) {
@@ -407,11 +411,21 @@ struct MonkeyTest : ClientTest {
             Pilot::Step(2);
         }
         const Ref<ConsoleMainMenu>& menu = trigger->MainMenu;
-        if (menu->CurrentComponent() != menu->GetConsoleComponent<TimerScaler>()) {
-            if (const Handle<Node> panel = Shown(Labelled("TimerScaler"))) {
-                TapNode(panel);
+        if (menu->CurrentComponent() != menu->GetConsoleComponent<Panel>()) {
+            if (const Handle<Node> entry = Shown(Labelled(label))) {
+                TapNode(entry);
             }
             Pilot::Step(2);
+        }
+        return true;
+    }
+
+    // A developer puts the time back as he stopped it: in the console's panel of the time scale,
+    // its slider at 1, as a drag of its handle leaves it.
+    void PutTheTimeBack() {
+        Log::Info("monkey, step {0}: putting the console's time scale back to 1", step);
+        if (!OpenConsolePanel<TimerScaler>("TimerScaler")) {
+            return;
         }
         if (const Handle<Slider> slider = ShownSlider()) {
             slider->SetValue(1);
@@ -493,29 +507,9 @@ struct MonkeyTest : ClientTest {
         if (!DebugConsole::IsInitialised() || step / HomeEvery != consoleStretch) {
             return false;
         }
-        // Taken away by its own button, it comes back as the remote console logs in again.
-        if (!DebugConsole::NeedToLog()) {
-            DebugConsole::GetInstance().SetupConsole();
-            Pilot::Step(2);
-        }
-        const Ref<MainMenuTrigger> trigger =
-            DebugConsole::GetInstance().GetConsoleComponent<MainMenuTrigger>();
-        if (!trigger) {
-            return false;
-        }
-        if (!trigger->ShowMenu) {
-            if (const Handle<Node> console = Shown("\"Console\"")) {
-                TapNode(console);
-            }
-            Pilot::Step(2);
-        }
         // The platforms' panel is one of commands too, and stands after it.
-        const Ref<ConsoleMainMenu>& menu = trigger->MainMenu;
-        if (menu->CurrentComponent() != menu->GetConsoleComponent<CommandButtonPanel>()) {
-            if (const Handle<Node> commands = Shown(Labelled("Command"))) {
-                TapNode(commands);
-            }
-            Pilot::Step(2);
+        if (!OpenConsolePanel<CommandButtonPanel>("Command")) {
+            return false;
         }
         const Handle<Node> button = Shown(Labelled(Texts::ConsoleLoginAgain));
         if (!button) {
@@ -639,10 +633,7 @@ struct MonkeyTest : ClientTest {
             ServerConnector::GameSvrConnector().serverState() != ServerState::Idle) {
             return false;
         }
-        const Handle<SimpleDialog> critical = GameController::Instance()
-                                                  ? GameController::Instance()->CriticalDialog
-                                                  : Handle<SimpleDialog>();
-        return !critical || !critical->node()->ActiveInHierarchy();
+        return !LostConnectionShown();
     }
 
     void UndoTheConsolesDisconnection() {
