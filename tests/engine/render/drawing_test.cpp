@@ -27,6 +27,15 @@ namespace {
 using Drawing = Stage;
 using namespace Colors;
 
+// A rectangle of one colour, its corners from `low` clockwise.
+std::vector<Vertex> Box(Color color, Vector2 low, Vector2 high) {
+    const Rgba tint = Rgba::From(color);
+    return {{.position = {low.x, low.y, 0}, .color = tint},
+            {.position = {low.x, high.y, 0}, .color = tint},
+            {.position = {high.x, high.y, 0}, .color = tint},
+            {.position = {high.x, low.y, 0}, .color = tint}};
+}
+
 TEST_F(Drawing, FramesAndCountsNeedNoContext) {
     AddSquare(Red);
     const auto texture = RenderTexture::GetTemporary(8, 8);
@@ -1051,15 +1060,8 @@ TEST_F(Drawing, AFrameThatNeedsNoSmoothingIsDrawnStraightIntoTheWindow) {
     Screen::SetSize(HostWindow::PixelSize());
     camera->smoothEdges = false;
     // A mask over the left half of a red strip, which the window's stencil must keep.
-    const auto strip = [](Color color, float left, float right) {
-        const Rgba tint = Rgba::From(color);
-        return std::vector<Vertex>{{.position = {left, -1, 0}, .color = tint},
-                                   {.position = {left, 1, 0}, .color = tint},
-                                   {.position = {right, 1, 0}, .color = tint},
-                                   {.position = {right, -1, 0}, .color = tint}};
-    };
-    const auto mask = strip(White, -8, 0);
-    const auto red = strip(Red, -8, 8);
+    const auto mask = Box(White, {-8, -1}, {0, 1});
+    const auto red = Box(Red, {-8, -1}, {8, 1});
     const auto item = [](const std::vector<Vertex>& vertices, Stencil stencil) {
         return DrawItem{.vertices = vertices,
                         .material = Material::Default(Shaders::UI).Get(),
@@ -1173,13 +1175,6 @@ TEST_F(Drawing, AStillBackgroundIsKeptAsAPictureAndWhatMovesIsDrawnOverIt) {
     HostWindow::EnsureContext();
     Screen::SetSize(HostWindow::PixelSize());
     camera->smoothEdges = false;
-    const auto quad = [](Color color, Vector2 low, Vector2 high) {
-        const Rgba tint = Rgba::From(color);
-        return std::vector<Vertex>{{.position = {low.x, low.y, 0}, .color = tint},
-                                   {.position = {low.x, high.y, 0}, .color = tint},
-                                   {.position = {high.x, high.y, 0}, .color = tint},
-                                   {.position = {high.x, low.y, 0}, .color = tint}};
-    };
     // Each with a material of its own, so that each is a call of its own.
     List<Ref<Material>> materials;
     const auto item = [&](const std::vector<Vertex>& vertices, int order) {
@@ -1187,8 +1182,8 @@ TEST_F(Drawing, AStillBackgroundIsKeptAsAPictureAndWhatMovesIsDrawnOverIt) {
         return DrawItem{
             .vertices = vertices, .material = materials.Last().Get(), .sort = {.order = order}};
     };
-    std::vector<Vertex> backdrop = quad(Blue, {-50, -5}, {50, 5});
-    std::vector<Vertex> mover = quad(Red, {-4, -1}, {-2, 1});
+    std::vector<Vertex> backdrop = Box(Blue, {-50, -5}, {50, 5});
+    std::vector<Vertex> mover = Box(Red, {-4, -1}, {-2, 1});
     const auto items = Add<Items>();
     items->items = {item(backdrop, 0), item(mover, 1)};
     const Vector2 middle = Vector2(Screen::Size()) / 2.0F;
@@ -1204,7 +1199,7 @@ TEST_F(Drawing, AStillBackgroundIsKeptAsAPictureAndWhatMovesIsDrawnOverIt) {
     const auto set = [](std::vector<Vertex>& vertices, const std::vector<Vertex>& now) {
         std::ranges::copy(now, vertices.begin());
     };
-    const auto moveTo = [&](float x) { set(mover, quad(Red, {x - 1, -1}, {x + 1, 1})); };
+    const auto moveTo = [&](float x) { set(mover, Box(Red, {x - 1, -1}, {x + 1, 1})); };
 
     EXPECT_EQ(Rendering::Present().stillCalls, 0);
     EXPECT_THAT(shown(), testing::ElementsAre(Shows(Red), Shows(Blue), Shows(Blue)));
@@ -1219,7 +1214,7 @@ TEST_F(Drawing, AStillBackgroundIsKeptAsAPictureAndWhatMovesIsDrawnOverIt) {
     EXPECT_THAT(shown(), testing::ElementsAre(Shows(Blue), Shows(Blue), Shows(Red)));
 
     // A backdrop that changes is drawn anew, and kept again once it stays.
-    set(backdrop, quad(Green, {-50, -5}, {50, 5}));
+    set(backdrop, Box(Green, {-50, -5}, {50, 5}));
     EXPECT_EQ(Rendering::Present().stillCalls, 0);
     EXPECT_THAT(shown(), testing::ElementsAre(Shows(Green), Shows(Green), Shows(Red)));
     moveTo(-3);
@@ -1227,15 +1222,15 @@ TEST_F(Drawing, AStillBackgroundIsKeptAsAPictureAndWhatMovesIsDrawnOverIt) {
     EXPECT_THAT(shown(), testing::ElementsAre(Shows(Red), Shows(Green), Shows(Green)));
 
     // What stays but covers little of the screen is cheaper drawn than copied.
-    set(backdrop, quad(Green, {-1, 3}, {1, 4}));
+    set(backdrop, Box(Green, {-1, 3}, {1, 4}));
     EXPECT_EQ(Rendering::Present().stillCalls, 0);
     moveTo(0);
     EXPECT_EQ(Rendering::Present().stillCalls, 0);
     EXPECT_THAT(shown(), testing::ElementsAre(Shows(Black), Shows(Red), Shows(Black)));
 
     // Nor is a frame that masks kept, since its picture is more than colour.
-    set(backdrop, quad(Blue, {-50, -5}, {50, 5}));
-    const std::vector<Vertex> mask = quad(White, {-1, -1}, {1, 1});
+    set(backdrop, Box(Blue, {-50, -5}, {50, 5}));
+    const std::vector<Vertex> mask = Box(White, {-1, -1}, {1, 1});
     items->items.Add(item(mask, 2));
     items->items.Last().stencil = {Stencil::Op::Push, 0, false};
     moveTo(3);
@@ -1620,17 +1615,10 @@ TEST_F(Drawing, ShadowsFollowTheirKeywordsAndDoNotAddUp) {
 }
 
 TEST_F(Drawing, MasksNestAndCloseAndClipsCut) {
-    const auto strip = [](Color color, float left, float right) {
-        const Rgba tint = Rgba::From(color);
-        return std::vector<Vertex>{{.position = {left, -5, 0}, .color = tint},
-                                   {.position = {left, 5, 0}, .color = tint},
-                                   {.position = {right, 5, 0}, .color = tint},
-                                   {.position = {right, -5, 0}, .color = tint}};
-    };
-    const auto outer = strip(Blue, -3, 1);
-    const auto inner = strip(White, -1, 3);
-    const auto red = strip(Red, -5, 5);
-    const auto green = strip(Green, -5, 5);
+    const auto outer = Box(Blue, {-3, -5}, {1, 5});
+    const auto inner = Box(White, {-1, -5}, {3, 5});
+    const auto red = Box(Red, {-5, -5}, {5, 5});
+    const auto green = Box(Green, {-5, -5}, {5, 5});
     const auto item = [](const std::vector<Vertex>& vertices, Stencil stencil,
                          std::optional<Rect> clip = {}) {
         return DrawItem{.vertices = vertices,
