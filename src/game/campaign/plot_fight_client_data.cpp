@@ -120,6 +120,7 @@ void PlotFightClientData::UpdateCityInfo(const Ref<wire::PlotFightCityInfo>& inf
 void PlotFightClientData::UpdateCityArmyInfo(const Ref<wire::PlotfightCityGroupInfo>& info) {
     if (info) {
         CityArmyInfos.Set(info->cityId, info);
+        manager_.onCityArmyChanged.Invoke(info);
     }
 }
 

@@ -89,6 +89,8 @@ public:
     // (whether it was held or not) for that one.
     Event<Ref<wire::PlotFightCityInfo>> onCityOccupy;
     Event<Ref<wire::PlotFightCityInfo>> onCityChanged;
+    // A city's count of defenders, once it is stored.
+    Event<Ref<wire::PlotfightCityGroupInfo>> onCityArmyChanged;
     Event<Ref<wire::PlotFightEventInfo>> onEventAdded;
     Event<Ref<wire::PlotFightEventInfo>> onEventRemoved;
 

@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/draw_list.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
@@ -277,6 +278,31 @@ TEST_F(ScenarioMap, SendAllTakesNoTapWhileNoIdleArmyStandsElsewhere) {
     Update(Army(1, 1, City(4)));
     EXPECT_FALSE(map().Menu->emptyHint->ActiveInHierarchy());
     EXPECT_TRUE(map().Menu->sendAll->Interactable());
+}
+
+// The open menu follows its city as it changes hands: the battle that begins there shows the
+// holder's camp and its defenders, the camp that takes the city and a new count replace them, and
+// the battle's end hides them. Another city's change leaves the panel as it is.
+TEST_F(ScenarioMap, TheOpenMenuShowsTheBattleHolderAndDefendersOfItsCityAsTheyChange) {
+    map().SelectCity(CityAt(2));
+    const Handle<ScenarioMapMenu> menu = map().Menu;
+    ASSERT_FALSE(menu->campObj->ActiveSelf());
+    Push(wire::SC_PlotFightCityInfoOne{.info = Held(2, 1, 1)});
+    EXPECT_TRUE(menu->campObj->ActiveSelf()) << "the battle begins";
+    EXPECT_EQ(menu->campIcon->sprite(), ScenarioMapMenu::GetCampIcon(1));
+    Push(wire::SC_PlotFightCityInfoOne{.info = Held(2, 5, 1)});
+    EXPECT_EQ(menu->campIcon->sprite(), ScenarioMapMenu::GetCampIcon(5)) << "the rebels take it";
+    EXPECT_NE(ScenarioMapMenu::GetCampIcon(5), ScenarioMapMenu::GetCampIcon(1));
+    Push(wire::SC_PlotFightCityGroupInfo{
+        .info = Share(wire::PlotfightCityGroupInfo{.defArmys = 2, .cityId = City(2)})});
+    EXPECT_EQ(menu->campArmyCount->Text(), "2");
+    Push(wire::SC_PlotFightCityGroupInfo{
+        .info = Share(wire::PlotfightCityGroupInfo{.defArmys = 4, .cityId = City(3)})});
+    Push(wire::SC_PlotFightCityInfoOne{.info = Held(3, 1, 0)});
+    EXPECT_EQ(menu->campArmyCount->Text(), "2") << "another city's count";
+    EXPECT_TRUE(menu->campObj->ActiveSelf()) << "another city's battle ends";
+    Push(wire::SC_PlotFightCityInfoOne{.info = Held(2, 5, 0)});
+    EXPECT_FALSE(menu->campObj->ActiveSelf()) << "the battle ends";
 }
 
 // The window over the map is drawn above it: the menu opens beside its city where the window

@@ -535,13 +535,25 @@ void ScenarioMapMenu::UpdateMenu(int /*armyInfo*/) {
     if (sendAll) {
         sendAll->SetInteractable(armyList.Count() > 0);
     }
-    // A list that grew or shrank under an open panel takes the panel to a place where it fits.
+    KeepPlaced(size, city);
+}
+
+void ScenarioMapMenu::KeepPlaced(Vector2 sizeBefore, const Handle<ScenarioMapCity>& city) {
     if (cityMenu->ActiveInHierarchy()) {
         Layout::ForceRebuild(*cityMenu);
-        if (cityMenu->Size() != size) {
+        if (cityMenu->Size() != sizeBefore) {
             PlaceBeside(cityMenu, city);
         }
     }
+}
+
+void ScenarioMapMenu::UpdateCity(const Handle<ScenarioMapCity>& city) {
+    if (!city || city != MapManager().selectCity || !cityMenu->ActiveSelf()) {
+        return;
+    }
+    const Vector2 size = cityMenu->Size();
+    UpdateCampArmyCount(city->campId, city->Id());
+    KeepPlaced(size, city);
 }
 
 void ScenarioMapMenu::UpdateCampArmyCount(int camp, int city) {

@@ -162,6 +162,9 @@ public:
     // Stands at the city, with its open panels placed beside it anew.
     void MoveTo(const Handle<ScenarioMapCity>& city);
     void UpdateCampArmyCount(int camp, int city);
+    // The open city panel follows its city: a battle that begins or ends there, the camp that
+    // takes it and the count of its defenders.
+    void UpdateCity(const Handle<ScenarioMapCity>& city);
     static Ref<Sprite> GetCampIcon(int camp);
 
     void OnClick_WarLog();
@@ -176,6 +179,8 @@ protected:
     // Puts a panel beside the menu's city, on the side and at the height where the least of it
     // lies off the screen or under the scenario's window over the map.
     void PlaceBeside(const Handle<Node>& panel, const Handle<ScenarioMapCity>& city);
+    // A city panel that grew or shrank while open moves to a place where it fits.
+    void KeepPlaced(Vector2 sizeBefore, const Handle<ScenarioMapCity>& city);
 };
 
 }  // namespace r47

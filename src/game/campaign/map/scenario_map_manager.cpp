@@ -124,6 +124,10 @@ void ScenarioMapManager::AddRegister() {
             owner, [this](const Ref<wire::PlotFightCityInfo>& info) { UpdateCityOccupy(info); });
         manager->onCityChanged.Add(
             owner, [this](const Ref<wire::PlotFightCityInfo>& info) { UpdateCity(info); });
+        manager->onCityArmyChanged.Add(owner,
+                                       [this](const Ref<wire::PlotfightCityGroupInfo>& info) {
+                                           UpdateMenuCity(info ? info->cityId : 0);
+                                       });
         manager->onEventAdded.Add(
             owner, [this](const Ref<wire::PlotFightEventInfo>& info) { AddScenarioEvent(info); });
         manager->onEventRemoved.Add(owner, [this](const Ref<wire::PlotFightEventInfo>& info) {
@@ -318,6 +322,13 @@ void ScenarioMapManager::UpdateCityGroup(const Ref<wire::PlotFightCityInfo>& inf
 void ScenarioMapManager::UpdateCity(const Ref<wire::PlotFightCityInfo>& info) {
     UpdateCityFight(info);
     UpdateCityGroup(info);
+    UpdateMenuCity(info ? info->cityId : 0);
+}
+
+void ScenarioMapManager::UpdateMenuCity(int cityId) {
+    if (Menu && selectCity && selectCity->Id() == cityId && cityId != 0) {
+        Menu->UpdateCity(selectCity);
+    }
 }
 
 // The build.

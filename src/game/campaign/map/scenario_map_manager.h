@@ -72,6 +72,8 @@ public:
     void UpdateCityGroup(const Ref<wire::PlotFightCityInfo>& info);
     // Fire first, then the flag, as each pushed city is stored.
     void UpdateCity(const Ref<wire::PlotFightCityInfo>& info);
+    // The open menu of the city shows what changed there.
+    void UpdateMenuCity(int cityId);
 
     void GetAllCity();
     void UpdateAllScenarioEvent();
