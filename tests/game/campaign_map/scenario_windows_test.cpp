@@ -166,6 +166,36 @@ TEST_F(ScenarioHud, TheLordsArmiesFillTheCellsAndTheRestAreHiddenAndTheStartIsBl
     EXPECT_FALSE(hud->ui.obj_cancelenable->ActiveSelf());
 }
 
+// An army that an event gives the lord once the cells are filled takes the first hidden cell; an
+// update of an army that has its cell, or of another side's army, takes none.
+TEST_F(ScenarioHud, AnArmyThatComesLaterTakesTheFirstHiddenCell) {
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    const auto army = [](int npc, int index) {
+        return Share(
+            wire::PlotFightArmyInfo{.heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1004}),
+                                    .npcId = npc,
+                                    .armyIndex = index});
+    };
+    const auto shown = [&hud] {
+        List<int> indexes;
+        for (const Handle<SB_MainTeamItem>& cell : hud->ui.teamItems) {
+            if (cell->node()->ActiveSelf()) {
+                indexes.Add(cell->info->armyIndex);
+            }
+        }
+        return indexes;
+    };
+    ASSERT_EQ(shown(), List<int>{1});
+    Push(wire::SC_PlotFightArmyInfoOne{.info = army(2, 7)});
+    Push(wire::SC_PlotFightArmyInfoOne{.info = army(1, 1)});
+    EXPECT_EQ(shown(), List<int>{1});
+    Push(wire::SC_PlotFightArmyInfoOne{.info = army(1, 4)});
+    EXPECT_EQ(shown(), (List<int>{1, 4}));
+    Push(wire::SC_PlotFightArmyInfoOne{.info = army(1, 4)});
+    EXPECT_EQ(shown(), (List<int>{1, 4}));
+}
+
 // A lineup holds five heroes, so the lord may have five armies on the map: each has a cell of its
 // own, on the screen and clear of the next.
 TEST_F(ScenarioHud, EachOfTheFiveArmiesOfAFullLineupHasACellOnTheScreen) {

@@ -326,6 +326,7 @@ void ScenarioBattleMain::DoEnable() {
     WindowBase::DoEnable();
     if (ScenarioBattleManager* battle = manager()) {
         battle->action_Target.Add(this, &ScenarioBattleMain::UpdateTarget);
+        battle->action_MyArmyInfo.Add(this, &ScenarioBattleMain::GiveArmyACell);
     }
 }
 
@@ -334,6 +335,7 @@ void ScenarioBattleMain::DoDisable() {
     TimerExtension::TryKill(timer);
     if (ScenarioBattleManager* battle = manager()) {
         battle->action_Target.RemoveAll(Handle<Object>(this));
+        battle->action_MyArmyInfo.RemoveAll(Handle<Object>(this));
     }
 }
 
@@ -357,6 +359,25 @@ void ScenarioBattleMain::ShowLeft() {
         } else {
             ui.teamItems[i]->node()->SetActive(false);
         }
+    }
+}
+
+void ScenarioBattleMain::GiveArmyACell(int armyIndex) {
+    const PlotFightClientData* data = Data();
+    const Ref<wire::PlotFightArmyInfo> army = data ? data->ArmyInfoByIndex(armyIndex) : nullptr;
+    if (!army) {
+        return;
+    }
+    Handle<SB_MainTeamItem> free;
+    for (const Handle<SB_MainTeamItem>& cell : ui.teamItems) {
+        if (!cell->node()->ActiveSelf()) {
+            free = free ? free : cell;
+        } else if (cell->info && cell->info->armyIndex == armyIndex) {
+            return;
+        }
+    }
+    if (free) {
+        free->SetData(army);
     }
 }
 

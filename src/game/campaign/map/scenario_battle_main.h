@@ -104,6 +104,9 @@ public:
     Task<> ShowTimeCountDown();
     void CanEnable();
     void ShowLeft();
+    // An army of the lord's that came after the cells were filled, given by an event, takes the
+    // first hidden cell.
+    void GiveArmyACell(int armyIndex);
     void ShowTopRight();
     void ShowRight();
     void UpdateStars();
