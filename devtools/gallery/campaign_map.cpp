@@ -255,5 +255,16 @@ R47_GALLERY_IN(City, ScenarioBattleFight) {
     Pilot::Wait(1);
 }
 
+// Wancheng, which no one holds, taken by one of the lord's armies: no one defends it.
+R47_GALLERY_IN(City, ScenarioBattleFight_Undefended) {
+    OpenMap();
+    Gallery::Feed(wire::SC_PlotFightCityInfoOne{.info = Held(4, 0, 0, 1)});
+    Ref<wire::PlotFightArmyInfo> army = Fighter(1, 4, 1, 1006, 1, 0, 1900, 5'000);
+    army->cityId = City(4);
+    Gallery::Feed(wire::SC_PlotFightArmyInfoOne{.info = army});
+    OpenScenarioBattleFight(City(4), false, 0);
+    Pilot::Wait(1);
+}
+
 }  // namespace
 }  // namespace r47

@@ -299,6 +299,46 @@ TEST_F(ScenarioCityBattle, AFighterWithNoOneFacingHimShowsHisOwnNameAndBar) {
     }
 }
 
+// A city with no army of its camp in it counts no defenders, and the lord's lone fighter is twice
+// that: a charge goes on to its candidates. Once a garrison stands there it counts with its empty
+// queue as one, and the lone fighter is too few to charge.
+TEST_F(ScenarioCityBattle, ACityThatNoOneDefendsCountsNoDefendersAndLetsAChargeGoOn) {
+    Push(wire::SC_PlotFightCityInfoOne{
+        .info = Share(wire::PlotFightCityInfo{.cityId = 1102, .group = 3, .fight = 1})});
+    Push(wire::SC_PlotFightArmyInfoOne{
+        .info = Share(
+            wire::PlotFightArmyInfo{.heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1003}),
+                                    .state = 3,
+                                    .npcId = 1,
+                                    .group = 1,
+                                    .cityId = 1102,
+                                    .armyIndex = 1,
+                                    .fight = Share(wire::PlotFightArmyFightInfo{.type = 1})})});
+    for (const auto& [garrison, count, tip] : List<std::tuple<bool, std::string, int>>{
+             {false, "0", Texts::ScenarioNoCharge}, {true, "1", Texts::ScenarioChargeTooFew}}) {
+        if (garrison) {
+            Push(wire::SC_PlotFightArmyInfoOne{
+                .info = Share(wire::PlotFightArmyInfo{
+                    .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1009}),
+                    .state = 3,
+                    .npcId = 3,
+                    .group = 3,
+                    .cityId = 1102,
+                    .armyIndex = 1102,
+                    .fight = Share(wire::PlotFightArmyFightInfo{.type = 1})})});
+        }
+        window->ShowUI(1102, false, 0);
+        Pilot::Step();
+        EXPECT_EQ(window->ui.text_my_score->Text(), "1") << garrison;
+        EXPECT_EQ(window->ui.text_enemy_score->Text(), count) << garrison;
+        EXPECT_EQ(window->ui.text_enemy_attack->Text(), Localized(Texts::ScenarioFightDefender));
+        window->OnClick_Tujin();
+        Pilot::Step();
+        EXPECT_EQ(ShownTips(), List<std::string>{Localized(tip)}) << garrison;
+        Pilot::Wait(2);
+    }
+}
+
 // The watch button plays a record that runs at least a second and a half more, from where it is.
 TEST_F(ScenarioCityBattle, ABattleIsWatchedOnlyWithASecondAndAHalfOrMoreToGo) {
     for (const auto& [left, asked] : List<std::pair<int, int>>{{1499, 0}, {1500, 1}}) {

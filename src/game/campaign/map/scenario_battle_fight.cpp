@@ -164,6 +164,7 @@ void ScenarioBattleFight::UpdateUI_Right() {
             break;
         }
     }
+    defended = static_cast<bool>(defender);
     attacking = !defender || defender->npcId != data->playerNpcId;
     const auto ownSide = [&](const Army& army) {
         return attacking ? army->group != cityGroup : army->group == cityGroup;
@@ -212,7 +213,7 @@ void ScenarioBattleFight::UpdateUI_Right() {
     ui.text_enemy_attack->SetText(
         Localized(attacking ? Texts::ScenarioFightDefender : Texts::ScenarioFightAttacker));
     ui.text_my_score->SetText(Format("{0}", fightInfos_my.Count() + 1));
-    ui.text_enemy_score->SetText(Format("{0}", fightInfos_enemy.Count() + 1));
+    ui.text_enemy_score->SetText(Format("{0}", EnemyArmies()));
     // A card shows its own fighter even while the other side has none (a city held by no one
     // sends no garrison): left as it last was, it showed an empty head, no name and a full bar, or
     // an army of another city.
@@ -399,6 +400,10 @@ void ScenarioBattleFight::OnClick_Play() {
     UIUtils::PlayBattleRecordFrom(fight_my->fight->fightLogUrl, now - fight_my->fight->startTime);
 }
 
+int ScenarioBattleFight::EnemyArmies() const {
+    return fightInfos_enemy.Count() + (defended ? 1 : 0);
+}
+
 List<Army> ScenarioBattleFight::Candidates() const {
     const PlotFightClientData* data = Data();
     List<Army> candidates;
@@ -422,7 +427,7 @@ void ScenarioBattleFight::OnClick_Chetui() {
 }
 
 void ScenarioBattleFight::OnClick_Tujin() {
-    if (fightInfos_my.Count() + 1 < 2 * (fightInfos_enemy.Count() + 1)) {
+    if (fightInfos_my.Count() + 1 < 2 * EnemyArmies()) {
         UIUtils::SimpleTips(Localized(Texts::ScenarioChargeTooFew));
         return;
     }

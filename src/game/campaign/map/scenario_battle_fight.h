@@ -63,6 +63,9 @@ public:
     List<Ref<wire::PlotFightArmyInfo>> fightInfos_enemy;
     // Whether the lord attacks the city, as the last refresh found.
     bool attacking = true;
+    // Whether an army of the city's camp stands in it, as the last refresh found. A city that no
+    // one holds, or whose holder has no army left there, has no defenders to count.
+    bool defended = true;
 
     void ShowUI(int cityId, bool oneByOne, int armyindex);
     void UpdateUI_Right();
@@ -90,6 +93,8 @@ protected:
     void DoDisable() override;
 
 private:
+    // The enemy's armies in the city, its fighter and its queue; none where no one defends it.
+    int EnemyArmies() const;
     // The lord's armies of the own side that fight and are not borrowed.
     List<Ref<wire::PlotFightArmyInfo>> Candidates() const;
     Task<> Borrow();
