@@ -526,9 +526,9 @@ TEST_F(ScenarioMaps, AViewBroughtToAnyCityShowsItItsFlagAndItsEventClearOfTheWin
 }
 
 // The view that a scenario opens on, at the city where the lord's armies stand, shows each city
-// that a road leads to from there clear of the window over the map, on a wide screen and on a
-// squarer one, and the head and hint of an event there, which come when the lord's army does:
-// the first target is never under the scenario's own panels.
+// that a road leads to from there whole on the screen and clear of the window over the map, on a
+// wide screen and on a squarer one, and the head and hint of an event there, which come when the
+// lord's army does: the first targets are in sight and never under the scenario's own panels.
 TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityAndTheirEventsClearOfTheWindow) {
     Enter<ScenarioBattleManager>();
     for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
@@ -565,19 +565,13 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityAndTheirEvent
                 ++neighbours;
                 city->eventObj->SetActive(true);
                 Pilot::Step();
-                // A neighbour in sight shows the whole of its event, which the lord taps.
-                const bool inSight =
-                    !Canvases::ScreenRect(city->cityIcon->node()).Intersection(screen).IsEmpty();
                 for (const Handle<Node>& part :
                      {city->cityIcon->node(), city->flagAnimation->node(), city->cityName->node(),
                       city->eventObj, city->eventHintAnimation->node()}) {
                     const Rect placed = Canvases::ScreenRect(part);
-                    if (inSight &&
-                        (part == city->eventObj || part == city->eventHintAnimation->node())) {
-                        EXPECT_EQ(placed.Intersection(screen), placed)
-                            << where << " city " << city->Id() << " " << part->Path()
-                            << " off the screen";
-                    }
+                    EXPECT_EQ(placed.Intersection(screen), placed)
+                        << where << " city " << city->Id() << " " << part->Path()
+                        << " off the screen";
                     for (const Rect& panel : covered) {
                         EXPECT_TRUE(placed.Intersection(panel).IsEmpty())
                             << where << " city " << city->Id() << " " << part->Path()
