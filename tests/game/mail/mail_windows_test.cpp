@@ -29,6 +29,8 @@
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "texts/heroes.h"
+#include "ui/framework/tips_item_msg.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/grid_count.h"
 #include "ui/lists/toggle_groups.h"
@@ -133,6 +135,44 @@ TEST_F(MailWindows, AClaimedMailGreysItsButtonAndSaysSo) {
     EXPECT_EQ(Sent<wire::CS_MailReceive>().Last()->mailIds, List<std::int64_t>{supplies->eid});
     EXPECT_FALSE(panel->recieveBtn->Interactable());
     EXPECT_EQ(panel->getBtnLbl->Text(), "Received");
+}
+
+// A mail that comes while another's claim is on its way opens in the panel, as any new mail does:
+// the answer brings the claimed mail's items and leaves the new one still to claim.
+TEST_F(MailWindows,
+       AClaimAnsweredAfterANewMailOpenedShowsTheClaimedItemsAndLeavesTheNewOneToClaim) {
+    UIUtils::ShowMail(ClientMailType::SYSTEM);
+    Pilot::Wait(1);
+    const Handle<MailWindow> window = UIManager::Instance().FindWindow<MailWindow>();
+    Pilot::Tap("MailWindow/\"Supplies for the frontier\"");
+    const Handle<NormalMailWindow> panel =
+        window->data.mailViewParent->GetComponentInChildren<NormalMailWindow>();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->mailData->title, "Supplies for the frontier");
+    Task<> claim = panel->Recieve();
+    Ref<wire::MailInfo> stores = Letter(System, "13#777");
+    stores->title = "Stores of the court";
+    stores->time = Sample("Supplies for the frontier")->time + 60'000;
+    Push(wire::SC_MailAdd{.mails = {stores}});
+    ASSERT_EQ(panel->mailData->title, "Stores of the court");
+    Pilot::Await(std::move(claim));
+    EXPECT_TRUE(Manager<MailManager>().GetMailByID(stores->eid)->receive == 0);
+    EXPECT_TRUE(panel->recieveBtn->Interactable());
+    EXPECT_NE(panel->getBtnLbl->Text(), "Received");
+    List<std::string> counts;
+    for (int frame = 0; frame < 600; ++frame) {
+        for (const Handle<TipsItem>& tip : UICanvasRoot::Instance()
+                                               ->tipsItemMsg->node()
+                                               ->Parent()
+                                               ->GetComponentsInChildren<TipsItem>()) {
+            if (!counts.Contains(tip->num->Text())) {
+                counts.Add(tip->num->Text());
+            }
+        }
+        Pilot::Step();
+    }
+    EXPECT_TRUE(counts.Contains(" 5000")) << Join("|", counts);
+    EXPECT_FALSE(counts.Contains(" 777")) << Join("|", counts);
 }
 
 TEST_F(MailWindows, TheListPutsUnreadThenClaimableThenTheRestNewestFirst) {

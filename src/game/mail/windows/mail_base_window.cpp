@@ -8,6 +8,7 @@
 #include "game/common/mail/mail_manager.h"
 #include "game/common/mail/mail_utils.h"
 #include "game/common/player/player_manager.h"
+#include "game/mail/windows/mail_window.h"
 #include "texts/activity.h"
 #include "texts/common.h"
 #include "texts/mail.h"
@@ -150,17 +151,20 @@ void MailBaseWindow::Delete() {
                                      }});
 }
 
+// The panel may show another mail by the time the answer comes, one that came meanwhile: the
+// items shown are those of the mail claimed.
 Task<> MailBaseWindow::Recieve() {
-    if (!mailData || !co_await MailUtils::RecieveMail(mailData)) {
+    const Ref<wire::MailInfo> claimed = mailData;
+    if (!claimed || !co_await MailUtils::RecieveMail(claimed)) {
         co_return;
     }
-    ShowItemTipsRes();
+    MailWindow::ShowItemTipsRes(claimed);
     SetRecieveBtnState(false);
 }
 
 void MailBaseWindow::ShowItemTipsRes() const {
-    for (const auto& [id, count] : ParseExcelStringTool::GetIntVec2(mailData->items, ';', '#')) {
-        UIUtils::SimpleItemTipsRes(id, count, UIUtils::ItemTipsInterval, UIUtils::ItemTipsFadeTime);
+    if (mailData) {
+        MailWindow::ShowItemTipsRes(mailData);
     }
 }
 
