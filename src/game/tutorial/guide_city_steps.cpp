@@ -78,39 +78,31 @@ Task<bool> GuideStep::OpenBuildOperBtn() {
 }
 
 Task<bool> GuideStep::GetOperBtnObj() {
-    if (!group || !define) {
+    if (!BeginLookup()) {
         co_return false;
     }
-    targetObj = nullptr;
-    pointData.reset();
     co_return co_await WaitForClickObj(UIUtils::GetBuildOperBtn(ParseInt(define->targetPath)));
 }
 
 Task<bool> GuideStep::GetCitySpaceItem() {
-    if (!group || !define) {
+    if (!BeginLookup()) {
         co_return false;
     }
-    targetObj = nullptr;
-    pointData.reset();
     co_return co_await WaitForSceneObj(UIUtils::GetCitySpaceItem(ParseInt(define->targetPath)));
 }
 
 Task<bool> GuideStep::GetLevelUpBtn() {
-    if (!group || !define) {
+    if (!BeginLookup()) {
         co_return false;
     }
-    targetObj = nullptr;
-    pointData.reset();
     const Handle<Node> button = co_await Poll([] { return UIUtils::GetSpeedUpWindowBtn(); });
     co_return co_await WaitForClickObj(button);
 }
 
 Task<bool> GuideStep::GetCanGatherBuild() {
-    if (!group || !define) {
+    if (!BeginLookup()) {
         co_return false;
     }
-    targetObj = nullptr;
-    pointData.reset();
     co_return co_await WaitForClickObj(UIUtils::GetCanGatherBuild());
 }
 

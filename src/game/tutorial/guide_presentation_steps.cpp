@@ -19,11 +19,9 @@
 namespace r47 {
 
 Task<bool> GuideStep::OpenPPTWindow() {
-    if (!group || !define) {
+    if (!BeginLookup()) {
         co_return false;
     }
-    targetObj = nullptr;
-    pointData.reset();
     const int kind = ParseInt(define->targetPath);
     const Handle<GuideBookWindow> book =
         UIManager::Instance().OpenWindow<GuideBookWindow>({.oldTop = OldTop::Keep});

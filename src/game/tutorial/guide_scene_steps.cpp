@@ -141,11 +141,9 @@ Task<bool> GuideStep::PlayIntroScene(GuideMapCtrl::PlayScene scene) {
 }
 
 Task<bool> GuideStep::ToMapMonster() {
-    if (!group || !define) {
+    if (!BeginLookup()) {
         co_return false;
     }
-    targetObj = nullptr;
-    pointData.reset();
     const SearchTarget target = ParseSearchTarget(define->targetPath);
     if (target.sceneType < 0) {
         co_return false;
