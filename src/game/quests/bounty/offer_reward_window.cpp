@@ -67,6 +67,22 @@ constexpr const char* Green = "<color=#41ff00>";
 
 OfferRewardManager& Offers() { return Manager<OfferRewardManager>(); }
 
+Task<bool> Answered(std::optional<ClaimGuard::Hold> hold, Handle<OfferRewardAcceptListItem> row,
+                    Task<bool> request) {
+    const bool taken = co_await request;
+    hold.reset();
+    co_return taken&& row;
+}
+
+// A row's request, sent while `guard` holds no other: whether the server took it and the row still
+// stands.
+template <class Request>
+Task<bool> AskOnce(ClaimGuard& guard, Handle<OfferRewardAcceptListItem> row, Request request) {
+    std::optional<ClaimGuard::Hold> hold = guard.Begin();
+    Task<bool> sent = request();
+    return Answered(std::move(hold), std::move(row), std::move(sent));
+}
+
 Ref<wire::PlayerData> Lord() { return Manager<PlayerManager>().mPlayerData(); }
 std::int64_t MyId() { return Lord() ? Lord()->id : 0; }
 int MyLevel() { return Lord() ? Lord()->playerLevel : 0; }
@@ -221,14 +237,8 @@ Task<> OfferRewardAcceptListItem::Accept() {
         Tip(Localized(Texts::BountyLevelNeeded, BountyLevel));
         co_return;
     }
-    const Handle<OfferRewardAcceptListItem> self = this;
-    std::optional<ClaimGuard::Hold> hold = asking_.Begin();
-    const bool accepted = co_await Offers().Send_CS_XSReceive(info->xsId);
-    hold.reset();
-    if (!self) {
-        co_return;
-    }
-    if (accepted) {
+    if (co_await AskOnce(asking_, this,
+                         [id = info->xsId] { return Offers().Send_CS_XSReceive(id); })) {
         Offers().RewardDataRefresh.Invoke(true);
     }
 }
@@ -237,14 +247,8 @@ Task<> OfferRewardAcceptListItem::Forgive() {
     if (asking_.IsClaiming() || !info) {
         co_return;
     }
-    const Handle<OfferRewardAcceptListItem> self = this;
-    std::optional<ClaimGuard::Hold> hold = asking_.Begin();
-    const bool given = co_await Offers().Send_CS_XSGiveUp(info->xsId);
-    hold.reset();
-    if (!self) {
-        co_return;
-    }
-    if (given) {
+    if (co_await AskOnce(asking_, this,
+                         [id = info->xsId] { return Offers().Send_CS_XSGiveUp(id); })) {
         Offers().RewardDataRefresh.Invoke(true);
     }
 }
@@ -253,15 +257,8 @@ Task<> OfferRewardAcceptListItem::Award() {
     if (asking_.IsClaiming() || !info) {
         co_return;
     }
-    const Handle<OfferRewardAcceptListItem> self = this;
     const Ref<wire::TaskOne> task = info;
-    std::optional<ClaimGuard::Hold> hold = asking_.Begin();
-    const bool claimed = co_await Offers().Send_CS_XSAward(task->xsId);
-    hold.reset();
-    if (!self) {
-        co_return;
-    }
-    if (claimed) {
+    if (co_await AskOnce(asking_, this, [task] { return Offers().Send_CS_XSAward(task->xsId); })) {
         UIUtils::SimpleItemTipsResList(Scaled(Kind(task->taskId).Get(), task->awardRate));
         Offers().RewardDataRefresh.Invoke(true);
     }
