@@ -48,6 +48,22 @@ std::string MapCityIcon(int sub) {
     }
 }
 
+// The name and sprite of a table's row, for an object of `kind`; without the row, which `missing`
+// logs, nothing usable.
+template <class Define, class Missing>
+bool TakeRow(MapStaticData& data, const Ref<Define>& define, MapStaticData::Type kind,
+             const Missing& missing) {
+    if (!define) {
+        missing();
+        data.type = MapStaticData::Type::Unknown;
+        return false;
+    }
+    data.name = Localized(define->nameId);
+    data.iconName = define->imageName;
+    data.type = kind;
+    return true;
+}
+
 }  // namespace
 
 void MapStaticData::SetName(std::string objectName, std::string icon) {
@@ -57,37 +73,17 @@ void MapStaticData::SetName(std::string objectName, std::string icon) {
 }
 
 void MapStaticData::SetDefine(const Ref<MonsterModelDefine>& define) {
-    if (!define) {
-        Log::Error("静态数据错误 怪物数据为空");
-        type = Type::Unknown;
-        return;
-    }
-    name = Localized(define->nameId);
-    iconName = define->imageName;
-    type = Type::Monster;
+    TakeRow(*this, define, Type::Monster, [] { Log::Error("静态数据错误 怪物数据为空"); });
 }
 
 void MapStaticData::SetDefine(const Ref<ResourcesModelDefine>& define) {
-    if (!define) {
-        Log::Error("静态数据错误 资源数据为空");
-        type = Type::Unknown;
-        return;
+    if (TakeRow(*this, define, Type::Resource, [] { Log::Error("静态数据错误 资源数据为空"); })) {
+        resIconName = define->resIcon;
     }
-    name = Localized(define->nameId);
-    iconName = define->imageName;
-    resIconName = define->resIcon;
-    type = Type::Resource;
 }
 
 void MapStaticData::SetDefine(const Ref<NpcDefine>& define) {
-    if (!define) {
-        Log::Error("静态数据错误 NPC数据为空");
-        type = Type::Unknown;
-        return;
-    }
-    name = Localized(define->nameId);
-    iconName = define->imageName;
-    type = Type::Npc;
+    TakeRow(*this, define, Type::Npc, [] { Log::Error("静态数据错误 NPC数据为空"); });
 }
 
 MapItemData::MapItemData(Handle<WorldMapCells> cells, WorldMapIndex gridIndex)
