@@ -126,24 +126,21 @@ void CityBuildBase::Idling() {
     ShowEffect(CityBuildBaseState::Idling);
 }
 
-void CityBuildBase::Working() {
-    state = CityBuildBaseState::Workinging;
+void CityBuildBase::ShowBusy(CityBuildBaseState busy, const Ref<ITipProgressBehavior>& progress,
+                             bool upgrade) {
+    state = busy;
     const Handle<MyCityUIInterface> ui = CityUI();
-    if (behavior_Working && ui) {
-        ui->ShowProgress(this, behavior_Working, false);
+    if (progress && ui) {
+        ui->ShowProgress(this, progress, upgrade);
         ui->HideBuildName(this);
     }
-    ShowEffect(CityBuildBaseState::Workinging);
+    ShowEffect(busy);
 }
 
+void CityBuildBase::Working() { ShowBusy(CityBuildBaseState::Workinging, behavior_Working, false); }
+
 void CityBuildBase::Upleveling() {
-    state = CityBuildBaseState::UpLeveling;
-    const Handle<MyCityUIInterface> ui = CityUI();
-    if (behavior_UpGrade && ui) {
-        ui->ShowProgress(this, behavior_UpGrade, true);
-        ui->HideBuildName(this);
-    }
-    ShowEffect(CityBuildBaseState::UpLeveling);
+    ShowBusy(CityBuildBaseState::UpLeveling, behavior_UpGrade, true);
 }
 
 void CityBuildBase::Refresh() {

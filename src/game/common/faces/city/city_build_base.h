@@ -88,6 +88,9 @@ protected:
 
 private:
     void CheckRefresh(int changedLandId);
+    // A building at work or levelling up (`upgrade`): the bar of `progress` over it in place of its
+    // name, and the effect of `busy`.
+    void ShowBusy(CityBuildBaseState busy, const Ref<ITipProgressBehavior>& progress, bool upgrade);
 };
 
 }  // namespace r47
