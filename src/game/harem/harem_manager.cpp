@@ -55,6 +55,25 @@ bool Keep(List<Ref<T>>& list, const Ref<T>& entry) {
     return !known;
 }
 
+// An invitation: kept, and when it is another lord's, told and offered in the window of
+// invitations (`dance` for a dance party's), whose yes enters his house through `enter`.
+template <class T>
+void Invited(List<Ref<T>>& list, Event<Ref<T>>& told, const Ref<T>& entry,
+             Task<> (HaremManager::*enter)(std::int64_t, int), bool dance) {
+    Keep(list, entry);
+    if (entry->playerId == OwnId()) {
+        return;
+    }
+    told.Invoke(entry);
+    HaremFunction::OpenInviteWindow(
+        entry->playerName, Unowned([enter, host = entry->playerId, house = entry->houseId] {
+            if (const Handle<HaremManager> self = FindManager<HaremManager>()) {
+                ((*self).*enter)(host, house);
+            }
+        }),
+        nullptr, dance);
+}
+
 template <class T>
 Ref<T> Running(const List<Ref<T>>& list, std::int64_t playerId, int houseId) {
     const std::int64_t now = Now();
@@ -181,33 +200,11 @@ void HaremManager::OnSC_HaremHouse(const Ref<wire::SC_HaremHouse>& data) {
 }
 
 void HaremManager::OnSC_HaremCard(const Ref<wire::SC_HaremCard>& data) {
-    Keep(haremCards, data);
-    if (data->playerId == OwnId()) {
-        return;
-    }
-    OnHaremCardChange.Invoke(data);
-    HaremFunction::OpenInviteWindow(
-        data->playerName, Unowned([host = data->playerId, house = data->houseId] {
-            if (const Handle<HaremManager> self = FindManager<HaremManager>()) {
-                self->EnterAV(host, house);
-            }
-        }),
-        nullptr, false);
+    Invited(haremCards, OnHaremCardChange, data, &HaremManager::EnterAV, false);
 }
 
 void HaremManager::OnSC_HaremDanceInvite(const Ref<wire::SC_HaremDanceInvite>& data) {
-    Keep(danceInvite, data);
-    if (data->playerId == OwnId()) {
-        return;
-    }
-    OnHaremDanceInviteChange.Invoke(data);
-    HaremFunction::OpenInviteWindow(
-        data->playerName, Unowned([host = data->playerId, house = data->houseId] {
-            if (const Handle<HaremManager> self = FindManager<HaremManager>()) {
-                self->EnterDanceParty(host, house);
-            }
-        }),
-        nullptr, true);
+    Invited(danceInvite, OnHaremDanceInviteChange, data, &HaremManager::EnterDanceParty, true);
 }
 
 void HaremManager::OnSC_HaremEnterAVSpread(const Ref<wire::SC_HaremEnterAVSpread>& data) {
