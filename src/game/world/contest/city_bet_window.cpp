@@ -42,6 +42,19 @@ constexpr std::int64_t NotAGuild = -1;
 
 Handle<CityBetManager> Bets() { return FindManager<CityBetManager>(); }
 
+// What `ask` asks of the bets, shown in a window of its own over this one, the answer missing too.
+template <class Window, class Ask>
+Task<> ShowAnswerOver(Ask ask) {
+    const Handle<CityBetManager> bets = Bets();
+    if (!bets) {
+        co_return;
+    }
+    const auto answer = co_await ask(*bets);
+    if (const Handle<Window> window = UIManager::Instance().OpenWindow<Window>(Unmasked)) {
+        window->ShowData(answer);
+    }
+}
+
 std::int64_t LordGangId() {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();
     return player && player->mPlayerData() ? player->mPlayerData()->gangId : 0;
@@ -448,31 +461,15 @@ Task<> CityBetWindow::OpenBet(int cityId) {
 void CityBetWindow::ShowRecordWindow() { OpenRecord(id); }
 
 Task<> CityBetWindow::OpenRecord(int cityId) {
-    const Handle<CityBetManager> bets = Bets();
-    if (!bets) {
-        co_return;
-    }
-    const Ref<wire::SC_CityVieJL> records = co_await bets->CityViewRecord(cityId);
-    if (const Handle<CityBetRecordViewWindow> window =
-            UIManager::Instance().OpenWindow<CityBetRecordViewWindow>(
-                {.loadMaskLayer = false, .oldTop = OldTop::Keep})) {
-        window->ShowData(records);
-    }
+    return ShowAnswerOver<CityBetRecordViewWindow>(
+        [cityId](CityBetManager& bets) { return bets.CityViewRecord(cityId); });
 }
 
 void CityBetWindow::ShowScoreWindow() { OpenScore(id); }
 
 Task<> CityBetWindow::OpenScore(int cityId) {
-    const Handle<CityBetManager> bets = Bets();
-    if (!bets) {
-        co_return;
-    }
-    const Ref<wire::SC_CityScoreJL> scores = co_await bets->CityScoreRecord(cityId);
-    if (const Handle<CityBetScoreViewWindow> window =
-            UIManager::Instance().OpenWindow<CityBetScoreViewWindow>(
-                {.loadMaskLayer = false, .oldTop = OldTop::Keep})) {
-        window->ShowData(scores);
-    }
+    return ShowAnswerOver<CityBetScoreViewWindow>(
+        [cityId](CityBetManager& bets) { return bets.CityScoreRecord(cityId); });
 }
 
 void CityBetWindow::SupportGang() {
