@@ -17,6 +17,11 @@ struct LiveInstance {
 
 Handle<GodsWarInstance> GodsWarInstance::Instance() { return AppState<LiveInstance>().instance; }
 
+Ref<WarSelectManager> GodsWarInstance::Selection() {
+    const Handle<GodsWarInstance> board = Instance();
+    return board ? board->SelectManager : nullptr;
+}
+
 void GodsWarInstance::Awake() {
     AppState<LiveInstance>().instance = this;
     DataManager = New<WarDataManager>();

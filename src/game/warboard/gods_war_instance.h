@@ -30,6 +30,8 @@ class WarTimeManager;
 class GodsWarInstance : public Component {
 public:
     static Handle<GodsWarInstance> Instance();
+    // The live board's selection; none without a board.
+    static Ref<WarSelectManager> Selection();
 
     // Drops the data, the ranges and the selection, and stops being the live instance.
     void Release();

@@ -46,37 +46,29 @@ void WarTerrainItem::SetItemColor(Color color) {
 
 void WarTerrainItem::OnSelect() {
     WarTerrainBase::OnSelect();
-    if (const Handle<GodsWarInstance> board = GodsWarInstance::Instance()) {
-        if (board->SelectManager) {
-            board->SelectManager->Select(this);
-        }
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
+        selection->Select(this);
     }
 }
 
 void WarTerrainItem::UnSelect() {
     WarTerrainBase::UnSelect();
-    if (const Handle<GodsWarInstance> board = GodsWarInstance::Instance()) {
-        if (board->SelectManager) {
-            board->SelectManager->UnSelect(this);
-        }
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
+        selection->UnSelect(this);
     }
 }
 
 void WarTerrainItem::OnPressDown() {
     WarTerrainBase::OnPressDown();
-    if (const Handle<GodsWarInstance> board = GodsWarInstance::Instance()) {
-        if (board->SelectManager) {
-            board->SelectManager->Press(this);
-        }
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
+        selection->Press(this);
     }
 }
 
 void WarTerrainItem::OnPressUp() {
     WarTerrainBase::OnPressUp();
-    if (const Handle<GodsWarInstance> board = GodsWarInstance::Instance()) {
-        if (board->SelectManager) {
-            board->SelectManager->UnPress(this);
-        }
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
+        selection->UnPress(this);
     }
 }
 

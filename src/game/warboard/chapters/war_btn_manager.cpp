@@ -67,11 +67,6 @@ int BoardTime() {
     return clock ? clock->timeType : 0;
 }
 
-Ref<WarSelectManager> Selection() {
-    const Handle<GodsWarInstance> board = GodsWarInstance::Instance();
-    return board ? board->SelectManager : nullptr;
-}
-
 }  // namespace
 
 void WarBtnItem::Awake() {
@@ -240,43 +235,43 @@ void WarBtnManager::SetBtnGray(const Handle<WarBtnItem>& btn, int energy, bool t
 }
 
 void WarBtnManager::NormalAttack() {
-    if (const Ref<WarSelectManager> selection = Selection()) {
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
         selection->AttackClick(false);
     }
 }
 
 void WarBtnManager::NightActtck() {
-    if (const Ref<WarSelectManager> selection = Selection()) {
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
         selection->AttackClick(true);
     }
 }
 
 void WarBtnManager::FirstActtck() {
-    if (const Ref<WarSelectManager> selection = Selection()) {
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
         selection->AttackClick(true);
     }
 }
 
 void WarBtnManager::NightRest() {
-    if (const Ref<WarSelectManager> selection = Selection()) {
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
         selection->RestClick(true);
     }
 }
 
 void WarBtnManager::NormalRest() {
-    if (const Ref<WarSelectManager> selection = Selection()) {
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
         selection->RestClick(false);
     }
 }
 
 void WarBtnManager::Cancle() {
-    if (const Ref<WarSelectManager> selection = Selection()) {
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
         selection->CancleClick();
     }
 }
 
 void WarBtnManager::Next() {
-    if (const Ref<WarSelectManager> selection = Selection()) {
+    if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
         selection->NextClick();
     }
 }
@@ -291,7 +286,7 @@ Task<> WarBtnManager::AutoBtn() {
     toggleGroup->Show(wanted ? AutoOn : AutoOff);
     SetAutoCd();
     if (wanted) {
-        if (const Ref<WarSelectManager> selection = Selection()) {
+        if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
             selection->CancleAll();
         }
     }
@@ -310,7 +305,7 @@ void WarBtnManager::SetAuto() {
     toggleGroup->Show(on ? AutoOn : AutoOff);
     mask->SetActive(on);
     if (on) {
-        if (const Ref<WarSelectManager> selection = Selection()) {
+        if (const Ref<WarSelectManager> selection = GodsWarInstance::Selection()) {
             selection->CancleAll();
         }
     }
