@@ -215,16 +215,12 @@ std::string BattleReportWindow::Cord(int x, int y) {
 
 void BattleReportWindow::AddListener() {
     MailBaseWindow::AddListener();
-    if (data.fightCordBtn) {
-        data.fightCordBtn->onClick.Add(this, &BattleReportWindow::FightCordBtn);
-    }
+    BindClick(data.fightCordBtn, this, &BattleReportWindow::FightCordBtn, true);
 }
 
 void BattleReportWindow::RemoveListener() {
     MailBaseWindow::RemoveListener();
-    if (data.fightCordBtn) {
-        data.fightCordBtn->onClick.Remove(this, &BattleReportWindow::FightCordBtn);
-    }
+    BindClick(data.fightCordBtn, this, &BattleReportWindow::FightCordBtn, false);
 }
 
 void BattleReportWindow::ShowData(Ref<wire::MailInfo> mailInfo, Ref<wire::SpecialMail> special,

@@ -57,17 +57,6 @@ constexpr int Iron = 16;
 
 std::string Number(auto value) { return Format("{0}", value); }
 
-void BindCord(const Handle<Button>& button, auto* owner, auto method, bool bind) {
-    if (!button) {
-        return;
-    }
-    if (bind) {
-        button->onClick.Add(owner, method);
-    } else {
-        button->onClick.Remove(owner, method);
-    }
-}
-
 // One army block for each army, each shown as far as the gap allows.
 template <class Panel>
 void ShowArmies(const Panel& panel, const Handle<UIGridCount>& grid,
@@ -128,12 +117,12 @@ bool SearchWindow::IsShowArmy(const Ref<wire::MailArmyInfo>& army) const {
 
 void SearchWindow::AddListener() {
     MailBaseWindow::AddListener();
-    BindCord(data.cordBtn, this, &SearchWindow::CordBtn, true);
+    BindClick(data.cordBtn, this, &SearchWindow::CordBtn, true);
 }
 
 void SearchWindow::RemoveListener() {
     MailBaseWindow::RemoveListener();
-    BindCord(data.cordBtn, this, &SearchWindow::CordBtn, false);
+    BindClick(data.cordBtn, this, &SearchWindow::CordBtn, false);
 }
 
 void SearchWindow::ShowData(Ref<wire::MailInfo> mailInfo, Ref<wire::SpecialMail> special,
@@ -196,12 +185,12 @@ bool SearchOtherWindow::IsShowArmy(const Ref<wire::MailArmyInfo>&) const {
 
 void SearchOtherWindow::AddListener() {
     MailBaseWindow::AddListener();
-    BindCord(data.cordBtn, this, &SearchOtherWindow::CordBtn, true);
+    BindClick(data.cordBtn, this, &SearchOtherWindow::CordBtn, true);
 }
 
 void SearchOtherWindow::RemoveListener() {
     MailBaseWindow::RemoveListener();
-    BindCord(data.cordBtn, this, &SearchOtherWindow::CordBtn, false);
+    BindClick(data.cordBtn, this, &SearchOtherWindow::CordBtn, false);
 }
 
 void SearchOtherWindow::ShowData(Ref<wire::MailInfo> mailInfo, Ref<wire::SpecialMail> special,
@@ -238,14 +227,14 @@ void SearchOtherWindow::CordBtn() {
 
 void BeSearchedWindow::AddListener() {
     MailBaseWindow::AddListener();
-    BindCord(data.selfCordBtn, this, &BeSearchedWindow::SelfCordBtn, true);
-    BindCord(data.targetCordBtn, this, &BeSearchedWindow::TargetCordBtn, true);
+    BindClick(data.selfCordBtn, this, &BeSearchedWindow::SelfCordBtn, true);
+    BindClick(data.targetCordBtn, this, &BeSearchedWindow::TargetCordBtn, true);
 }
 
 void BeSearchedWindow::RemoveListener() {
     MailBaseWindow::RemoveListener();
-    BindCord(data.selfCordBtn, this, &BeSearchedWindow::SelfCordBtn, false);
-    BindCord(data.targetCordBtn, this, &BeSearchedWindow::TargetCordBtn, false);
+    BindClick(data.selfCordBtn, this, &BeSearchedWindow::SelfCordBtn, false);
+    BindClick(data.targetCordBtn, this, &BeSearchedWindow::TargetCordBtn, false);
 }
 
 void BeSearchedWindow::ShowData(Ref<wire::MailInfo> mailInfo, Ref<wire::SpecialMail> special,
@@ -291,14 +280,14 @@ void BeSearchedWindow::TargetCordBtn() {
 
 void EscortReportWindow::AddListener() {
     MailBaseWindow::AddListener();
-    BindCord(data.fightCordBtn, this, &EscortReportWindow::FightCordBtn, true);
-    BindCord(data.targetCordBtn, this, &EscortReportWindow::TargetCordBtn, true);
+    BindClick(data.fightCordBtn, this, &EscortReportWindow::FightCordBtn, true);
+    BindClick(data.targetCordBtn, this, &EscortReportWindow::TargetCordBtn, true);
 }
 
 void EscortReportWindow::RemoveListener() {
     MailBaseWindow::RemoveListener();
-    BindCord(data.fightCordBtn, this, &EscortReportWindow::FightCordBtn, false);
-    BindCord(data.targetCordBtn, this, &EscortReportWindow::TargetCordBtn, false);
+    BindClick(data.fightCordBtn, this, &EscortReportWindow::FightCordBtn, false);
+    BindClick(data.targetCordBtn, this, &EscortReportWindow::TargetCordBtn, false);
 }
 
 void EscortReportWindow::ShowData(Ref<wire::MailInfo> mailInfo, Ref<wire::SpecialMail> special,

@@ -59,34 +59,18 @@ void MailBaseWindow::OnDisable() {
     }
 }
 
-void MailBaseWindow::AddListener() {
-    const auto bind = [this](const Handle<Button>& button, auto method) {
-        if (button) {
-            button->onClick.Add(this, method);
-        }
-    };
-    bind(deleteBtn, &MailBaseWindow::Delete);
-    bind(recieveBtn, &MailBaseWindow::Recieve);
-    bind(analysisBtn, &MailBaseWindow::Analysis);
-    bind(shareBtn, &MailBaseWindow::Share);
-    bind(replayBtn, &MailBaseWindow::Replay);
-    bind(replyBtn, &MailBaseWindow::Reply);
-    bind(collectBtn, &MailBaseWindow::Collect);
-}
+void MailBaseWindow::AddListener() { BindButtons(true); }
 
-void MailBaseWindow::RemoveListener() {
-    const auto unbind = [this](const Handle<Button>& button, auto method) {
-        if (button) {
-            button->onClick.Remove(this, method);
-        }
-    };
-    unbind(deleteBtn, &MailBaseWindow::Delete);
-    unbind(recieveBtn, &MailBaseWindow::Recieve);
-    unbind(analysisBtn, &MailBaseWindow::Analysis);
-    unbind(shareBtn, &MailBaseWindow::Share);
-    unbind(replayBtn, &MailBaseWindow::Replay);
-    unbind(replyBtn, &MailBaseWindow::Reply);
-    unbind(collectBtn, &MailBaseWindow::Collect);
+void MailBaseWindow::RemoveListener() { BindButtons(false); }
+
+void MailBaseWindow::BindButtons(bool bind) {
+    BindClick(deleteBtn, this, &MailBaseWindow::Delete, bind);
+    BindClick(recieveBtn, this, &MailBaseWindow::Recieve, bind);
+    BindClick(analysisBtn, this, &MailBaseWindow::Analysis, bind);
+    BindClick(shareBtn, this, &MailBaseWindow::Share, bind);
+    BindClick(replayBtn, this, &MailBaseWindow::Replay, bind);
+    BindClick(replyBtn, this, &MailBaseWindow::Reply, bind);
+    BindClick(collectBtn, this, &MailBaseWindow::Collect, bind);
 }
 
 void MailBaseWindow::ShowData(Ref<wire::MailInfo> mailInfo, Ref<wire::SpecialMail> special,

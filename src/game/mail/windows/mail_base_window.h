@@ -3,13 +3,13 @@
 // kind of mail and shows one mail after another.
 #pragma once
 
+#include "engine/widgets/button.h"
 #include "net/wire/mail.h"
 #include "net/wire/social.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
 
-class Button;
 class Label;
 
 class MailBaseWindow : public Component {
@@ -60,6 +60,23 @@ protected:
     virtual bool BindsWhileShown() const { return false; }
     void OnEnable() override;
     void OnDisable() override;
+
+    // Adds `method` of `owner` to the clicks of a button that the template may lack, or takes it
+    // off again.
+    template <class Owner, class Method>
+    static void BindClick(const Handle<Button>& button, Owner* owner, Method method, bool bind) {
+        if (!button) {
+            return;
+        }
+        if (bind) {
+            button->onClick.Add(owner, method);
+        } else {
+            button->onClick.Remove(owner, method);
+        }
+    }
+
+private:
+    void BindButtons(bool bind);
 };
 
 // Where a mail is shared: the world or the guild.

@@ -138,16 +138,12 @@ void NormalMailWindow::Reply() {
 
 void CollectWindow::AddListener() {
     MailBaseWindow::AddListener();
-    if (data.cordBtn) {
-        data.cordBtn->onClick.Add(this, &CollectWindow::CordBtn);
-    }
+    BindClick(data.cordBtn, this, &CollectWindow::CordBtn, true);
 }
 
 void CollectWindow::RemoveListener() {
     MailBaseWindow::RemoveListener();
-    if (data.cordBtn) {
-        data.cordBtn->onClick.Remove(this, &CollectWindow::CordBtn);
-    }
+    BindClick(data.cordBtn, this, &CollectWindow::CordBtn, false);
 }
 
 void CollectWindow::ShowData(Ref<wire::MailInfo> mailInfo, Ref<wire::SpecialMail> special,
