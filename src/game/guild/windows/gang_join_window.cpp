@@ -59,6 +59,17 @@ namespace {
 
 bool IsOpen(const wire::GangBaseSideInfo& gang) { return gang.unitCurr < gang.unitMax; }
 
+// A power typed into its field: the field emptied reads 0 again, and what is no number changes
+// nothing.
+void ReadPower(const Handle<InputField>& input, const std::string& text, int& power) {
+    if (text.empty()) {
+        input->SetTextWithoutNotify("0");
+        power = 0;
+    } else if (const std::optional<int> value = TryParseInt(text)) {
+        power = *value;
+    }
+}
+
 void ShowPlayerText(const Handle<Label>& label, const std::string& text) {
     label->SetRichText(false);
     label->SetText(text);
@@ -372,21 +383,11 @@ void GangSearchCondition::Init(bool reset) {
 }
 
 void GangSearchCondition::OnInputMinPower(const std::string& text) {
-    if (text.empty()) {
-        input_minpower->SetTextWithoutNotify("0");
-        power_min = 0;
-    } else if (const std::optional<int> value = TryParseInt(text)) {
-        power_min = *value;
-    }
+    ReadPower(input_minpower, text, power_min);
 }
 
 void GangSearchCondition::OnInputMaxPower(const std::string& text) {
-    if (text.empty()) {
-        input_maxpower->SetTextWithoutNotify("0");
-        power_max = 0;
-    } else if (const std::optional<int> value = TryParseInt(text)) {
-        power_max = *value;
-    }
+    ReadPower(input_maxpower, text, power_max);
 }
 
 void GangSearchCondition::OnInputLvChange(const std::string& text) {
