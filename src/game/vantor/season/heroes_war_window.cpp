@@ -73,6 +73,22 @@ int HeroId(const Ref<Hero>& hero) {
 
 int Compare(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
+// The choice in the row's slots, the rest empty. The first slot stays in sight, empty, so that the
+// row is never blank.
+template <class Slot, class T>
+void FillSlots(const List<Handle<Slot>>& slots, const List<Ref<T>>& chosen) {
+    for (int i = 0; i < slots.Count(); ++i) {
+        if (i < chosen.Count()) {
+            slots[i]->SetSelect(chosen[i]);
+        } else {
+            slots[i]->SetEmpty();
+        }
+    }
+    if (chosen.IsEmpty()) {
+        slots[0]->node()->SetActive(true);
+    }
+}
+
 // A slot of the sign-up shows its pick, or stands hidden and empty.
 void ShowFilled(const Handle<Node>& selected, const Handle<Node>& empty, const Handle<Node>& slot,
                 bool filled) {
@@ -236,32 +252,13 @@ void HeroesWarWindow::SortSoldierDefine(List<Ref<SoldierDefine>>& soldiers) {
 void HeroesWarWindow::OnSelectCall_Hero(const List<Ref<Hero>>& list) {
     herolist = list;
     SortHero(herolist);
-    for (int i = 0; i < items_hero.Count(); ++i) {
-        if (i < herolist.Count()) {
-            items_hero[i]->SetSelect(herolist[i]);
-        } else {
-            items_hero[i]->SetEmpty();
-        }
-    }
-    // The first slot stays in sight, empty, so that the row is never blank.
-    if (herolist.IsEmpty()) {
-        items_hero[0]->node()->SetActive(true);
-    }
+    FillSlots(items_hero, herolist);
 }
 
 void HeroesWarWindow::OnSelectCall_Sold(const List<Ref<SoldierDefine>>& list) {
     soldlist = list;
     SortSoldierDefine(soldlist);
-    for (int i = 0; i < items_sold.Count(); ++i) {
-        if (i < soldlist.Count()) {
-            items_sold[i]->SetSelect(soldlist[i]);
-        } else {
-            items_sold[i]->SetEmpty();
-        }
-    }
-    if (soldlist.IsEmpty()) {
-        items_sold[0]->node()->SetActive(true);
-    }
+    FillSlots(items_sold, soldlist);
 }
 
 void HeroesWarWindow::SetBtnState() {
