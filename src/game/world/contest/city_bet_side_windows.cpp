@@ -23,6 +23,16 @@ constexpr int BidHelpTip = 20031;
 
 std::string Gold(const std::string& text) { return "<color=#DDC089>" + text + "</color>"; }
 
+// The rows of a list, each with its place.
+template <class Record>
+List<Ref<IndexedRecord<Record>>> Indexed(const List<Ref<Record>>& records) {
+    List<Ref<IndexedRecord<Record>>> rows;
+    for (int index = 0; index < records.Count(); ++index) {
+        rows.Add(Share(IndexedRecord<Record>{.index = index, .data = records[index]}));
+    }
+    return rows;
+}
+
 }  // namespace
 
 R47_RECORD(CityBetViewWindow::TransformData,
@@ -157,11 +167,7 @@ void CityBetRecordListItem::SetData(const Ref<wire::CityVieJL>& record, int /*in
 
 void CityBetRecordListView::ShowData(const List<Ref<wire::CityVieJL>>& list) {
     datas = list;
-    List<Ref<IndexedRecord<wire::CityVieJL>>> rows;
-    for (int index = 0; index < datas.Count(); ++index) {
-        rows.Add(Share(IndexedRecord<wire::CityVieJL>{.index = index, .data = datas[index]}));
-    }
-    UpdateList(rows);
+    UpdateList(Indexed(datas));
     SetScrollPercent(0);
 }
 
@@ -191,11 +197,7 @@ void CityBetScoreListItem::SetData(const Ref<wire::CityScoreJL>& record, int pla
 
 void CityBetScoreListView::ShowData(const List<Ref<wire::CityScoreJL>>& list) {
     datas = list;
-    List<Ref<IndexedRecord<wire::CityScoreJL>>> rows;
-    for (int index = 0; index < datas.Count(); ++index) {
-        rows.Add(Share(IndexedRecord<wire::CityScoreJL>{.index = index, .data = datas[index]}));
-    }
-    UpdateList(rows);
+    UpdateList(Indexed(datas));
     SetScrollPercent(0);
 }
 
