@@ -39,6 +39,16 @@ std::int64_t PlayerId() {
 
 void Tip(int text) { UIUtils::SimpleTips(Localized(text), 0.6F, 1.2F); }
 
+// The target of a rally or of a call for help: its name, how many have come of the most, and its
+// place.
+template <class Info>
+void ShowTarget(const MassInfoWindow& window, const Info& info) {
+    window.tarName->SetText(info.nameTar);
+    window.count->SetText(
+        Format("{0}/{1}", UIUtils::CountText(info.currNum), UIUtils::CountText(info.maxNum)));
+    window.tarPos->SetText(Format("({0},{1})", info.posx, info.posy));
+}
+
 }  // namespace
 
 bool SameRally(const wire::SC_MassInfo& a, const wire::SC_MassInfo& b) {
@@ -124,10 +134,7 @@ void MassInfoWindow::ShowMassData(const Ref<wire::SC_MassInfo>& info) {
     }
     isMass = true;
     massData = info;
-    tarName->SetText(info->nameTar);
-    count->SetText(
-        Format("{0}/{1}", UIUtils::CountText(info->currNum), UIUtils::CountText(info->maxNum)));
-    tarPos->SetText(Format("({0},{1})", info->posx, info->posy));
+    ShowTarget(*this, *info);
     listView->ShowData(info->units, true);
     FindSelf(info->units);
     const bool leads = selfInfo && selfInfo->lead == 1;
@@ -143,10 +150,7 @@ void MassInfoWindow::ShowHelpInfo(const Ref<wire::SC_WarnHelpInfoMore>& info) {
     }
     isMass = false;
     helpData = info;
-    tarName->SetText(info->nameTar);
-    count->SetText(
-        Format("{0}/{1}", UIUtils::CountText(info->currNum), UIUtils::CountText(info->maxNum)));
-    tarPos->SetText(Format("({0},{1})", info->posx, info->posy));
+    ShowTarget(*this, *info);
     listView->ShowData(info->units, false);
     FindSelf(info->units);
     // The member under attack cannot help himself.
