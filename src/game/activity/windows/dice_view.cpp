@@ -60,14 +60,17 @@ void ShowReward(const Handle<Image>& icon, const Handle<Label>& number, const st
 }
 
 // Made on first need, at the cell's middle.
-Handle<Node> Effect(Handle<Node>& slot, const Handle<Node>& cell, const char* name) {
-    if (!slot) {
+// A cell's effect shown, made the first time it is; or hidden.
+void ShowEffect(Handle<Node>& slot, const Handle<Node>& cell, const char* name, bool shown) {
+    if (shown && !slot) {
         slot = AC_UI::GetAssetFromUI<Node>(name, cell);
         if (slot) {
             slot->SetLocalPosition({0, 0, 0});
         }
     }
-    return slot;
+    if (slot) {
+        slot->SetActive(shown);
+    }
 }
 
 }  // namespace
@@ -123,23 +126,11 @@ void Item_DiceView::ShowLight(bool shown) {
 }
 
 void Item_DiceView::ShowEff(bool shown) {
-    if (shown) {
-        if (const Handle<Node> effect = Effect(obj_eff, node(), "uieff_vip_xuanzhong_01")) {
-            effect->SetActive(true);
-        }
-    } else if (obj_eff) {
-        obj_eff->SetActive(false);
-    }
+    ShowEffect(obj_eff, node(), "uieff_vip_xuanzhong_01", shown);
 }
 
 void Item_DiceView::ShowEff_Special(bool shown) {
-    if (shown) {
-        if (const Handle<Node> effect = Effect(obj_specialeff, node(), "uieff_vip_light_01")) {
-            effect->SetActive(true);
-        }
-    } else if (obj_specialeff) {
-        obj_specialeff->SetActive(false);
-    }
+    ShowEffect(obj_specialeff, node(), "uieff_vip_light_01", shown);
 }
 
 void Item_DiceView::ShowEff_Light() {
