@@ -6,6 +6,20 @@ std::int64_t PathNodeKey(int x, int y) {
     return (static_cast<std::int64_t>(x) << 32) | static_cast<std::uint32_t>(y);
 }
 
+namespace {
+
+// The node of a cell, made the first time that it is asked for.
+template <class PathNode>
+Handle<PathNode> NodeOf(Dict<std::int64_t, Ref<PathNode>>& nodes, int x, int y) {
+    Ref<PathNode>& node = nodes.GetOrAdd(PathNodeKey(x, y));
+    if (!node) {
+        node = New<PathNode>(x, y);
+    }
+    return node;
+}
+
+}  // namespace
+
 List<Location> PathPreviewNode::GetPath() const {
     List<Location> path = {{x, y}};
     for (Handle<PathPreviewNode> node = parent; node; node = node->parent) {
@@ -37,13 +51,7 @@ PathPreview_BFS::PathPreview_BFS(int p_distance, Location p_center, PathWalkable
 
 Handle<PathPreviewNode> PathPreview_BFS::GetNode(Location loc) { return GetNode(loc.x, loc.y); }
 
-Handle<PathPreviewNode> PathPreview_BFS::GetNode(int x, int y) {
-    Ref<PathPreviewNode>& node = allNode.GetOrAdd(PathNodeKey(x, y));
-    if (!node) {
-        node = New<PathPreviewNode>(x, y);
-    }
-    return node;
-}
+Handle<PathPreviewNode> PathPreview_BFS::GetNode(int x, int y) { return NodeOf(allNode, x, y); }
 
 void PathPreview_BFS::Calculate() {
     open.Clear();
@@ -91,11 +99,7 @@ Handle<PathPreviewNodeAStar> PathPreview_AStar::GetNode(Location loc) {
 }
 
 Handle<PathPreviewNodeAStar> PathPreview_AStar::GetNode(int x, int y) {
-    Ref<PathPreviewNodeAStar>& node = allNode.GetOrAdd(PathNodeKey(x, y));
-    if (!node) {
-        node = New<PathPreviewNodeAStar>(x, y);
-    }
-    return node;
+    return NodeOf(allNode, x, y);
 }
 
 void PathPreview_AStar::Calculate() {
