@@ -60,25 +60,19 @@ Task<> HaremInviteWindow::WatchOpening() {
     }
 }
 
-void HaremInviteWindow::Go() {
+void HaremInviteWindow::Answer(const Action<>& answer) {
     if (isPlaying) {
         return;
     }
-    if (click) {
-        click();
+    if (answer) {
+        answer();
     }
     FinishWindow();
 }
 
-void HaremInviteWindow::CloseWindow() {
-    if (isPlaying) {
-        return;
-    }
-    if (cancle) {
-        cancle();
-    }
-    FinishWindow();
-}
+void HaremInviteWindow::Go() { Answer(click); }
+
+void HaremInviteWindow::CloseWindow() { Answer(cancle); }
 
 void HaremInviteWindow::DoEnable() {
     isPlaying = true;

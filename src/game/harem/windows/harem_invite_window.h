@@ -37,6 +37,8 @@ protected:
 
 private:
     Task<> WatchOpening();
+    // Once the opening has played: the player's answer, and the window goes.
+    void Answer(const Action<>& answer);
 
     bool shown_ = false;
 };
