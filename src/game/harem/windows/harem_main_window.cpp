@@ -498,29 +498,26 @@ void HaremMainWindow::ActivityCountDown(std::int64_t endTime) {
 
 Task<> HaremMainWindow::ActivityEnd() { return EndTask(false, currentPlayerId); }
 
+void HaremMainWindow::OnBreakOff(std::string_view message, std::int64_t host, int modelId,
+                                 std::int64_t id) {
+    // Another host's card or dance ending leaves the one shown alone.
+    if (host != currentPlayerId) {
+        Log::Info("{0}: playerId: {1} modelId:{2}  Id:{3}", message, host, modelId, id);
+        return;
+    }
+    EndTask(true, host);
+}
+
 void HaremMainWindow::OnInviteEnd(const Ref<wire::SC_HaremAVBreakOff>& message) {
-    if (!message) {
-        return;
+    if (message) {
+        OnBreakOff("SC_HaremAVBreakOff", message->playerId, message->modelId, message->id);
     }
-    // Another host's card ending leaves the one shown alone.
-    if (message->playerId != currentPlayerId) {
-        Log::Info("SC_HaremAVBreakOff: playerId: {0} modelId:{1}  Id:{2}", message->playerId,
-                  message->modelId, message->id);
-        return;
-    }
-    EndTask(true, message->playerId);
 }
 
 void HaremMainWindow::OnDanceEnd(const Ref<wire::SC_HaremDanceBreakOff>& message) {
-    if (!message) {
-        return;
+    if (message) {
+        OnBreakOff("SC_HaremDanceBreakOff", message->playerId, message->modelId, message->id);
     }
-    if (message->playerId != currentPlayerId) {
-        Log::Info("SC_HaremDanceBreakOff: playerId: {0} modelId:{1}  Id:{2}", message->playerId,
-                  message->modelId, message->id);
-        return;
-    }
-    EndTask(true, message->playerId);
 }
 
 // The countdown's end and a break-off of one event end it once.

@@ -174,6 +174,9 @@ private:
     void FillByState();
     void ShowProperties();
     Task<> EndTask(bool brokenOff, std::int64_t host);
+    // A card's or a dance's break-off, by the message's name: the one shown ends, another host's
+    // is only logged.
+    void OnBreakOff(std::string_view message, std::int64_t host, int modelId, std::int64_t id);
     Task<> CloseTask();
     Task<> OpenHouseTask();
     Task<> CancleBeautyTask();
