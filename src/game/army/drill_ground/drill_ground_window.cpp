@@ -317,31 +317,27 @@ void DrillGroundWindow::OnClick_OpenUnitEdit(const Ref<Hero>& data) {
     }
 }
 
-bool DrillGroundWindow::CheckIsNotNull() {
+bool DrillGroundWindow::CheckTeam(FunctionRef<bool(const ArmyFormation&)> holds, int refusal) {
     const Ref<ArmyFormation> team = Manager().GetSelectTeam();
-    if (team && team->IsNotEmpty()) {
+    if (team && holds(*team)) {
         return true;
     }
-    UIUtils::SimpleTips(Localized(Texts::TeamEmpty));
+    UIUtils::SimpleTips(Localized(refusal));
     return false;
+}
+
+bool DrillGroundWindow::CheckIsNotNull() {
+    return CheckTeam([](const ArmyFormation& team) { return team.IsNotEmpty(); }, Texts::TeamEmpty);
 }
 
 bool DrillGroundWindow::CheckIsReady() {
-    const Ref<ArmyFormation> team = Manager().GetSelectTeam();
-    if (team && team->CheckIsReady()) {
-        return true;
-    }
-    UIUtils::SimpleTips(Localized(Texts::HeroWithoutSoldiers));
-    return false;
+    return CheckTeam([](const ArmyFormation& team) { return team.CheckIsReady(); },
+                     Texts::HeroWithoutSoldiers);
 }
 
 bool DrillGroundWindow::CheckIsIdle() {
-    const Ref<ArmyFormation> team = Manager().GetSelectTeam();
-    if (team && ArmyIdle(team->GetTeamId())) {
-        return true;
-    }
-    UIUtils::SimpleTips(Localized(Texts::TeamNotIdle));
-    return false;
+    return CheckTeam([](const ArmyFormation& team) { return ArmyIdle(team.GetTeamId()); },
+                     Texts::TeamNotIdle);
 }
 
 void DrillGroundWindow::OnClick_SaveFormationConfig() {

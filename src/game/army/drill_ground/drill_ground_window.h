@@ -3,6 +3,7 @@
 // whoever opened the window. The teams, the grid and the soldier pool are the manager's.
 #pragma once
 
+#include "base/function_ref.h"
 #include "game/army/drill_ground/drill_ground_data.h"
 #include "ui/framework/window_base.h"
 #include "ui/widgets/character_container.h"
@@ -81,6 +82,8 @@ protected:
 private:
     DrillGroundManager& Manager() const;
     HeroTrainManager& HeroManager() const;
+    // Whether the team picked holds to `holds`; a tip of `refusal` when it does not, or none is.
+    bool CheckTeam(FunctionRef<bool(const ArmyFormation&)> holds, int refusal);
     void OneKeyDissolve();
     void OneKeyDeploy();
     Task<> OneKeySupply();
