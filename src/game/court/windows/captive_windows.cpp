@@ -56,6 +56,22 @@ constexpr int PrisonBuilding = 1009;
 
 CaptiveManager& Captives() { return Manager<CaptiveManager>(); }
 
+// The answer to a captive's ransom or execution, which a window asked for: done, it says so in
+// `done` and the window goes; refused, the window stays.
+void Answered(WindowBase& window, const Any& message, int done) {
+    if (!message.Is<CaptiveMethodBack>()) {
+        return;
+    }
+    if (message.As<CaptiveMethodBack>().IsSuc) {
+        UIUtils::SimpleTips(Localized(done));
+        if (window.IsOnStack()) {
+            window.FinishWindow();
+        }
+    } else {
+        UIUtils::SimpleTips(Localized(Texts::CaptiveActionFailed));
+    }
+}
+
 std::string TimeText(int seconds) { return UIUtils::ToTimespanFormatStrInShort(seconds, false); }
 
 float Filled(int whole, int left) {
@@ -412,17 +428,7 @@ void CaptiveRansonWindow::OnRansomButtonClicked() {
 }
 
 void CaptiveRansonWindow::Tell(const Any& message, const Handle<ISimActor>&) {
-    if (!message.Is<CaptiveMethodBack>()) {
-        return;
-    }
-    if (message.As<CaptiveMethodBack>().IsSuc) {
-        UIUtils::SimpleTips(Localized(Texts::CaptiveRansomSet));
-        if (IsOnStack()) {
-            FinishWindow();
-        }
-    } else {
-        UIUtils::SimpleTips(Localized(Texts::CaptiveActionFailed));
-    }
+    Answered(*this, message, Texts::CaptiveRansomSet);
 }
 
 void ExecutionHeroWindow::Show(const Ref<CaptiveHeroListData>& data, bool isInCutting,
@@ -498,17 +504,7 @@ void ExecutionHeroWindow::OnCutCancelButtonClicked() {
 }
 
 void ExecutionHeroWindow::Tell(const Any& message, const Handle<ISimActor>&) {
-    if (!message.Is<CaptiveMethodBack>()) {
-        return;
-    }
-    if (message.As<CaptiveMethodBack>().IsSuc) {
-        UIUtils::SimpleTips(Localized(Texts::CaptiveExecutionOrdered));
-        if (IsOnStack()) {
-            FinishWindow();
-        }
-    } else {
-        UIUtils::SimpleTips(Localized(Texts::CaptiveActionFailed));
-    }
+    Answered(*this, message, Texts::CaptiveExecutionOrdered);
 }
 
 void CaptiveBuilding::FunctionBtnClick_3() { UIManager::Instance().OpenWindow<CaptiveWindow>(); }
