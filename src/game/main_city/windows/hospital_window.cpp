@@ -49,6 +49,23 @@ namespace {
 constexpr int GoldId = 10;
 constexpr int HospitalLand = 117;
 
+// The wounded chosen of each row, with their sum.
+struct Chosen {
+    List<Ref<wire::TreatmentData>> rows;
+    int sum = 0;
+};
+
+Chosen ChosenOf(const List<Ref<HospitalSoldierData>>& rows) {
+    Chosen chosen;
+    for (const Ref<HospitalSoldierData>& row : rows) {
+        if (row->curNum.Value() >= 1) {
+            chosen.rows.Add(Share(wire::TreatmentData{.id = row->id, .num = row->curNum.Value()}));
+            chosen.sum += row->curNum.Value();
+        }
+    }
+    return chosen;
+}
+
 Ref<Hospital> TheHospital() {
     const Handle<HospitalManager> manager = FindManager<HospitalManager>();
     return manager ? manager->hospital : nullptr;
@@ -326,26 +343,18 @@ Task<> HospitalWindow::HealSelectedSoldier(bool isTreatNow) {
             co_return;
         }
     }
-    wire::CS_Treatment request{.trainMode = isTreatNow ? 1 : 0};
-    int sum = 0;
-    for (const Ref<HospitalSoldierData>& row : leftList) {
-        if (row->curNum.Value() >= 1) {
-            request.treatmentData.Add(
-                Share(wire::TreatmentData{.id = row->id, .num = row->curNum.Value()}));
-            sum += row->curNum.Value();
-        }
-    }
-    if (sum == 0) {
+    const Chosen chosen = ChosenOf(leftList);
+    if (chosen.sum == 0) {
         UIUtils::SimpleTips(Texts::HealNothingChosen);
         co_return;
     }
-    const List<Ref<wire::TreatmentData>> sent = request.treatmentData;
-    const Ref<wire::SC_Treatment> reply = co_await HospitalManager::Treat(request);
+    const Ref<wire::SC_Treatment> reply = co_await HospitalManager::Treat(
+        wire::CS_Treatment{.treatmentData = chosen.rows, .trainMode = isTreatNow ? 1 : 0});
     if (!reply || reply->result != 1) {
         UIUtils::SimpleTips(Texts::HealRefused);
         co_return;
     }
-    signals::soldiersHealed.Raise(sum);
+    signals::soldiersHealed.Raise(chosen.sum);
     if (isTreatNow) {
         co_return;
     }
@@ -354,7 +363,7 @@ Task<> HospitalWindow::HealSelectedSoldier(bool isTreatNow) {
     auto info = New<wire::SC_HospitalInfo>();
     info->treatTime = reply->needTime;
     info->capacity = hospital && hospital->nearlyMessage ? hospital->nearlyMessage->capacity : 0;
-    for (const Ref<wire::TreatmentData>& entry : sent) {
+    for (const Ref<wire::TreatmentData>& entry : chosen.rows) {
         info->treatData.Add(Share(wire::SoldTreatData{.soldId = entry->id, .num = entry->num}));
     }
     Manager<HospitalManager>().OnHospitalDataUpdate(info);
@@ -366,20 +375,12 @@ Task<> HospitalWindow::GiveUp() {
     if (!co_await UIUtils::MsgWindowAskAwait(Localized(Texts::AskGiveUpWounded))) {
         co_return;
     }
-    wire::CS_GiveUpTreatMent request;
-    int sum = 0;
-    for (const Ref<HospitalSoldierData>& row : leftList) {
-        if (row->curNum.Value() >= 1) {
-            request.giveUpData.Add(
-                Share(wire::TreatmentData{.id = row->id, .num = row->curNum.Value()}));
-            sum += row->curNum.Value();
-        }
-    }
-    if (sum == 0) {
+    const Chosen chosen = ChosenOf(leftList);
+    if (chosen.sum == 0) {
         UIUtils::SimpleTips(Texts::HealNothingChosen);
         co_return;
     }
-    co_await HospitalManager::GiveUpWounded(std::move(request));
+    co_await HospitalManager::GiveUpWounded(wire::CS_GiveUpTreatMent{.giveUpData = chosen.rows});
 }
 
 void HospitalWindow::InHealSoldierSpeedUp() { OpenSpeedUpWindow(New<HealSpeedMenu>()); }
