@@ -63,6 +63,12 @@ struct CrowdedWorldMap : ClientTest {
         return turn;
     }
 
+    // Where the map's points fall on the screen now.
+    Matrix4 ToScreen() const {
+        const Camera& camera = *map->_camera->GetComponent<Camera>();
+        return camera.ProjectionMatrix() * camera.ViewMatrix() * map->node()->LocalToWorld();
+    }
+
     Handle<WorldMapManager> map;
 };
 
@@ -161,10 +167,6 @@ TEST_F(CrowdedWorldMap, KeepsItsQuadsOnlyWhileTheyDrawWhatNewOnesWould) {
     const Handle<WorldMapSpriteLayer> anew = map->node()->AddComponent<WorldMapSpriteLayer>();
     ASSERT_GT(Fill(), 200);
     Pilot::Step(2);
-    const Camera& camera = *map->_camera->GetComponent<Camera>();
-    const auto toScreen = [&] {
-        return camera.ProjectionMatrix() * camera.ViewMatrix() * map->node()->LocalToWorld();
-    };
     Rendering::Measure();
     const int builds = layer->Builds();
     const int groupings = layer->Groupings();
@@ -173,7 +175,7 @@ TEST_F(CrowdedWorldMap, KeepsItsQuadsOnlyWhileTheyDrawWhatNewOnesWould) {
         // Across the view and along it, a little each frame.
         map->_camera->SetLocalPosition(home + Vector3(0.13F * frame, 0.05F * frame, 0));
         Pilot::Step();
-        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "frame " + std::to_string(frame));
+        ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "frame " + std::to_string(frame));
     }
     // Kept between frames, not made anew each time.
     EXPECT_LT(layer->Builds() - builds, 12);
@@ -183,7 +185,7 @@ TEST_F(CrowdedWorldMap, KeepsItsQuadsOnlyWhileTheyDrawWhatNewOnesWould) {
     for (int frame = 1; frame <= 40; ++frame) {
         map->_camera->SetLocalPosition(there +
                                        Vector3(0.25F * frame, -0.1F * frame, 0.02F * (frame % 7)));
-        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "farther " + std::to_string(frame));
+        ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "farther " + std::to_string(frame));
     }
     layer->Forget();
     Rendering::Measure();
@@ -198,9 +200,9 @@ TEST_F(CrowdedWorldMap, KeepsItsQuadsOnlyWhileTheyDrawWhatNewOnesWould) {
     for (const Ref<WorldMapItem>& item : map->Grid().ShownItems()) {
         if (item->dynamicLayer().sprite && item->landformLayer().sprite) {
             item->Edit(item->dynamicLayer()).sprite = item->landformLayer().sprite;
-            ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "another picture");
+            ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "another picture");
             item->Edit(item->dynamicLayer()).color = Color(1, 0, 0, 1);
-            ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "another tint");
+            ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "another tint");
             break;
         }
     }
@@ -263,14 +265,10 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
     ASSERT_TRUE(map);
     const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
     const Handle<WorldMapSpriteLayer> anew = map->node()->AddComponent<WorldMapSpriteLayer>();
-    const Camera& camera = *map->_camera->GetComponent<Camera>();
-    const auto toScreen = [&] {
-        return camera.ProjectionMatrix() * camera.ViewMatrix() * map->node()->LocalToWorld();
-    };
     // The window steps.
     map->_camera->SetLocalPosition(map->_camera->LocalPosition() + Vector3(3, 2, 0));
     Pilot::Step(2);
-    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "the window stepped");
+    ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "the window stepped");
     std::vector<Ref<wire::SC_ViewMoveOne>> free;
     std::vector<Ref<WorldMapItem>> freeCells;
     std::optional<CellSprite> city;
@@ -294,7 +292,7 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
     for (std::size_t k = 4; k < freeCells.size(); k += 9) {
         freeCells[k]->Edit(freeCells[k]->dynamicLayer()) = *city;
     }
-    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "with cities");
+    ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "with cities");
     EXPECT_GT(layer->BatchCount(), 12);
     const int builds = layer->Builds();
     const int patches = layer->Patches();
@@ -306,7 +304,7 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
             placed.push_back(free[(placed.size() * 37) % free.size()]);
             map->RefreshView(placed.back());
         }
-        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), std::to_string(placed.size()) + " came");
+        ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), std::to_string(placed.size()) + " came");
         if (count < 40) {
             EXPECT_EQ(layer->Groupings(), groupings) << placed.size() << " came";
         }
@@ -318,7 +316,7 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
         map->RefreshView(Share(wire::SC_ViewMoveDel{
             .sceneType = object.sceneType, .id = object.id, .x = object.x, .y = object.y}));
     }
-    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "gone");
+    ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "gone");
     // Made once, and grouped anew only where a quad made anew met a run of those after it that
     // comes before one of those before it: of the seven changes, the 40 and the 100 that come at
     // once are many enough to meet one; the few that come before them and those that go are not.
@@ -335,10 +333,10 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
         }
     }
     ASSERT_GT(shown, 20);
-    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "other pictures");
+    ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "other pictures");
     for (int frame = 1; frame <= 12; ++frame) {
         Pilot::Step();
-        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "played " + std::to_string(frame));
+        ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "played " + std::to_string(frame));
     }
 }
 
@@ -349,13 +347,9 @@ TEST_F(CrowdedWorldMap, ReadsOnlyTheCellsWhoseSpritesChangedAndDrawsEachChange) 
     ASSERT_TRUE(map);
     const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
     const Handle<WorldMapSpriteLayer> anew = map->node()->AddComponent<WorldMapSpriteLayer>();
-    const Camera& camera = *map->_camera->GetComponent<Camera>();
-    const auto toScreen = [&] {
-        return camera.ProjectionMatrix() * camera.ViewMatrix() * map->node()->LocalToWorld();
-    };
     ASSERT_GT(Fill(), 200);
     Pilot::Step(2);
-    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "filled");
+    ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "filled");
     // The cells read for a picture, with the layer that makes its quads anew left out of it.
     const auto cellsRead = [&] {
         const int before = layer->CellsRead();
@@ -379,7 +373,7 @@ TEST_F(CrowdedWorldMap, ReadsOnlyTheCellsWhoseSpritesChangedAndDrawsEachChange) 
     const auto push = [&](wire::SC_ViewMoveOne object, const std::string& step) {
         map->RefreshView(Share(std::move(object)));
         EXPECT_EQ(cellsRead(), 1) << step;
-        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), step);
+        ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), step);
     };
     // Another look: a monster where the spot was, then the same with a shield over it.
     wire::SC_ViewMoveOne monster = *Occupant(spot.x, spot.y, 0);
@@ -394,13 +388,13 @@ TEST_F(CrowdedWorldMap, ReadsOnlyTheCellsWhoseSpritesChangedAndDrawsEachChange) 
         .sceneType = monster.sceneType, .id = monster.id, .x = monster.x, .y = monster.y}));
     EXPECT_FALSE(cell->dynamicLayer().sprite);
     EXPECT_EQ(cellsRead(), 1);
-    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "gone");
+    ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "gone");
     // It comes again.
     push(spot, "the spot again");
     // The monsters' frames, as the map plays them.
     for (int frame = 1; frame <= 16; ++frame) {
         Pilot::Step();
-        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "played " + std::to_string(frame));
+        ExpectDrawsAsMadeAnew(*layer, *anew, ToScreen(), "played " + std::to_string(frame));
     }
     EXPECT_EQ(cellsRead(), 0);
 }
