@@ -160,20 +160,26 @@ TEST_F(SpeedUp, ResearchAsksItsOwnBonusAndOtherWorkNeverFinishesFree) {
 // gold is told so and asked nothing.
 struct Hastes : GameTest {
     Hastes() { Enter<PlayerManager, BuffManager, ItemManager>(); }
+
+    // The first haste that the open speed-up window shows for which `matches` holds.
+    static Handle<SpeedUpOption> Shown(FunctionRef<bool(const SpeedUpOption&)> matches) {
+        const auto window = UIManager::Instance().FindWindow<SpeedUpWindow>();
+        for (const Handle<ListRow>& each : window->uGUIListView->ShownRows()) {
+            const auto option = each->node()->GetComponentInChildren<SpeedUpOption>();
+            if (option && matches(*option)) {
+                return option;
+            }
+        }
+        return {};
+    }
 };
 
 TEST_F(Hastes, AreBoughtOnlyWithTheGoldAndAYesAndThenUsed) {
     const auto work = New<TimedWork>();
     OpenSpeedUpWindow(work);
     Settle();
-    const auto window = UIManager::Instance().FindWindow<SpeedUpWindow>();
-    Handle<SpeedUpOption> row;
-    for (const Handle<ListRow>& each : window->uGUIListView->ShownRows()) {
-        const auto option = each->node()->GetComponentInChildren<SpeedUpOption>();
-        if (option && option->option->price > 0 && !row) {
-            row = option;
-        }
-    }
+    const Handle<SpeedUpOption> row =
+        Shown([](const SpeedUpOption& option) { return option.option->price > 0; });
     ASSERT_TRUE(row);
     const int price = row->option->price;
     row->BuyItem();
@@ -208,14 +214,8 @@ TEST_F(Hastes, UsingSeveralProposesWhatTheTimeLeftNeeds) {
     const auto work = New<TimedWork>();
     OpenSpeedUpWindow(work);
     Settle();
-    const auto window = UIManager::Instance().FindWindow<SpeedUpWindow>();
-    Handle<SpeedUpOption> row;
-    for (const Handle<ListRow>& each : window->uGUIListView->ShownRows()) {
-        const auto option = each->node()->GetComponentInChildren<SpeedUpOption>();
-        if (option && option->option->define->id == FiveMinutes) {
-            row = option;
-        }
-    }
+    const Handle<SpeedUpOption> row =
+        Shown([](const SpeedUpOption& option) { return option.option->define->id == FiveMinutes; });
     ASSERT_TRUE(row);
     ASSERT_EQ(row->option->sec, 300);
     for (const auto& [remaining, held, proposed] :
