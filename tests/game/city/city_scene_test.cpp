@@ -301,6 +301,19 @@ bool PartShows(const Handle<Node>& part) {
     return part && part->ActiveInHierarchy() && (!group || group->Alpha() > 0);
 }
 
+// The buildings' names that show, each with its plate on the screen.
+List<std::pair<std::string, Rect>> ShownNames() {
+    List<std::pair<std::string, Rect>> shown;
+    for (const Handle<BuildeText>& label :
+         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+        const Handle<Node> plate = label->nameText->node()->Parent();
+        if (PartShows(plate)) {
+            shown.Add({label->nameText->Text(), Canvases::ScreenRect(plate)});
+        }
+    }
+    return shown;
+}
+
 // The building queues and the count of unread letters beside them stand over the city's top left
 // corner as the bars do: no name, work icon or harvest bubble shows under them, wherever the
 // camera brings the buildings, and what hides there lets taps through to them.
@@ -363,17 +376,6 @@ TEST_F(CityScene, ACloudsConditionGivesWayToTheBuildingsNameItWouldCover) {
             ->node()
             ->GetComponentsInChildren<TipLockBuildingSpace>();
     };
-    const auto names = [] {
-        List<std::pair<std::string, Rect>> shown;
-        for (const Handle<BuildeText>& label :
-             MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
-            const Handle<Node> plate = label->nameText->node()->Parent();
-            if (PartShows(plate)) {
-                shown.Add({label->nameText->Text(), Canvases::ScreenRect(plate)});
-            }
-        }
-        return shown;
-    };
     ASSERT_FALSE(tips().IsEmpty());
     int gaveWay = 0;
     for (const bool dragged : {false, true}) {
@@ -387,7 +389,7 @@ TEST_F(CityScene, ACloudsConditionGivesWayToTheBuildingsNameItWouldCover) {
                 ++gaveWay;
                 continue;
             }
-            for (const auto& [name, box] : names()) {
+            for (const auto& [name, box] : ShownNames()) {
                 EXPECT_FALSE(Canvases::ScreenRect(tip->node()).Overlaps(box))
                     << tip->lockText->Text() << " over " << name << (dragged ? ", dragged" : "");
             }
@@ -812,14 +814,7 @@ TEST_F(CityScene, TheOpeningViewLiftsTheNamesThatTheBarsWouldCoverClearOfThem) {
         parts.Add({name, Canvases::ScreenRect(window->node()->FindDescendant(name))});
     }
     ExpectNoNameShowsUnder(parts);
-    List<std::pair<std::string, Rect>> shown;
-    for (const Handle<BuildeText>& label :
-         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
-        const Handle<Node> plate = label->nameText->node()->Parent();
-        if (PartShows(plate)) {
-            shown.Add({label->nameText->Text(), Canvases::ScreenRect(plate)});
-        }
-    }
+    const List<std::pair<std::string, Rect>> shown = ShownNames();
     for (const char* name : {"Harem", "Drill Ground"}) {
         EXPECT_TRUE(shown.Exists([&](const auto& one) { return one.first == name; })) << name;
     }
