@@ -303,29 +303,25 @@ TEST_F(ScenarioCityBattle, AFighterWithNoOneFacingHimShowsHisOwnNameAndBar) {
 // that: a charge goes on to its candidates. Once a garrison stands there it counts with its empty
 // queue as one, and the lone fighter is too few to charge.
 TEST_F(ScenarioCityBattle, ACityThatNoOneDefendsCountsNoDefendersAndLetsAChargeGoOn) {
+    // An army of a side fighting in Yingchuan, its index that of its hero.
+    const auto fighting = [](int npc, int group, int heroId) {
+        Push(wire::SC_PlotFightArmyInfoOne{
+            .info = Share(wire::PlotFightArmyInfo{
+                .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = heroId}),
+                .state = 3,
+                .npcId = npc,
+                .group = group,
+                .cityId = 1102,
+                .armyIndex = heroId,
+                .fight = Share(wire::PlotFightArmyFightInfo{.type = 1})})});
+    };
     Push(wire::SC_PlotFightCityInfoOne{
         .info = Share(wire::PlotFightCityInfo{.cityId = 1102, .group = 3, .fight = 1})});
-    Push(wire::SC_PlotFightArmyInfoOne{
-        .info = Share(
-            wire::PlotFightArmyInfo{.heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1003}),
-                                    .state = 3,
-                                    .npcId = 1,
-                                    .group = 1,
-                                    .cityId = 1102,
-                                    .armyIndex = 1,
-                                    .fight = Share(wire::PlotFightArmyFightInfo{.type = 1})})});
+    fighting(1, 1, 1003);
     for (const auto& [garrison, count, tip] : List<std::tuple<bool, std::string, int>>{
              {false, "0", Texts::ScenarioNoCharge}, {true, "1", Texts::ScenarioChargeTooFew}}) {
         if (garrison) {
-            Push(wire::SC_PlotFightArmyInfoOne{
-                .info = Share(wire::PlotFightArmyInfo{
-                    .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1009}),
-                    .state = 3,
-                    .npcId = 3,
-                    .group = 3,
-                    .cityId = 1102,
-                    .armyIndex = 1102,
-                    .fight = Share(wire::PlotFightArmyFightInfo{.type = 1})})});
+            fighting(3, 3, 1009);
         }
         window->ShowUI(1102, false, 0);
         Pilot::Step();
