@@ -55,6 +55,31 @@ TEST_F(WindowStack, AWindowThatHidesTheOneBelowHidesAllThatWasInSightUnderIt) {
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
 }
 
+// A window closed while another stands over it waits on the stack until it comes to the top, out
+// of sight and hiding nothing: what it covered comes back under the one above, and a window that
+// opens over them all shows no closed window behind it.
+TEST_F(WindowStack, AWindowClosedUnderAnotherLeavesSightAtOnceAndHidesNothing) {
+    const auto bottom = windows.OpenWindow<MessageBoxWindow>();
+    const auto closed = windows.OpenWindow<AskWithImgWindow>();
+    const auto popUp = windows.OpenWindow<MsgWindow>(PopUp);
+    ASSERT_FALSE(bottom->IsActiveAndEnabled());
+    ASSERT_TRUE(closed->IsActiveAndEnabled());
+    closed->FinishWindow();
+    EXPECT_EQ(windows.WindowCount(), 3);
+    EXPECT_FALSE(closed->IsActiveAndEnabled());
+    EXPECT_TRUE(bottom->IsActiveAndEnabled());
+    EXPECT_TRUE(popUp->IsActiveAndEnabled());
+
+    EXPECT_EQ(windows.OpenWindow<MessageBoxWindow>(), bottom);
+    EXPECT_FALSE(popUp->IsActiveAndEnabled());
+    EXPECT_FALSE(closed->IsActiveAndEnabled());
+    bottom->FinishWindow();
+    EXPECT_TRUE(popUp->IsActiveAndEnabled());
+    EXPECT_FALSE(closed->IsActiveAndEnabled());
+    popUp->FinishWindow();
+    EXPECT_EQ(windows.WindowCount(), 0);
+}
+
 // Each open that changes the stack is told, and each window that leaves it, once.
 TEST_F(WindowStack, TellsOfEachWindowOpenedAndClosed) {
     List<std::string> told;

@@ -209,7 +209,8 @@ void UIManager::HandleTopWindow(const Handle<WindowBase>& top, OldTop fate) {
 
 // A window is in sight when every window above it kept what lay below in sight; the others are
 // hidden. So a window that hides the one below also hides those that one had kept in sight, and
-// they come back together when it goes.
+// they come back together when it goes. A window closed under another waits on the stack until it
+// comes to the top: it is out of sight meanwhile and hides nothing, as it is gone for the player.
 void UIManager::ShowWhatIsInSight() {
     const List<Handle<WindowBase>> stack = windowList_;
     bool inSight = true;
@@ -218,13 +219,15 @@ void UIManager::ShowWhatIsInSight() {
         if (!window || !window->isOnStack_) {
             continue;
         }
-        if (!CanWindowDestroy(window)) {
-            if (!inSight) {
-                window->HideWindow();
-            } else if (window->winStatus == WindowStatus::Hide) {
-                window->winStatus = WindowStatus::Active;
-                window->RestoreWindow();
-            }
+        if (CanWindowDestroy(window)) {
+            window->SetActive(false);
+            continue;
+        }
+        if (!inSight) {
+            window->HideWindow();
+        } else if (window->winStatus == WindowStatus::Hide) {
+            window->winStatus = WindowStatus::Active;
+            window->RestoreWindow();
         }
         inSight = inSight && !window->hidesBelow_;
     }
