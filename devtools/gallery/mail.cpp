@@ -115,7 +115,7 @@ R47_GALLERY_IN(City, MailWindow_Scouting) { OpenMail(ClientMailType::REPORT); }
 
 // A scouting that learnt little, by itself.
 R47_GALLERY_IN(City, PopMailWindow_Scouting) {
-    MailUtils::Report(Titled("Scouting Lu Fengxian"), true);
+    MailUtils::Report(Titled("Scouting Lü Fengxian"), true);
 }
 
 R47_GALLERY_IN(City, MailWindow_ScoutingCity) {

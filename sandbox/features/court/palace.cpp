@@ -8,7 +8,7 @@
 #include "net/wire/officials.h"
 #include "net/wire/social.h"
 #include "sandbox/features/common/goods.h"
-#include "sandbox/features/court/court.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/game_server.h"
 #include "sandbox/session.h"
@@ -22,20 +22,6 @@ constexpr int KingId = 32;
 constexpr std::int64_t Hour = 3'600'000LL;
 constexpr double EdictArrives = 2;
 
-struct Candidate {
-    std::int64_t id;
-    const char* name;
-    int killScore;
-};
-
-// The lords of the realm whom the King may place, by their kills; the weakest fall short of a
-// post of honour.
-constexpr Candidate Lords[] = {
-    {30101, "Cao Mengde", 48200},   {30102, "Sun Zhongmou", 36100}, {30103, "Yuan Benchu", 21900},
-    {30104, "Liu Jingsheng", 9800}, {30105, "Ma Shouchang", 4100},  {30106, "Tao Gongzu", 900},
-    {30107, "Gongsun Bogui", 300},
-};
-
 // The sample lord, who sits on the throne, as his profile starts.
 constexpr std::int64_t SampleKingId = 10001;
 constexpr const char* SampleKingName = "Lord of Xinye";
@@ -47,10 +33,11 @@ struct Court {
         for (const int post : {KingId, 21, 22, 23, 24, 26, 27, 28}) {
             roles.Add(Share(wire::HuangGongPlayerData{.guan = post, .canChangeTime = 3}));
         }
+        const List<NamedLord>& lords = CourtLords();
         Seat(KingId, SampleKingId, SampleKingName, 20);
-        Seat(21, Lords[0].id, Lords[0].name, 12);
-        Seat(22, Lords[2].id, Lords[2].name, 5);
-        Seat(26, Lords[5].id, Lords[5].name, 7);
+        Seat(21, lords[0].id, lords[0].name, 12);
+        Seat(22, lords[2].id, lords[2].name, 5);
+        Seat(26, lords[5].id, lords[5].name, 7);
         guoce = 1;
         guoceTime = now + 12 * Hour;
         visitorsFrom = now - 60'000;
@@ -126,7 +113,7 @@ R47_SANDBOX_ANSWER(CS_HuangGongVisitPanel) {
     int number = 0;
     for (std::int64_t at = court.visitorsFrom; at <= now; at += 4000, ++number) {
         if (now - at < 48'000) {
-            const Candidate& lord = Lords[number % std::size(Lords)];
+            const NamedLord& lord = CourtLords()[number % CourtLords().Count()];
             panel->visitor.Add(Share(wire::HuangGongVisitor{
                 .guanzhiId = 1 + number % 11, .name = lord.name, .time = at}));
         }
@@ -141,9 +128,9 @@ R47_SANDBOX_ANSWER(CS_GetPlayerLevelRank) {
                                                     .level = me.profile.playerLevel,
                                                     .killScore = 52000,
                                                     .playerName = me.profile.name}));
-    for (const Candidate& lord : Lords) {
+    for (const NamedLord& lord : CourtLords()) {
         rank->datas.Add(Share(wire::PlayerLevelRankData{.playerId = lord.id,
-                                                        .level = 20,
+                                                        .level = lord.level,
                                                         .killScore = lord.killScore,
                                                         .playerName = lord.name}));
     }
@@ -157,11 +144,13 @@ R47_SANDBOX_ANSWER(CS_SearchNamePlayer) {
         found.playerId = me.profile.id;
         found.head = me.profile.avatar;
     }
-    for (const Candidate& lord : Lords) {
+    for (const NamedLord& lord : CourtLords()) {
         if (request.name == lord.name) {
             found.playerId = lord.id;
-            found.head = "Role03";
-            found.power = lord.killScore * 4;
+            found.head = lord.head;
+            found.power = lord.power;
+            found.posx = lord.city.x;
+            found.posy = lord.city.y;
         }
     }
     session.Push(found);
@@ -171,8 +160,8 @@ R47_SANDBOX_ANSWER(CS_UpGuan) {
     Court& court = CourtOf(session);
     const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(request.guanId);
     const Ref<wire::HuangGongPlayerData> role = court.Role(request.guanId);
-    const Candidate* lord = nullptr;
-    for (const Candidate& candidate : Lords) {
+    const NamedLord* lord = nullptr;
+    for (const NamedLord& candidate : CourtLords()) {
         if (candidate.id == request.playerId) {
             lord = &candidate;
         }
@@ -264,15 +253,6 @@ R47_SANDBOX_ANSWER(CS_NoticeHuangGong) {
     // The edict goes out to every lord of the realm, the King among them.
     session.After(EdictArrives,
                   Unowned([](Session& player) { player.Push(wire::SC_NoticeHuangGong{}); }));
-}
-
-const char* RealmLordName(std::int64_t id) {
-    for (const Candidate& lord : Lords) {
-        if (lord.id == id) {
-            return lord.name;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace r47::sandbox

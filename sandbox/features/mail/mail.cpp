@@ -6,6 +6,7 @@
 #include "net/wire/common.h"
 #include "sandbox/features/battle/battle.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/heroes/heroes.h"
 #include "sandbox/features/player/player.h"
 
@@ -20,23 +21,15 @@ constexpr std::int64_t MinuteInMilliseconds = 60'000;
 constexpr double LetterDelay = 90;
 constexpr double ReportDelay = 150;
 
-// The lords that mail reaches, with their heads and the generals who lead their armies in the
-// reports, and so in the replays.
-struct KnownLord {
-    std::string name;
-    std::string head;
-    List<int> generals;
-};
+// The lords whom the mail names, in its letters and its reports: each as every answer tells him.
+constexpr const char* Correspondents[] = {"Cao Mengde",   "Sun Zhongmou", "Ma Mengqi",
+                                          "Zhou Gongjin", "Lü Fengxian",  "Yuan Benchu"};
 
-const List<KnownLord> Lords = {
-    {"Cao Mengde", "Role05", {1008, 1009}},  {"Sun Zhongmou", "Role03", {1011, 1012}},
-    {"Ma Mengqi", "Role03", {1006, 1012}},   {"Zhou Gongjin", "Role06", {1007, 1011}},
-    {"Lu Fengxian", "Role01", {1006, 1012}}, {"Yuan Benchu", "Role01", {1010, 1012}}};
-
-// Another name is a garrison's.
-KnownLord GeneralOf(const std::string& name) {
-    const KnownLord known = Lords.Find([&](const KnownLord& lord) { return lord.name == name; });
-    return known.name.empty() ? KnownLord{name, "Role06", {1011, 1012}} : known;
+// The lord of that name, as the reports show him; another name is a garrison's, of no guild,
+// whose power the report gives.
+NamedLord GeneralOf(const std::string& name) {
+    const NamedLord* lord = NamedLordCalled(name);
+    return lord ? *lord : NamedLord{.name = name, .head = "Role06", .generals = {1011, 1012}};
 }
 
 wire::SquareFightInfo Square(int hero, int level, int soldier, int all, int left, int addExp) {
@@ -104,13 +97,16 @@ List<Ref<wire::ArmyFightInfo>> Engagements(const Leaders& own, const std::string
 wire::FightMailInfo Battle(const Leaders& own, const std::string& other, bool won, int x, int y,
                            int firstRecord) {
     const wire::PlayerData& lord = own.lord;
-    // A foe a little weaker than the lord, or a little stronger when he won.
-    const std::int64_t power = std::int64_t{lord.power} * (won ? 4 : 6) / 5;
+    // A lord of the realm is as strong as he is; a garrison a little weaker than the lord, or a
+    // little stronger when he won.
+    const NamedLord foe = GeneralOf(other);
+    const std::int64_t power =
+        foe.power > 0 ? foe.power : std::int64_t{lord.power} * (won ? 4 : 6) / 5;
     return {.scType = 10001,
             .posx = x,
             .posy = y,
             .infos = {Share(Side(lord.name, lord.avatar, won, 0, lord.x, lord.y, lord.power)),
-                      Share(Side(other, GeneralOf(other).head, !won, 1, x, y, power))},
+                      Share(Side(other, foe.head, !won, 1, x, y, power))},
             .allSold = 5800,
             .soldNum = won ? 4110 : 1200,
             .hurtSold = won ? 1100 : 3000,
@@ -129,6 +125,33 @@ wire::MailArmyInfo Army(const std::string& name, int hero, int second, int soldi
                          .pos = 1, .heroId = hero, .soldId = soldier, .soldNum = count}),
                      Share(wire::GroupInfo{
                          .pos = 2, .heroId = second, .soldId = 201, .soldNum = count / 2})}};
+}
+
+// A scouting report of a lord's city, as he stands: his stores of food, wood, iron and stone, the
+// walls' strength of their most, the scouts' lead over his watch, his armies and his sciences.
+wire::SpecialMailZhencha Scouting(const NamedLord& lord, const std::array<int, 4>& stores,
+                                  int walls, int wallsMax, int lead,
+                                  List<Ref<wire::MailArmyInfo>> armies,
+                                  List<Ref<wire::MailKejiInfo>> sciences) {
+    return {.tarId = lord.id,
+            .tarName = lord.name,
+            .power = static_cast<int>(lord.power),
+            .head = lord.head,
+            .level = lord.level,
+            .cityLevel = lord.cityLevel,
+            .vipLevel = lord.vip,
+            .gangName = lord.guild,
+            .food = stores[0],
+            .wood = stores[1],
+            .iron = stores[2],
+            .stone = stores[3],
+            .cityValue = walls,
+            .cityValueMax = wallsMax,
+            .posx = lord.city.x,
+            .posy = lord.city.y,
+            .chaju = lead,
+            .armys = std::move(armies),
+            .kejis = std::move(sciences)};
 }
 
 // Mails with ids of their own, one after another, each unread until it is marked otherwise.
@@ -215,7 +238,7 @@ MailList SampleMailList(const wire::PlayerData& lord, const List<IntPair>& gener
                   "All members gather at the guild castle at dawn.", ago(200));
 
     box.AddBattle("Victory at the ford", ago(12), Battle(own, "Cao Mengde", true, 132, 118, 11));
-    box.AddBattle("Defeat on the plain", ago(180), Battle(own, "Lu Fengxian", false, -1, 140, 21))
+    box.AddBattle("Defeat on the plain", ago(180), Battle(own, "Lü Fengxian", false, -1, 140, 21))
         ->state = 1;
     wire::FightMailInfo wall = Battle(own, "Yuan Benchu", true, 126, 131, 31);
     wall.hurtP = 6;
@@ -254,49 +277,17 @@ MailList SampleMailList(const wire::PlayerData& lord, const List<IntPair>& gener
                       .spriteId = 2001})
         ->state = 1;
 
-    const List<int> cao = GeneralOf("Cao Mengde").generals;
-    box.AddReport(
-        Report, "Scouting Cao Mengde", ago(60), Zhencha, &wire::SpecialMail::zhencha,
-        wire::SpecialMailZhencha{.tarName = "Cao Mengde",
-                                 .power = 210500,
-                                 .head = GeneralOf("Cao Mengde").head,
-                                 .level = 24,
-                                 .cityLevel = 17,
-                                 .vipLevel = 6,
-                                 .gangName = "Wei Vanguard",
-                                 .food = 380000,
-                                 .wood = 270000,
-                                 .iron = 90000,
-                                 .stone = 120000,
-                                 .cityValue = 8200,
-                                 .cityValueMax = 12000,
-                                 .posx = 132,
-                                 .posy = 118,
-                                 .chaju = 16,
-                                 .armys = {Share(Army("Cao Mengde", cao[0], cao[1], 101, 4200)),
-                                           Share(Army("Xiahou Dun", cao[1], cao[0], 102, 2600))},
-                                 .kejis = {Share(wire::MailKejiInfo{.type = 1, .num = 34}),
-                                           Share(wire::MailKejiInfo{.type = 2, .num = 51})}});
-    const List<int> lu = GeneralOf("Lu Fengxian").generals;
-    box.AddReport(
-           Report, "Scouting Lu Fengxian", ago(500), Zhencha, &wire::SpecialMail::zhencha,
-           wire::SpecialMailZhencha{.tarName = "Lu Fengxian",
-                                    .power = 198000,
-                                    .head = GeneralOf("Lu Fengxian").head,
-                                    .level = 23,
-                                    .cityLevel = 16,
-                                    .vipLevel = 3,
-                                    .gangName = "Luoyang Guard",
-                                    .food = 150000,
-                                    .wood = 120000,
-                                    .iron = 60000,
-                                    .stone = 30000,
-                                    .cityValue = 6000,
-                                    .cityValueMax = 9000,
-                                    .posx = 138,
-                                    .posy = 140,
-                                    .chaju = 3,
-                                    .armys = {Share(Army("Lu Fengxian", lu[0], lu[1], 201, 5200))}})
+    const NamedLord cao = GeneralOf("Cao Mengde");
+    box.AddReport(Report, "Scouting " + cao.name, ago(60), Zhencha, &wire::SpecialMail::zhencha,
+                  Scouting(cao, {380000, 270000, 90000, 120000}, 8200, 12000, 16,
+                           {Share(Army(cao.name, cao.generals[0], cao.generals[1], 101, 4200)),
+                            Share(Army("Xiahou Dun", cao.generals[1], cao.generals[0], 102, 2600))},
+                           {Share(wire::MailKejiInfo{.type = 1, .num = 34}),
+                            Share(wire::MailKejiInfo{.type = 2, .num = 51})}));
+    const NamedLord lu = GeneralOf("Lü Fengxian");
+    box.AddReport(Report, "Scouting " + lu.name, ago(500), Zhencha, &wire::SpecialMail::zhencha,
+                  Scouting(lu, {150000, 120000, 60000, 30000}, 6000, 9000, 3,
+                           {Share(Army(lu.name, lu.generals[0], lu.generals[1], 201, 5200))}, {}))
         ->state = 1;
     box.AddReport(
            Report, "Scouting Xuchang", ago(800), Zhenchacity, &wire::SpecialMail::zhenchaCity,
@@ -309,11 +300,11 @@ MailList SampleMailList(const wire::PlayerData& lord, const List<IntPair>& gener
         ->state = 1;
     box.AddReport(Report, "Your city was scouted", ago(110), BeiZhencha,
                   &wire::SpecialMail::bezhencha,
-                  wire::SpecialMailBeiZhencha{.tarName = "Cao Mengde",
-                                              .gangName = "Wei Vanguard",
-                                              .head = GeneralOf("Cao Mengde").head,
-                                              .posx = 132,
-                                              .posy = 118,
+                  wire::SpecialMailBeiZhencha{.tarName = cao.name,
+                                              .gangName = cao.guild,
+                                              .head = cao.head,
+                                              .posx = cao.city.x,
+                                              .posy = cao.city.y,
                                               .myName = me,
                                               .myposx = lord.x,
                                               .myposy = lord.y});
@@ -373,6 +364,16 @@ void KeepReplaysOf(Session& session, const wire::MailInfo& mail) {
     }
 }
 
+// A lord whom the mail names, as its contacts show him; null for another.
+Ref<wire::MailPlayerInfo> LordNamed(const std::string& name) {
+    for (const char* known : Correspondents) {
+        if (const NamedLord* lord = NamedLordCalled(known); lord && lord->name == name) {
+            return Share(wire::MailPlayerInfo{.playerName = lord->name, .head = lord->head});
+        }
+    }
+    return nullptr;
+}
+
 // A sample lord's mailbox tells of his past; a new lord's holds only the welcome.
 struct Mailbox : MailList {
     explicit Mailbox(const Account& account)
@@ -380,10 +381,10 @@ struct Mailbox : MailList {
                        ? SampleMailList(Lord(account).profile, FirstGenerals(Heroes(account)))
                        : NewMailList()),
           sample(account.IsDemo() || account.IsWanderer()) {
-        for (const KnownLord& lord : Lords.GetRange(0, 3)) {
-            contacts.Add(Share(wire::MailPlayerInfo{.playerName = lord.name, .head = lord.head}));
+        for (const char* name : std::span(Correspondents).first(3)) {
+            contacts.Add(LordNamed(name));
         }
-        blocked.Add(Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role01"}));
+        blocked.Add(LordNamed("Yuan Benchu"));
     }
 
     Ref<wire::MailInfo> Find(std::int64_t id) const {
@@ -396,15 +397,6 @@ struct Mailbox : MailList {
     bool sample = false;
     bool newsScheduled = false;
 };
-
-Ref<wire::MailPlayerInfo> LordNamed(const std::string& name) {
-    for (const KnownLord& lord : Lords) {
-        if (lord.name == name) {
-            return Share(wire::MailPlayerInfo{.playerName = lord.name, .head = lord.head});
-        }
-    }
-    return nullptr;
-}
 
 void PushChanged(Session& session, const List<Ref<wire::MailInfo>>& mails) {
     session.Push(wire::SC_MailChange{.mails = mails});

@@ -6,7 +6,7 @@
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/common/goods.h"
-#include "sandbox/features/court/court.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/guild/guild.h"
 #include "sandbox/features/pvp/team_hall.h"
 #include "sandbox/features/world/world.h"
@@ -72,7 +72,8 @@ R47_SANDBOX_ANSWER(CS_SpyOn) {
 R47_SANDBOX_ANSWER(CS_SpyOnEnter) { session.ReplyState(); }
 
 // The card of the lord whose city it is: a lord of this server as he is, another as the map shows
-// him with the guild that he leads; or of a lord of the court.
+// him with the guild that he leads; or of a lord whom the sample names, at court, in a prison or on
+// the boards, as every answer about him tells him.
 R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
     wire::SC_CheckPlayerInfo card{.name = "Sun Ce",
                                   .vip = 3,
@@ -107,10 +108,19 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
         card.cityLv = city->level;
         card.level = city->level + 6;
         card.icon = city->name == "Sun Ce" ? "head_sunce" : city->id % 2 ? "Role03" : "Role05";
-    } else if (const char* lord = RealmLordName(request.id)) {
-        // A lord of the court, or the owner of a captive, who has no city on the map.
-        card.name = lord;
-        card.icon = request.id % 2 ? "Role03" : "Role05";
+    } else if (const NamedLord* lord = NamedLordWithId(request.id)) {
+        card = {.name = lord->name,
+                .vip = lord->vip,
+                .power = static_cast<int>(lord->power),
+                .gang = lord->guild,
+                .cityLv = lord->cityLevel,
+                .id = request.id,
+                .icon = lord->head,
+                .level = lord->level,
+                .one = lord->beaten,
+                .two = lord->taken,
+                .three = lord->slain,
+                .four = lord->scouted};
     }
     if (const Ref<wire::GangBaseSideInfo> guild = player ? nullptr : GuildLedBy(card.name)) {
         card.gang = guild->name;

@@ -13,10 +13,13 @@
 #include "net/wire/battle.h"
 #include "net/wire/escort.h"
 #include "net/wire/mail.h"
+#include "net/wire/officials.h"
 #include "net/wire/player.h"
+#include "net/wire/social.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/items/items.h"
+#include "sandbox/features/mail/mail.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/game_server.h"
@@ -515,6 +518,69 @@ TEST_F(ServerMarches, ACardOfALordOfThisServerIsHisOwn) {
     EXPECT_EQ(
         std::tuple(cards[0]->name, cards[0]->level, cards[0]->power, cards[0]->vip, cards[0]->gang),
         std::tuple(std::string("Liubei7"), 4, 1226, 0, std::string()));
+}
+
+// A lord of the court is one lord in every answer about him: his card, his place in the court's
+// list of candidates, the search for his name, a battle report against him and the scouting report
+// of his city give one power, level, VIP, guild and portrait, where the card was the sample's Sun
+// Ce's, the search's power four times his kills and the battle report's the reader's times 4/5.
+TEST_F(ServerMarches, ALordOfTheCourtHasOneSetOfFiguresOnHisCardAtCourtAndInHisReports) {
+    List<Ref<wire::SC_GetPlayerLevelRank>> ranks;
+    List<Ref<wire::SC_SearchNamePlayer>> found;
+    MessageDispatcher court;
+    court.onSC_GetPlayerLevelRank.Add(
+        Handle<Object>(owner),
+        [&](const Ref<wire::SC_GetPlayerLevelRank>& rank) { ranks.Add(rank); });
+    court.onSC_SearchNamePlayer.Add(
+        Handle<Object>(owner),
+        [&](const Ref<wire::SC_SearchNamePlayer>& answer) { found.Add(answer); });
+    ServerConnector::MsgDispatcher() += court;
+    ServerConnector::SendToGameSvr(wire::CS_CheckPlayerInfo{.sceneType = 10, .id = 30101});
+    ServerConnector::SendToGameSvr(wire::CS_GetPlayerLevelRank{});
+    ServerConnector::SendToGameSvr(wire::CS_SearchNamePlayer{.name = "Cao Mengde"});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= court;
+    ASSERT_EQ(cards.Count(), 1);
+    ASSERT_EQ(ranks.Count(), 1);
+    ASSERT_EQ(found.Count(), 1);
+    const wire::SC_CheckPlayerInfo& card = *cards[0];
+    EXPECT_EQ(
+        std::tuple(card.name, card.power, card.level, card.cityLv, card.vip, card.gang, card.icon),
+        std::tuple(std::string("Cao Mengde"), 210'500, 24, 17, 6, std::string("Wei Vanguard"),
+                   std::string("Role05")));
+    const Ref<wire::PlayerLevelRankData> candidate =
+        ranks[0]->datas.Find([](const auto& row) { return row->playerId == 30101; });
+    ASSERT_TRUE(candidate);
+    EXPECT_EQ(std::tuple(candidate->playerName, candidate->level),
+              std::tuple(card.name, card.level));
+    EXPECT_EQ(std::tuple(found[0]->playerId, found[0]->power, found[0]->head),
+              std::tuple(std::int64_t{30101}, std::int64_t{card.power}, card.icon));
+
+    // The reports of a lord far weaker than Cao Mengde, as a new lord would read them.
+    wire::PlayerData reader = Session().State<sandbox::Lord>().profile;
+    reader.power = 1'226;
+    bool fought = false;
+    bool scouted = false;
+    for (const Ref<wire::MailInfo>& mail : sandbox::SampleMails(reader, {{1003, 5}, {1004, 5}})) {
+        const Ref<wire::SpecialMail> special =
+            mail->special.empty() ? nullptr : Decode<wire::SpecialMail>(mail->special);
+        if (const Ref<wire::FightMailInfo> battle = special ? special->fightMailInfo : nullptr;
+            battle && battle->infos.Count() == 2 && battle->infos[1]->name == card.name) {
+            fought = true;
+            EXPECT_EQ(std::tuple(battle->infos[1]->power, battle->infos[1]->head),
+                      std::tuple(std::int64_t{card.power}, card.icon));
+        }
+        if (const Ref<wire::SpecialMailZhencha> city = special ? special->zhencha : nullptr;
+            city && city->tarName == card.name) {
+            scouted = true;
+            EXPECT_EQ(std::tuple(city->tarId, city->power, city->level, city->cityLevel,
+                                 city->vipLevel, city->gangName, city->head),
+                      std::tuple(std::int64_t{30101}, card.power, card.level, card.cityLv, card.vip,
+                                 card.gang, card.icon));
+        }
+    }
+    EXPECT_TRUE(fought);
+    EXPECT_TRUE(scouted);
 }
 
 // An army sent to rob Sun Shangxiang's cart marches to where the cart is and falls on its guard, a
