@@ -12,6 +12,7 @@
 #include "game/common/world/map/world_map_item_ui.h"
 #include "game/common/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
+#include "net/wire/worldmap.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -499,16 +500,17 @@ TEST_F(WorldMapLabels, TheMenuOfACellBesideTheRightColumnStandsClearOfItsButtons
         }
         return count;
     };
-    // An object of the map with a label of its own, near the middle, brought to the right beside
-    // the column and chosen there. Its place in the world stays as the map's cells are dealt
-    // anew around the window.
+    // A gathering spot, an object of the map with a label and a menu of its own, near the middle,
+    // brought to the right beside the column and chosen there. Its place in the world stays as
+    // the map's cells are dealt anew around the window.
     const Vector2 screen = Screen::Size();
     std::optional<Vector3> cell;
     for (const Handle<WorldMapItemUI>& label :
          layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
         const std::optional<Vector3> place = label->ScreenPlace();
-        if (!cell && label->target && place && std::abs(place->x / screen.x - 0.5F) < 0.2F &&
-            std::abs(place->y / screen.y - 0.5F) < 0.2F) {
+        if (!cell && label->target && label->dyData && label->dyData->sceneType == 13 && place &&
+            std::abs(place->x / screen.x - 0.5F) < 0.3F &&
+            std::abs(place->y / screen.y - 0.5F) < 0.3F) {
             cell = map->node()->Position() + label->target->LocalPosition();
         }
     }

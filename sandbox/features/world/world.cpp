@@ -68,6 +68,17 @@ const Vector2Int RelicPlaces[] = {{124, 116}, {180, 96}, {300, 310}, {420, 200}}
 // And a world boss, a little further off.
 const Vector2Int BossPlace{112, 128};
 
+// A new lord's hunting ground: the wolves, the boars, the bandits and the tiger, each this far from
+// his city's cell, or at the nearest free cell to that; with ids from here, and their cells.
+constexpr int HuntingGroundKinds = 4;
+constexpr Vector2Int HuntingGroundPlaces[HuntingGroundKinds] = {{6, 1}, {-4, 5}, {1, -5}, {-5, -4}};
+constexpr std::int64_t HuntingGroundIds = 2'000'000;
+
+// A lord's city covers two cells a side from its own; the map's things stand clear of them by two
+// more, as they do of a map city, so that no label stands over its roof.
+constexpr int CitySide = 2;
+constexpr int CityRoom = 2;
+
 // The objects of the map's own blocks are made from their places alone, so a block's is made only
 // once something looks at it, the same as ever: made for all the map's blocks at once, they held
 // some 5 MB for a lord who sees a few hundred of them.
@@ -101,16 +112,19 @@ struct WorldState {
         });
     }
 
-    // What the sample adds stands at the nearest empty cell to its place.
+    // What the sample adds stands at the nearest empty cell to its place, of those that `allowed`
+    // lets it have.
     void PlaceNear(Vector2Int near,
-                   const std::function<Ref<wire::SC_ViewMoveOne>(Vector2Int)>& make, int size = 1) {
+                   const std::function<Ref<wire::SC_ViewMoveOne>(Vector2Int)>& make, int size = 1,
+                   const std::function<bool(Vector2Int)>& allowed = nullptr) {
         // A thing of more than one cell makes room within two of its cells, as a map city does.
         const int room = size > 1 ? 2 : 1;
         for (int reach = 0; reach < 12; ++reach) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 for (int dy = -reach; dy <= reach; ++dy) {
                     const Vector2Int cell(near.x + dx, near.y + dy);
-                    if (std::max(std::abs(dx), std::abs(dy)) != reach || !Free(cell.x, cell.y, 1)) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != reach || !Free(cell.x, cell.y, 1) ||
+                        (allowed && !allowed(cell))) {
                         continue;
                     }
                     Open(cell.x - room, cell.y - room, cell.x + size - 1 + room,
@@ -185,6 +199,49 @@ struct WorldState {
         cities.Add(city);
     }
 
+    // A monster of one of the four kinds, from 0, at its level, full of health.
+    static Ref<wire::SC_ViewMoveOne> Monster(int kind, int level, std::int64_t id,
+                                             Vector2Int cell) {
+        auto monster = New<wire::SC_ViewMoveOne>();
+        monster->sceneType = 12;
+        monster->modelId = 100 * (kind + 1) + level;
+        monster->sceneTypeSub = 12001 + kind;
+        monster->id = id;
+        monster->x = cell.x;
+        monster->y = cell.y;
+        monster->level = level;
+        monster->monster = New<wire::ViewMonster>();
+        monster->monster->maxHp = 1000 * level;
+        monster->monster->currHp = monster->monster->maxHp;
+        // The power that the map and the reports show of a monster is its row's.
+        if (const Ref<MonsterModelDefine> row =
+                TabtoyLoaderExtension::ToMonsterDefine.Find(monster->modelId)) {
+            monster->power = row->needCP;
+        }
+        return monster;
+    }
+
+    // A new lord's city has its hunting ground round it, as a server gives its beginners: one
+    // monster of each kind at the first level, a few cells off, clear of the ground that the city
+    // keeps. Made once for each lord, where his city first stands.
+    // `clear` tells the cells that a lord's city keeps.
+    void HuntingGround(std::int64_t lordId, Vector2Int city,
+                       const std::function<bool(Vector2Int)>& clear) {
+        if (!grounds.Add(lordId)) {
+            return;
+        }
+        for (int kind = 0; kind < HuntingGroundKinds; ++kind) {
+            const Vector2Int near(city.x + HuntingGroundPlaces[kind].x,
+                                  city.y + HuntingGroundPlaces[kind].y);
+            PlaceNear(
+                near,
+                [&](Vector2Int cell) {
+                    return Monster(kind, 1, HuntingGroundIds + cell.x * 1000 + cell.y, cell);
+                },
+                1, [&](Vector2Int cell) { return !clear(cell) && !objects.ContainsKey(cell); });
+        }
+    }
+
     // The block's own thing, if it has one: a lord's city, a monster or a resource spot.
     static Ref<wire::SC_ViewMoveOne> Make(int bx, int by) {
         const float roll = WorldTerrain::Random(bx, by, Seed + 1000);
@@ -209,25 +266,8 @@ struct WorldState {
             return city;
         }
         if (roll < 0.45F && Free(x, y, 1)) {
-            auto monster = New<wire::SC_ViewMoveOne>();
-            monster->sceneType = 12;
-            const int kind = static_cast<int>(pick % 4);
-            const int level = 1 + static_cast<int>(pick / 4 % 5);
-            monster->modelId = 100 * (kind + 1) + level;
-            monster->sceneTypeSub = 12001 + kind;
-            monster->id = 700000 + bx * 100 + by;
-            monster->x = x;
-            monster->y = y;
-            monster->level = level;
-            monster->monster = New<wire::ViewMonster>();
-            monster->monster->maxHp = 1000 * level;
-            monster->monster->currHp = monster->monster->maxHp;
-            // The power that the map and the reports show of a monster is its row's.
-            if (const Ref<MonsterModelDefine> row =
-                    TabtoyLoaderExtension::ToMonsterDefine.Find(monster->modelId)) {
-                monster->power = row->needCP;
-            }
-            return monster;
+            return Monster(static_cast<int>(pick % 4), 1 + static_cast<int>(pick / 4 % 5),
+                           700000 + bx * 100 + by, {x, y});
         }
         if (roll < 0.7F && Free(x, y, 1)) {
             auto spot = New<wire::SC_ViewMoveOne>();
@@ -356,6 +396,8 @@ struct WorldState {
     // What stands on the map that is no block's own.
     List<Ref<wire::SC_ViewMoveOne>> placed;
     List<Ref<wire::SC_ViewMoveOne>> cities;
+    // The lords whose cities have their hunting grounds.
+    HashSet<std::int64_t> grounds;
 };
 
 WorldState& World(GameServer& server) { return server.Shared<WorldState>(); }
@@ -382,24 +424,41 @@ struct SlainMonsters {
     HashSet<std::int64_t> ids;
 };
 
-// The cities of the lords of this server, his own among them.
+// What the map has of its own on a lord's city or within two cells of it makes room for the city:
+// no lord sees it, finds it or meets it there.
+bool ByACity(const List<Ref<wire::SC_ViewMoveOne>>& cities, Vector2Int cell) {
+    const auto near = [](int at, int from) {
+        return at >= from - CityRoom && at < from + CitySide + CityRoom;
+    };
+    return cities.Exists([&](const Ref<wire::SC_ViewMoveOne>& city) {
+        return near(cell.x, city->x) && near(cell.y, city->y);
+    });
+}
+
+bool BeneathACity(const List<Ref<wire::SC_ViewMoveOne>>& cities,
+                  const wire::SC_ViewMoveOne& object) {
+    return ByACity(cities, {object.x, object.y});
+}
+
+// The cities of the lords of this server, his own among them, a new lord's with its hunting ground.
 List<Ref<wire::SC_ViewMoveOne>> LordsCities(Session& session) {
     List<Ref<wire::SC_ViewMoveOne>> cities;
+    List<Ref<Account>> newcomers;
     for (const Ref<Account>& account : session.server->Accounts()) {
         if (account->hasRole || account == session.account) {
             cities.Add(CityOf(account->State<Lord>()));
+            if (!account->IsDemo()) {
+                newcomers.Add(account);
+            }
         }
     }
+    for (const Ref<Account>& account : newcomers) {
+        const wire::PlayerData& lord = account->State<Lord>().profile;
+        World(*session.server).HuntingGround(lord.id, {lord.x, lord.y}, [&](Vector2Int cell) {
+            return ByACity(cities, cell);
+        });
+    }
     return cities;
-}
-
-// What the map has of its own on a lord's city or beside it makes room for the city: no lord sees
-// it, finds it or meets it there.
-bool BeneathACity(const List<Ref<wire::SC_ViewMoveOne>>& cities,
-                  const wire::SC_ViewMoveOne& object) {
-    return cities.Exists([&](const Ref<wire::SC_ViewMoveOne>& city) {
-        return std::abs(object.x - city->x) < 2 && std::abs(object.y - city->y) < 2;
-    });
 }
 
 void PushView(Session& session, int x, int y) {

@@ -7,7 +7,10 @@
 #include "game/common/world/map/world_map_manager.h"
 #include "game/common/world/map/world_terrain.h"
 #include "game/world/world_map_control.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "tests/game/world_map/map_bytes.h"
 #include "tests/support/game/game_test.h"
@@ -39,6 +42,50 @@ TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
         Pilot::Await(WorldMapControl::Instance().SearchTarget(13002, 0, 2, 0));
     ASSERT_TRUE(spot);
     EXPECT_EQ(sandbox::WorldObjects::At(Stage::Server(), spot->x, spot->y)->modelId, 2);
+}
+
+// A new lord, whose city stands on a ring round the sample lord's.
+struct NewLordsMap : GameTest {
+    NewLordsMap() { Enter<PlayerManager>("new lord"); }
+};
+
+// The tour's hand leads a new lord to the nearest wolves of the first level, and his chapter
+// quests to bandits: each kind of the first level stands a few cells from his city, where the
+// nearest could be ten or more away; and nothing of the map's stands on his city's cells or within
+// two cells of them, where a wood's label stood over his roof.
+TEST_F(NewLordsMap, EachKindOfTheFirstLevelStandsAFewCellsFromHisCityAndNothingWithinTwoOfIt) {
+    const wire::PlayerData& lord = Session().State<sandbox::Lord>().profile;
+    for (int kind = 12001; kind <= 12004; ++kind) {
+        const Ref<wire::SC_Search> found =
+            Pilot::Await(WorldMapControl::Instance().SearchTarget(kind, 1, 0, 1));
+        ASSERT_TRUE(found);
+        const double away = std::hypot(found->x - lord.x, found->y - lord.y);
+        EXPECT_TRUE(away >= 4 && away <= 8) << kind << " at " << found->x << "," << found->y;
+    }
+
+    List<Ref<wire::SC_ViewMove>> views;
+    const Ref<Object> owner = New<Object>();
+    MessageDispatcher seen;
+    seen.onSC_ViewMove.Add(Handle<Object>(owner),
+                           [&](const Ref<wire::SC_ViewMove>& view) { views.Add(view); });
+    ServerConnector::MsgDispatcher() += seen;
+    ServerConnector::SendToGameSvr(
+        wire::CS_ViewMove{.oper = wire::ViewMoveOper::OperMove, .posx = lord.x, .posy = lord.y});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    ASSERT_EQ(views.Count(), 1);
+    // His city covers two cells a side from its own.
+    const auto near = [](int cell, int city) { return cell >= city - 2 && cell <= city + 3; };
+    int others = 0;
+    for (const Ref<wire::SC_ViewMoveOne>& object : views[0]->infos) {
+        if (object->sceneType == 10) {
+            continue;
+        }
+        ++others;
+        EXPECT_FALSE(near(object->x, lord.x) && near(object->y, lord.y))
+            << object->sceneType << " at " << object->x << "," << object->y;
+    }
+    EXPECT_GT(others, 20);
 }
 
 // The map's own objects are made as they are first looked for, each once: the one that a search
