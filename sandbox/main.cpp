@@ -6,6 +6,7 @@
 #include "engine/assets/bundle_file.h"
 #include "engine/host/files.h"
 #include "game/debug/build_settings.h"
+#include "sandbox/features/common/wording.h"
 #include "sandbox/servers.h"
 
 namespace r47::sandbox {
@@ -26,7 +27,7 @@ Runs stand-ins for the game's servers on 127.0.0.1, and prints the client's argu
   --scenes-at-once         each timetable that leads to a scene begins where the scene opens:
                            the invasion in its counter-attack, which comes 40 minutes after the
                            first sign-in otherwise
-  --content DIR            the client's packed content, whose tables the game server reads
+  --content DIR            the client's packed content, whose tables and texts the server reads
   --arguments FILE         once the servers listen, writes the arguments there, one a line
   --help                   shows this text
 )";
@@ -112,6 +113,7 @@ void LoadTables(const std::filesystem::path& content) {
 void Serve(const Options& options) {
     if (!options.content.empty()) {
         LoadTables(options.content);
+        ReadTextsFrom(options.content);
     }
     const auto servers = New<Servers>(options.servers);
     if (options.anyToken) {

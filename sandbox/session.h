@@ -45,6 +45,9 @@ public:
     bool hasRole = IsDemo() || IsWanderer();
     // Its place in the order in which the server came to know its accounts, from 0.
     int number = 0;
+    // The language that its client last logged in with, by its place in a row of the client's
+    // language file: English until then.
+    int language = 1;
     // The server that knows it, whose map and lords its records may read as they are made.
     Handle<GameServer> server;
 

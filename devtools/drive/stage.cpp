@@ -74,8 +74,12 @@ void Stage::Connect() { ConnectAs("visitor"); }
 
 void Stage::ConnectAs(const std::string& userId) {
     GameSvrConnectProcessor& connector = ServerConnector::GameSvrConnector();
-    connector.SetConnectInfo("127.0.0.1", Server().Port(), Share(wire::CS_Login{.userId = userId}),
-                             nullptr);
+    // It logs in in the player's language, as the client's login does.
+    connector.SetConnectInfo(
+        "127.0.0.1", Server().Port(),
+        Share(wire::CS_Login{.userId = userId,
+                             .language = static_cast<int>(LanguageManager::CurLanguageType())}),
+        nullptr);
     if (const ConnectResult result = Pilot::Await(connector.StartConnect()); !result.IsSuccess()) {
         throw PilotError(result.Info);
     }

@@ -8,8 +8,10 @@
 // the event's line and the answer's are recorded, and the answer's energy, rest and reward given.
 #include "config/tables/invasion.h"
 
+#include "config/table_lookups.h"
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
+#include "config/tables/items.h"
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
@@ -18,6 +20,7 @@
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/wording.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/game_server.h"
 #include "sandbox/session.h"
@@ -43,14 +46,6 @@ constexpr int LandEvents[] = {0, 3, 2, 1, 2, 3, 2, 1, 2, 4};
 // the event has an answer for that.
 const Dict<int, int> RaidersPower = {{2, 3000}, {3, 30000}};
 
-// The lands' names, as content/invasion/texts.tsv has those of their rows: a record names the land.
-const Dict<int, std::string> LandNames = {
-    {1, "Landing Beach"}, {2, "Fishing Village"},    {3, "Pine Wood"},    {4, "Old Harbour"},
-    {5, "Watchtower"},    {6, "Salt Marsh Village"}, {7, "Bamboo Grove"}, {8, "Raiders' Harbour"},
-    {9, "Signal Fort"},   {10, "Raiders' Camp"}};
-// The names of what the lands give, as content/items/texts.tsv has them.
-const Dict<int, std::string> GoodsNames = {
-    {10, "Gold"}, {11, "Silver"}, {12, "Copper"}, {13, "Grain"}};
 // What an answer's line names where it is not the land: what the land gave, or the energy lost.
 enum class Named { Land, Goods, Loss };
 const Dict<int, Named> LineNames = {{223121, Named::Goods}, {223124, Named::Loss}};
@@ -125,10 +120,21 @@ int AnswerMet(Session& session, const Raid& raid, const WokouFGEventDefine& row)
     return row.tips2 != 0 && power < RaidersPower.GetOr(row.type, 0) ? 1 : 0;
 }
 
-std::string Describe(const Goods& goods) {
+// A record names the land, and what it gave, by their rows' names in the player's language.
+std::string LandName(Session& session, int landId) {
+    for (const Ref<WokouFGMapDefine>& land : ToWokouFGMapListDefine(EventId)) {
+        if (land->landId == landId) {
+            return Wording(session, land->nameId);
+        }
+    }
+    return "";
+}
+
+std::string Describe(Session& session, const Goods& goods) {
     std::string text;
     for (const auto& [itemId, count] : goods) {
-        text += (text.empty() ? "" : ", ") + GoodsNames.GetOr(itemId, "goods") + " ×" +
+        const Ref<ItemDefine> item = ToItemDefine.Find(itemId);
+        text += (text.empty() ? "" : ", ") + (item ? Wording(session, item->nameId) : "") + " ×" +
                 std::to_string(count);
     }
     return text;
@@ -174,10 +180,10 @@ void PushPanel(Session& session) {
                               .jifen = 1350,
                               .jifenawards = {Share(wire::WKKeyValue{.id = 12, .num = 30000})}});
     } else if (stage == 3) {
-        panel.stageRQ = Share(
-            wire::StageDataRQ{.loopTime = now + 600 * 1000,
-                              .currLoop = 2,
-                              .papers = {Paper(223104, now - 1200 * 1000, {"1", LandNames[3]})}});
+        panel.stageRQ = Share(wire::StageDataRQ{
+            .loopTime = now + 600 * 1000,
+            .currLoop = 2,
+            .papers = {Paper(223104, now - 1200 * 1000, {"1", LandName(session, 3)})}});
     } else {
         panel.stageFG = Share(wire::StageDataFG{.action = raid.action, .actionMax = 10});
     }
@@ -305,9 +311,9 @@ R47_SANDBOX_ANSWER(CS_WKFGMove) {
         session.Push(wire::SC_WKFGRecord{
             .id = met.tips,
             .time = now,
-            .parm = {named == Named::Goods  ? Describe(goods)
+            .parm = {named == Named::Goods  ? Describe(session, goods)
                      : named == Named::Loss ? std::to_string(-met.energy)
-                                            : LandNames.GetOr(request.landId, "the coast")}});
+                                            : LandName(session, request.landId)}});
     }
     if (met.rest > 0) {
         raid.restUntil = now + met.rest * std::int64_t{1000};

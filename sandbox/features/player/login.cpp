@@ -40,6 +40,7 @@ R47_SANDBOX_ANSWER(CS_Login) {
         return;
     }
     session.account = session.server->AccountOf(request.userId);
+    session.account->language = request.language;
     const bool hasRole = session.account->hasRole;
     session.Push(wire::SC_Login{.retCode = hasRole ? Retcode::ScreSuccess : Retcode::ScreNoRole,
                                 .time = NowMilliseconds()});

@@ -11,6 +11,7 @@
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/wording.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world_contest.h"
 #include "sandbox/game_server.h"
@@ -52,11 +53,6 @@ bool Free(int x, int y, int size) {
     }
     return true;
 }
-
-// The names of the sample's map cities, as content/world/texts.tsv has them.
-const Dict<int, std::string> CityNames = {
-    {1001, "Luoyang"}, {2001, "Ye"},  {2002, "Xiapi"},  {2003, "Xiangyang"}, {2004, "Jianye"},
-    {3001, "Xinye"},   {3002, "Wan"}, {3003, "Bowang"}, {4001, "Fancheng"},  {4002, "Dengxian"}};
 
 // Names of the other lords, the monsters' kinds and levels, the resources' kinds.
 constexpr const char* LordNames[] = {"Cao Ren",   "Sun Ce",   "Ma Chao",   "Lu Su",
@@ -189,7 +185,11 @@ struct WorldState {
         city->x = x;
         city->y = y;
         city->level = row.level;
-        city->name = CityNames.GetOr(row.id, "City");
+        // Its name in English; each lord sees it in his own language.
+        city->name = Wording(EnglishTexts, row.nameId);
+        if (city->name.empty()) {
+            city->name = "City";
+        }
         city->city = New<wire::ViewCity>();
         city->city->armyMax = 20000;
         city->city->armyCurr = 12000;

@@ -11,6 +11,7 @@
 #include "net/wire/guild.h"
 #include "net/wire/map_operations.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/wording.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 
@@ -217,9 +218,18 @@ List<Ref<wire::ViewCityInfo>> GuildHeldCities(Session& session) {
         [](const Ref<wire::ViewCityInfo>& city) { return city && !IsSmallCity(city->cityId); });
 }
 
-Ref<wire::SC_ViewMoveOne> AsSeenBy(Session& session, const Ref<wire::SC_ViewMoveOne>& object) {
-    if (!object || object->sceneType != 11 || !object->city) {
-        return object;
+Ref<wire::SC_ViewMoveOne> AsSeenBy(Session& session, const Ref<wire::SC_ViewMoveOne>& seen) {
+    if (!seen || seen->sceneType != 11 || !seen->city) {
+        return seen;
+    }
+    // A map city goes by its name in the lord's language.
+    const Ref<MapCityDefine> row =
+        TabtoyLoaderExtension::ToMapCityDefine.Find(static_cast<int>(seen->id));
+    const std::string name = row ? Wording(session, row->nameId) : std::string();
+    Ref<wire::SC_ViewMoveOne> object = seen;
+    if (!name.empty() && name != seen->name) {
+        object = Share(wire::SC_ViewMoveOne(*seen));
+        object->name = name;
     }
     const Lord& lord = session.State<Lord>();
     const int cityId = static_cast<int>(object->id);

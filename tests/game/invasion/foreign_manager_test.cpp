@@ -3,6 +3,7 @@
 // server's GM text.
 #include "game/invasion/foreign_manager.h"
 
+#include "app/language_manager.h"
 #include "config/tables/invasion.h"
 #include "config/tabtoy_loader.h"
 #include "engine/assets/text_asset.h"
@@ -333,6 +334,26 @@ TEST_F(CounterAttack, EachLandsEventPlaysItsRowOnTheFirstVisitOnly) {
         Pilot::Wait(visit.rest - 1);
         EXPECT_FALSE(Pilot::Await(Raid().FGMove(2))) << "the server holds the army at rest";
         Pilot::Wait(1);
+    }
+}
+
+// A record names the land and what it gave by their rows in the language that the client logged
+// in with, as the record's own line is in that language, where the names were English in every
+// language: in simplified or traditional Chinese for such a client, in English for an English one
+// (EachLandsEventPlaysItsRowOnTheFirstVisitOnly).
+TEST_F(CounterAttack, ARecordNamesTheLandAndTheGoodsInTheLanguageThatTheClientLoggedInWith) {
+    EXPECT_EQ(Session().account->language, static_cast<int>(LanguageType::En));
+    FillActions();
+    ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+    Settle();
+    for (const auto& [language, land, named] : List<std::tuple<LanguageType, int, std::string>>{
+             {LanguageType::Ch, 4, "铜钱 ×20000, 粮食 ×20000"}, {LanguageType::Zh, 2, "漁村"}}) {
+        Session().account->language = static_cast<int>(language);
+        ASSERT_TRUE(Pilot::Await(Raid().FGMove(land))) << land;
+        Settle();
+        const List<Ref<RecordData::SCRecord>>& lines = Raid().records.Last()->datas;
+        ASSERT_FALSE(lines.IsEmpty()) << land;
+        EXPECT_EQ(lines.Last()->Parm, List<std::string>{named}) << land;
     }
 }
 

@@ -1,4 +1,5 @@
 // The map's requests against the stand-in server.
+#include "app/language_manager.h"
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
 #include "devtools/drive/pilot.h"
@@ -12,6 +13,7 @@
 #include "net/wire/worldmap.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
+#include "sandbox/features/world/world_contest.h"
 #include "tests/game/world_map/map_bytes.h"
 #include "tests/support/game/game_test.h"
 
@@ -42,6 +44,19 @@ TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
         Pilot::Await(WorldMapControl::Instance().SearchTarget(13002, 0, 2, 0));
     ASSERT_TRUE(spot);
     EXPECT_EQ(sandbox::WorldObjects::At(Stage::Server(), spot->x, spot->y)->modelId, 2);
+}
+
+// A map city goes by its row's name in the language that the viewer's client logged in with, where
+// it was English in every language; the map's one city keeps its English name for every other.
+TEST_F(MapRequests, AMapCityGoesByItsNameInTheLanguageOfTheViewersClient) {
+    const Ref<wire::SC_ViewMoveOne> ye = sandbox::WorldObjects::City(Stage::Server(), 2001);
+    ASSERT_TRUE(ye);
+    for (const auto& [language, name] : List<std::pair<LanguageType, std::string>>{
+             {LanguageType::Ch, "邺城"}, {LanguageType::Zh, "鄴城"}, {LanguageType::En, "Ye"}}) {
+        Session().account->language = static_cast<int>(language);
+        EXPECT_EQ(sandbox::AsSeenBy(Session(), ye)->name, name);
+    }
+    EXPECT_EQ(ye->name, "Ye");
 }
 
 // A new lord, whose city stands on a ring round the sample lord's.
