@@ -15,7 +15,13 @@
 namespace r47::battle {
 namespace {
 
-using BattleHudPanel = StageTest;
+// Each test's windows close after it, with the frames that take them away.
+struct BattleHudPanel : StageTest {
+    void TearDown() override {
+        UIManager::Instance().FinishAllWindow();
+        Pilot::Step(2);
+    }
+};
 
 Ref<wire::ActorData> Actor(int hero, int soldier) {
     return Share(wire::ActorData{.heroConfigId = hero, .soldierConfigId = soldier});
@@ -49,8 +55,6 @@ TEST_F(BattleHudPanel, ASideShowsItsFormationThenItsHeroesBonusesAndAPanelWithou
     hud->InitGroupData(*group->groupData().GroupData, false, 100, &none);
     EXPECT_TRUE(mine->BuffList->Items().IsEmpty());
     group->Destroy();
-    UIManager::Instance().FinishAllWindow();
-    Pilot::Step(2);
 }
 
 // A side's panel shows the bonuses that fit beside its power and counts the rest, however many
@@ -73,8 +77,6 @@ TEST_F(BattleHudPanel, ASidesPanelShowsTheBonusesThatFitAndCountsTheRest) {
     mine->Init("Lord of Xinye", wire::GroupData{}, 100, &few);
     EXPECT_EQ(mine->BuffList->Items().Count(), HudPlayerInfo::PanelBuffs);
     EXPECT_FALSE(mine->MoreBuffs->node()->ActiveSelf());
-    UIManager::Instance().FinishAllWindow();
-    Pilot::Step(2);
 }
 
 TEST_F(BattleHudPanel, StrategyBagsWriteTheirBuffsOneRowLowerAndAFifthOfASecondApart) {
@@ -101,8 +103,6 @@ TEST_F(BattleHudPanel, StrategyBagsWriteTheirBuffsOneRowLowerAndAFifthOfASecondA
     EXPECT_FALSE(GameplayHud::IsChallengeBuffSelf(4));
     Pilot::Wait(0.5F);
     EXPECT_TRUE(shown.IsCompleted());
-    UIManager::Instance().FinishAllWindow();
-    Pilot::Step(2);
 }
 
 // The HUD opens with the battle's scene, before the server has told what the battle holds: no
@@ -138,8 +138,6 @@ TEST_F(BattleHudPanel, ThePanelsAndTheTimeStayHiddenUntilTheBattleHasFilledAndRe
         EXPECT_FALSE(part->ActiveInHierarchy()) << part->name;
     }
     game.Reset();
-    UIManager::Instance().FinishAllWindow();
-    Pilot::Step(2);
 }
 
 // However many heroes the server counts, a side's tally shows those of the largest totals that its
@@ -218,8 +216,6 @@ TEST_F(BattleHudPanel, ATallyRowShowsItsHeroInItsQualityAndItsSharesOfTheColumns
     EXPECT_THAT(shown,
                 testing::ElementsAre(UIUtils::ResourceFormat(2000), UIUtils::ResourceFormat(800),
                                      UIUtils::ResourceFormat(400), UIUtils::ResourceFormat(-30)));
-    UIManager::Instance().FinishAllWindow();
-    Pilot::Step(2);
 }
 
 TEST_F(BattleHudPanel, TheExitAndTheTallyShowOutsideTutorialsAndTheTimeLeftCountsWholeSecondsUp) {
@@ -253,8 +249,6 @@ TEST_F(BattleHudPanel, TheExitAndTheTallyShowOutsideTutorialsAndTheTimeLeftCount
         EXPECT_EQ(hud->TimeText->Text(), UIUtils::ToTimespanFormatStr(left, true)) << now;
     }
     game.Reset();
-    UIManager::Instance().FinishAllWindow();
-    Pilot::Step(2);
 }
 
 }  // namespace
