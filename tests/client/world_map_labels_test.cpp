@@ -21,6 +21,20 @@
 namespace r47 {
 namespace {
 
+// Counts the labels that a state comes to and leaves from one frame to the next.
+struct Turns {
+    void See(const WorldMapItemUI& label, bool state) {
+        if (const auto was = last.find(&label); was != last.end() && was->second != state) {
+            (state ? came : went) += 1;
+        }
+        last[&label] = state;
+    }
+
+    std::map<const WorldMapItemUI*, bool> last;
+    int came = 0;
+    int went = 0;
+};
+
 struct WorldMapLabels : ClientTest {
     WorldMapLabels() {
         EnterCity();
@@ -311,9 +325,7 @@ TEST_F(WorldMapLabels, HideExactlyWhileAPartMeetsThemAsTheMapPans) {
                std::min(x + box.width, where.x + where.width) - std::max(x, where.x) > 1 &&
                std::min(y + box.height, where.y + where.height) - std::max(y, where.y) > 1;
     };
-    std::map<const WorldMapItemUI*, bool> before;
-    int came = 0;
-    int went = 0;
+    Turns under;
     const Vector3 home = map->_camera->LocalPosition();
     // Along the row and back, so that the labels meet the part from either side.
     for (int frame = 1; frame <= 120; ++frame) {
@@ -330,15 +342,11 @@ TEST_F(WorldMapLabels, HideExactlyWhileAPartMeetsThemAsTheMapPans) {
             }
             EXPECT_EQ(label->underHud, meets(*label))
                 << "frame " << frame << ": " << label->data.name;
-            if (const auto was = before.find(label.Get());
-                was != before.end() && was->second != label->underHud) {
-                (label->underHud ? came : went) += 1;
-            }
-            before[label.Get()] = label->underHud;
+            under.See(*label, label->underHud);
         }
     }
-    EXPECT_GT(came, 0);
-    EXPECT_GT(went, 0);
+    EXPECT_GT(under.came, 0);
+    EXPECT_GT(under.went, 0);
 }
 
 // A label that touches a part of the heads-up display, reaching into it by no more than the pixel
@@ -401,9 +409,7 @@ TEST_F(WorldMapLabels, HideWhileWhollyBeyondTheScreenAndShowAgainAsThePanBringsT
     const Rect screen = canvas->RootCanvas()->node()->LocalRect();
     // Beyond this, no outline or glyph of a label reaches the screen.
     constexpr float Far = 64;
-    std::map<const WorldMapItemUI*, bool> before;
-    int came = 0;
-    int went = 0;
+    Turns hidden;
     int beyond = 0;
     const Vector3 home = map->_camera->LocalPosition();
     for (int frame = 1; frame <= 80; ++frame) {
@@ -427,16 +433,12 @@ TEST_F(WorldMapLabels, HideWhileWhollyBeyondTheScreenAndShowAgainAsThePanBringsT
                 EXPECT_TRUE(label->offScreen) << "frame " << frame << ": " << label->data.name;
                 EXPECT_EQ(label->group->Alpha(), 0) << "frame " << frame;
             }
-            if (const auto was = before.find(label.Get());
-                was != before.end() && was->second != label->offScreen) {
-                (label->offScreen ? went : came) += 1;
-            }
-            before[label.Get()] = label->offScreen;
+            hidden.See(*label, label->offScreen);
         }
     }
     EXPECT_GT(beyond, 0);
-    EXPECT_GT(came, 0);
-    EXPECT_GT(went, 0);
+    EXPECT_GT(hidden.came, 0);
+    EXPECT_GT(hidden.went, 0);
 }
 
 // The labels of the cells around a chosen cell do not show through its menu: one that its plate
