@@ -420,34 +420,37 @@ bool CanClaim(const List<Ref<Info>>& states, int id) {
         [id](const Ref<Info>& info) { return info->id == id && info->state == 1; });
 }
 
+// A claim of a row of a list of rewards, whose states the panel gives: its reward is granted and
+// the row kept as claimed, unless the table lacks it or it is not to be claimed.
+template <class Reply, class Define, class Info>
+void Claim(Session& session, const List<Ref<Define>>& table, const List<Ref<Info>>& states,
+           HashSet<int>& claimed, int id) {
+    const Ref<Define> row = table.Find([&](const Ref<Define>& one) { return one->id == id; });
+    if (!row || !CanClaim(states, id)) {
+        session.Push(Reply{.id = id, .result = false});
+        return;
+    }
+    claimed.Add(id);
+    Grant(session, ParseExcelStringTool::GetIntVec2(row->rewardId));
+    session.Push(Reply{.id = id, .result = true});
+}
+
 }  // namespace
 
 R47_SANDBOX_ANSWER(CS_GetWeekCostPanel) { session.Push(CostPanel(session)); }
 
 R47_SANDBOX_ANSWER(CS_GetWeekCostReward) {
-    const Ref<CostRewardDefine> row = TabtoyLoader::Config().CostReward.Find(
-        [&](const Ref<CostRewardDefine>& one) { return one->id == request.id; });
-    if (!row || !CanClaim(CostPanel(session).rewards, request.id)) {
-        session.Push(wire::SC_GetWeekCostReward{.id = request.id, .result = false});
-        return;
-    }
-    session.State<RewardLists>().costClaimed.Add(request.id);
-    Grant(session, ParseExcelStringTool::GetIntVec2(row->rewardId));
-    session.Push(wire::SC_GetWeekCostReward{.id = request.id, .result = true});
+    Claim<wire::SC_GetWeekCostReward>(session, TabtoyLoader::Config().CostReward,
+                                      CostPanel(session).rewards,
+                                      session.State<RewardLists>().costClaimed, request.id);
 }
 
 R47_SANDBOX_ANSWER(CS_GetTotalChargePanel) { session.Push(RechargePanel(session)); }
 
 R47_SANDBOX_ANSWER(CS_GetTotalChargeReward) {
-    const Ref<TotalChargeDefine> row = TabtoyLoader::Config().TotalCharge.Find(
-        [&](const Ref<TotalChargeDefine>& one) { return one->id == request.id; });
-    if (!row || !CanClaim(RechargePanel(session).rewards, request.id)) {
-        session.Push(wire::SC_GetTotalChargeReward{.id = request.id, .result = false});
-        return;
-    }
-    session.State<RewardLists>().rechargeClaimed.Add(request.id);
-    Grant(session, ParseExcelStringTool::GetIntVec2(row->rewardId));
-    session.Push(wire::SC_GetTotalChargeReward{.id = request.id, .result = true});
+    Claim<wire::SC_GetTotalChargeReward>(session, TabtoyLoader::Config().TotalCharge,
+                                         RechargePanel(session).rewards,
+                                         session.State<RewardLists>().rechargeClaimed, request.id);
 }
 
 }  // namespace r47::sandbox
