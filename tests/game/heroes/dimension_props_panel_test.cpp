@@ -46,6 +46,15 @@ struct HeroRadar : GameTest {
         return texts;
     }
 
+    // The polygon's corners, each within a float's rounding of what is expected.
+    void ExpectCorners(const List<float>& expected) const {
+        const List<float>& corners = radar->drawPolygon->abilityvalue();
+        ASSERT_EQ(corners.Count(), expected.Count());
+        for (int i = 0; i < corners.Count(); ++i) {
+            EXPECT_FLOAT_EQ(corners[i], expected[i]) << "corner " << i;
+        }
+    }
+
     static Ref<wire::Propertys> Prop(wire::propKey key, float value) {
         return Share(wire::Propertys{.key = static_cast<int>(key), .value = value});
     }
@@ -62,13 +71,7 @@ TEST_F(HeroRadar, AnOwnedHeroShowsItsBaseWithItsGainInGreenAndACornerAtItsCurren
     radar->Show(hero);
     EXPECT_EQ(Shown(),
               (List<std::string>{"92<color=#67D940FF> +28</color>", "71", "92/100", "94"}));
-    const List<float>& corners = radar->drawPolygon->abilityvalue();
-    ASSERT_EQ(corners.Count(), 5);
-    EXPECT_FLOAT_EQ(corners[0], 120.0F / 150);
-    EXPECT_FLOAT_EQ(corners[1], 71.0F / 150);
-    EXPECT_FLOAT_EQ(corners[2], 0.92F);
-    EXPECT_EQ(corners[3], 0);
-    EXPECT_EQ(corners[4], 0);
+    ExpectCorners({120.0F / 150, 71.0F / 150, 0.92F, 0, 0});
 }
 
 TEST_F(HeroRadar, AHeroOfTheTableShowsItsBaseAloneAndACornerAtIt) {
@@ -76,13 +79,7 @@ TEST_F(HeroRadar, AHeroOfTheTableShowsItsBaseAloneAndACornerAtIt) {
         Share(HeroDefine{.id = 1003, .nameId = 74003, .props = "1:92.5,2:71,501:80"});
     radar->Show(define);
     EXPECT_EQ(Shown(), (List<std::string>{"92", "71", "80/100", "0"}));
-    const List<float>& corners = radar->drawPolygon->abilityvalue();
-    ASSERT_EQ(corners.Count(), 5);
-    EXPECT_FLOAT_EQ(corners[0], 92.0F / 150);
-    EXPECT_FLOAT_EQ(corners[1], 71.0F / 150);
-    EXPECT_FLOAT_EQ(corners[2], 0.8F);
-    EXPECT_EQ(corners[3], 0);
-    EXPECT_EQ(corners[4], 0);
+    ExpectCorners({92.0F / 150, 71.0F / 150, 0.8F, 0, 0});
 }
 
 }  // namespace
