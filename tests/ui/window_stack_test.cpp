@@ -80,6 +80,19 @@ TEST_F(WindowStack, AWindowClosedUnderAnotherLeavesSightAtOnceAndHidesNothing) {
     EXPECT_EQ(windows.WindowCount(), 0);
 }
 
+// Opened again by its name before it came to the top, a window closed under another is taken back
+// to the top and shown.
+TEST_F(WindowStack, AWindowClosedUnderAnotherAndOpenedAgainComesBackOnTop) {
+    const auto closed = windows.OpenWindow<AskWithImgWindow>();
+    const auto popUp = windows.OpenWindow<MsgWindow>(PopUp);
+    closed->FinishWindow();
+    EXPECT_EQ(windows.OpenWindow<AskWithImgWindow>(), closed);
+    EXPECT_EQ(windows.ReturnPeekWin(), closed);
+    EXPECT_TRUE(closed->IsActiveAndEnabled());
+    EXPECT_FALSE(popUp->IsActiveAndEnabled());
+    EXPECT_EQ(windows.WindowCount(), 2);
+}
+
 // Each open that changes the stack is told, and each window that leaves it, once.
 TEST_F(WindowStack, TellsOfEachWindowOpenedAndClosed) {
     List<std::string> told;
