@@ -64,6 +64,8 @@ struct FrameState {
     // and the time of the first of them.
     int screenUnused = 0;
     double screenUnusedSince = 0;
+    // Whether the last frame smoothed nothing for want of that texture, which the next one makes.
+    bool screenDue = false;
 };
 
 // A camera's gathered items. It borrows its queue, since a hook may draw another camera meanwhile.
@@ -660,7 +662,17 @@ RenderStats Rendering::Present() {
     }
     // A frame that needs no smoothing goes straight into the window, which spares a software
     // rasterizer the texture of four samples a pixel and the two copies that bring it there.
-    const bool straight = !frame.smooth && HostWindow::PixelSize() == Screen::Size();
+    const bool fits = HostWindow::PixelSize() == Screen::Size();
+    // Where that texture has gone, the first frame that smooths goes straight as well, and the
+    // next frame, drawn whatever it shows, makes the texture again. The frame that comes back to
+    // a scene, as the city after a window that covered it, reads the scene's pictures again: the
+    // texture made with them would stand beside their decoded pixels and what the rasterizer has
+    // not yet let go of, tens of megabytes that are gone a frame later.
+    const bool screenGone = !state.screen || state.screen->Size() != Vector2(Screen::Size());
+    const bool screenLater =
+        fits && frame.smooth && screenGone && !state.screenDue && !frame.gathered.empty();
+    state.screenDue = screenLater;
+    const bool straight = fits && (!frame.smooth || screenLater);
     const bool throughStill = straight && frame.flat;
     if (!throughStill) {
         state.still = nullptr;
@@ -678,7 +690,7 @@ RenderStats Rendering::Present() {
         GlDevice::Get().CopyToWindow(*ScreenTarget());
     }
     HostWindow::Swap();
-    state.shown = frame.look;
+    state.shown = screenLater ? std::nullopt : frame.look;
     state.shownStats = stats;
     return stats;
 }

@@ -1107,8 +1107,10 @@ TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
     Screen::SetSize(HostWindow::PixelSize());
     const GlStore& store = GlDevice::Get().Store();
     const Vector2Int size = Screen::Size();
-    // The screen's camera smooths: its texture of four samples a pixel is on the card.
+    // The screen's camera smooths: its texture of four samples a pixel is on the card from the
+    // second frame.
     AddSquare(Green, {0, 3, 0});
+    Rendering::Present();
     EXPECT_TRUE(Rendering::Present().smoothed);
     const std::size_t smoothed = store.TargetBytes();
     EXPECT_GE(smoothed, std::size_t(size.x) * size.y * 4 * 4);
@@ -1169,6 +1171,69 @@ TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
         Time::SkipRealTime(10);
     }
     EXPECT_GE(store.TargetBytes(), smoothed);
+}
+
+TEST_F(Drawing, TheScreensSmoothingTextureComesBackTheFrameAfterTheFirstThatWantsIt) {
+    Time::UseManualClock(0);
+    HostWindow::EnsureContext();
+    Screen::SetSize(HostWindow::PixelSize());
+    const GlStore& store = GlDevice::Get().Store();
+    const Vector2Int size = Screen::Size();
+    const std::size_t screenBytes = std::size_t(size.x) * size.y * 4 * 4;
+    const Vector2 middle = Vector2(size) / 2.0F;
+    const float unit = static_cast<float>(size.y) / 10;
+    const auto pixel = [&](float x) {
+        return ReadWindow().At(ToInt(middle.x + x * unit), ToInt(middle.y));
+    };
+    // A scene that smooths comes back, its picture read from its file: the frame that sends the
+    // picture goes straight into the window, with no texture of four samples beside it, and shows
+    // all that the scene draws.
+    const auto sprite = Add<SpriteRenderer>({-2.5F, 0, 0}, 200);
+    sprite->sprite = New<Sprite>(PictureOfItsOwnFile("scene", Red, 2));
+    AddSquare(Blue, {2.5F, 0, 0});
+    const RenderStats first = Rendering::Present();
+    EXPECT_TRUE(first.drawn);
+    EXPECT_FALSE(first.smoothed);
+    EXPECT_TRUE(store.IsCurrent(*sprite->sprite->texture));
+    EXPECT_LT(store.TargetBytes(), screenBytes);
+    EXPECT_THAT((List<Rgba>{pixel(-2.5F), pixel(2.5F)}),
+                testing::ElementsAre(Shows(Red), Shows(Blue)));
+    // The next frame makes the texture, though it shows what the first did, and smooths.
+    const RenderStats second = Rendering::Present();
+    EXPECT_TRUE(second.drawn);
+    EXPECT_TRUE(second.smoothed);
+    EXPECT_GE(store.TargetBytes(), screenBytes);
+    EXPECT_THAT((List<Rgba>{pixel(-2.5F), pixel(2.5F)}),
+                testing::ElementsAre(Shows(Red), Shows(Blue)));
+    EXPECT_FALSE(Rendering::Present().drawn);
+
+    // Let go after some seconds of frames that smooth nothing, it comes back the same way.
+    camera->smoothEdges = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        sprite->node()->SetLocalPosition({frame % 2 == 0 ? -2.5F : -2.4F, 0, 0});
+        Rendering::Present();
+        Time::SkipRealTime(0.1F);
+    }
+    ASSERT_LT(store.TargetBytes(), screenBytes);
+    camera->smoothEdges = true;
+    EXPECT_FALSE(Rendering::Present().smoothed);
+    EXPECT_LT(store.TargetBytes(), screenBytes);
+    EXPECT_TRUE(Rendering::Present().smoothed);
+    EXPECT_GE(store.TargetBytes(), screenBytes);
+
+    // A frame whose camera runs something of its own that may read the screen is smoothed at
+    // once: it cannot go into the window.
+    camera->smoothEdges = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        sprite->node()->SetLocalPosition({frame % 2 == 0 ? -2.5F : -2.4F, 0, 0});
+        Rendering::Present();
+        Time::SkipRealTime(0.1F);
+    }
+    ASSERT_LT(store.TargetBytes(), screenBytes);
+    camera->smoothEdges = true;
+    camera->afterRender.Add(Unowned([](const Ref<RenderTexture>&) {}));
+    EXPECT_TRUE(Rendering::Present().smoothed);
+    EXPECT_GE(store.TargetBytes(), screenBytes);
 }
 
 TEST_F(Drawing, AStillBackgroundIsKeptAsAPictureAndWhatMovesIsDrawnOverIt) {
