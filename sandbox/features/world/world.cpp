@@ -91,8 +91,8 @@ struct WorldState {
                 auto relic = New<wire::SC_ViewMoveOne>();
                 relic->sceneType = 0;
                 relic->id = 900000 + cell.x * 1000 + cell.y;
+                // Unnamed, as the client calls ruins by their kind in the player's language.
                 relic->level = 1;
-                relic->name = "Ruins";
                 return relic;
             });
         }

@@ -48,6 +48,7 @@ TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
 
 // A map city goes by its row's name in the language that the viewer's client logged in with, where
 // it was English in every language; the map's one city keeps its English name for every other.
+// Ruins, which the server sent as "Ruins" to every client, come unnamed.
 TEST_F(MapRequests, AMapCityGoesByItsNameInTheLanguageOfTheViewersClient) {
     const Ref<wire::SC_ViewMoveOne> ye = sandbox::WorldObjects::City(Stage::Server(), 2001);
     ASSERT_TRUE(ye);
@@ -57,6 +58,21 @@ TEST_F(MapRequests, AMapCityGoesByItsNameInTheLanguageOfTheViewersClient) {
         EXPECT_EQ(sandbox::AsSeenBy(Session(), ye)->name, name);
     }
     EXPECT_EQ(ye->name, "Ye");
+
+    // The ruins beside the sample lord's city come unnamed, for each client to call them by their
+    // kind in its own language.
+    int ruins = 0;
+    for (int x = 120; x <= 128; ++x) {
+        for (int y = 112; y <= 120; ++y) {
+            const Ref<wire::SC_ViewMoveOne> there =
+                sandbox::WorldObjects::At(Stage::Server(), x, y);
+            if (there && there->sceneType == 0) {
+                ++ruins;
+                EXPECT_EQ(there->name, "") << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(ruins, 1);
 }
 
 // A new lord, whose city stands on a ring round the sample lord's.
