@@ -305,6 +305,52 @@ TEST_F(ScenarioMap, TheOpenMenuShowsTheBattleHolderAndDefendersOfItsCityAsTheyCh
     EXPECT_FALSE(menu->campObj->ActiveSelf()) << "the battle ends";
 }
 
+// A city panel that shrinks or grows while it is open, as its battle ends or begins, keeps its top
+// and its left where they stand, wherever the view has put its city: the rows the player was
+// reaching for stay where they were, and a tap meant for the battle's row meets the panel, not the
+// city behind it.
+TEST_F(ScenarioMap, TheOpenMenuKeepsItsPlaceWhenItsBattleEndsOrBeginsAndItsSizeChanges) {
+    const Handle<ScenarioBattleMain> hud = OpenScenarioBattleMain(false);
+    ASSERT_TRUE(hud);
+    const Vector2Int size = Screen::Size();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    const Vector3 centred = CityAt(2)->node()->LocalPosition() * -0.5F;
+    const Handle<Node> panel = map().Menu->cityMenu;
+    int shown = 0;
+    for (const float dx : {-200.0F, -100.0F, 0.0F, 100.0F}) {
+        for (const float dy : {-100.0F, 0.0F, 100.0F}) {
+            map().ViewGotoPosition(centred + Vector3(dx, dy, 0));
+            Pilot::Wait(2);
+            if (!screen.Contains(Canvases::ScreenRect(CityAt(2)->cityIcon->node()).Center())) {
+                continue;
+            }
+            ++shown;
+            const std::string at = Format("{0},{1}", dx, dy);
+            Push(wire::SC_PlotFightCityInfoOne{.info = Held(2, 1, 1)});
+            map().SelectCity(CityAt(2));
+            Pilot::Step();
+            const Rect fighting = Canvases::ScreenRect(panel);
+            Push(wire::SC_PlotFightCityInfoOne{.info = Held(2, 1, 0)});
+            Pilot::Step();
+            const Rect ended = Canvases::ScreenRect(panel);
+            ASSERT_LT(ended.height, fighting.height) << at;
+            EXPECT_NEAR(ended.x, fighting.x, 0.5F) << at << " the battle ends";
+            EXPECT_NEAR(ended.Max().y, fighting.Max().y, 0.5F) << at << " the battle ends";
+            EXPECT_TRUE(fighting.Contains(ended.Center())) << at;
+            Push(wire::SC_PlotFightCityInfoOne{.info = Held(2, 1, 1)});
+            Pilot::Step();
+            const Rect again = Canvases::ScreenRect(panel);
+            EXPECT_NEAR(again.x, fighting.x, 0.5F) << at << " a battle begins";
+            EXPECT_NEAR(again.Max().y, fighting.Max().y, 0.5F) << at << " a battle begins";
+            for (const Rect& part : hud->CoveredRects()) {
+                EXPECT_TRUE(again.Intersection(part).IsEmpty()) << at << " under the window";
+            }
+            map().CancelMenu();
+        }
+    }
+    EXPECT_GE(shown, 4);
+}
+
 // The window over the map is drawn above it: the menu opens beside its city where the window
 // leaves the map free, whichever city it serves.
 TEST_F(ScenarioMap, TheMenuOpensBesideItsCityClearOfTheWindowOverTheMapAndOnTheScreen) {

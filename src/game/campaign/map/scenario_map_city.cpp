@@ -400,7 +400,8 @@ float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.hei
 
 }  // namespace
 
-void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<ScenarioMapCity>& city) {
+void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<ScenarioMapCity>& city,
+                                  std::optional<Rect> standing) {
     panel->SetAnchoredPosition({0, 0});
     Layout::ForceRebuild(*panel);
     const Rect centred = Canvases::ScreenRect(panel);
@@ -468,20 +469,34 @@ void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<Scenar
             ys.Add(part.y - Gap - centred.height);
         }
     }
+    // What a place hides, in turn: of itself, off the screen or under the window; of the city; of
+    // the events; and its distance from the city.
+    const auto hidden = [&](const Rect& rect) {
+        return std::array<float, 4>{
+            Area(rect) - Area(rect.Intersection(screen)) + covered(rect, window),
+            covered(rect, own), covered(rect, events), glm::distance(rect.Center(), icon.Center())};
+    };
     Vector2 best = centred.Min();
-    // What the best place so far hides, in turn: of itself, off the screen or under the window;
-    // of the city; of the events; and its distance from the city.
     std::array<float, 4> least;
     least.fill(std::numeric_limits<float>::max());
+    if (standing) {
+        // An open panel that changes size keeps its top where it stands, so that what the player
+        // was reaching for stays under the finger, unless another place hides less; nearness to
+        // the city alone does not move it.
+        const Rect rect{
+            within(standing->x, centred.width, screen.x, screen.Max().x),
+            within(standing->Max().y - centred.height, centred.height, screen.y, screen.Max().y),
+            centred.width, centred.height};
+        least = hidden(rect);
+        least[3] = std::numeric_limits<float>::lowest();
+        best = rect.Min();
+    }
     for (const float rawX : xs) {
         for (const float rawY : ys) {
             const Rect rect{within(rawX, centred.width, screen.x, screen.Max().x),
                             within(rawY, centred.height, screen.y, screen.Max().y), centred.width,
                             centred.height};
-            const std::array<float, 4> hides{
-                Area(rect) - Area(rect.Intersection(screen)) + covered(rect, window),
-                covered(rect, own), covered(rect, events),
-                glm::distance(rect.Center(), icon.Center())};
+            const std::array<float, 4> hides = hidden(rect);
             // The first that differs by more than a rounding decides.
             for (std::size_t i = 0; i < hides.size(); ++i) {
                 if (hides[i] < least[i] - 0.5F) {
@@ -527,6 +542,7 @@ void ScenarioMapMenu::UpdateMenu(int /*armyInfo*/) {
     const int here = city->Id();
     armyList = data->ArmyListSelf_Free().Where(
         [here](const Ref<wire::PlotFightArmyInfo>& army) { return army->cityId != here; });
+    const Rect before = Canvases::ScreenRect(cityMenu);
     const Vector2 size = cityMenu->Size();
     cityGrid->UpdateList(armyList);
     if (emptyHint) {
@@ -535,14 +551,15 @@ void ScenarioMapMenu::UpdateMenu(int /*armyInfo*/) {
     if (sendAll) {
         sendAll->SetInteractable(armyList.Count() > 0);
     }
-    KeepPlaced(size, city);
+    KeepPlaced(before, size, city);
 }
 
-void ScenarioMapMenu::KeepPlaced(Vector2 sizeBefore, const Handle<ScenarioMapCity>& city) {
+void ScenarioMapMenu::KeepPlaced(const Rect& before, Vector2 sizeBefore,
+                                 const Handle<ScenarioMapCity>& city) {
     if (cityMenu->ActiveInHierarchy()) {
         Layout::ForceRebuild(*cityMenu);
         if (cityMenu->Size() != sizeBefore) {
-            PlaceBeside(cityMenu, city);
+            PlaceBeside(cityMenu, city, before);
         }
     }
 }
@@ -551,9 +568,10 @@ void ScenarioMapMenu::UpdateCity(const Handle<ScenarioMapCity>& city) {
     if (!city || city != MapManager().selectCity || !cityMenu->ActiveSelf()) {
         return;
     }
+    const Rect before = Canvases::ScreenRect(cityMenu);
     const Vector2 size = cityMenu->Size();
     UpdateCampArmyCount(city->campId, city->Id());
-    KeepPlaced(size, city);
+    KeepPlaced(before, size, city);
 }
 
 void ScenarioMapMenu::UpdateCampArmyCount(int camp, int city) {

@@ -6,6 +6,8 @@
 // opens its battle, the army strip lists the armies about to advance or retreat.
 #pragma once
 
+#include <optional>
+
 #include "base/list.h"
 #include "bundles/go_pool.h"
 #include "config/tables/scenario.h"
@@ -177,10 +179,13 @@ protected:
     void OnDisable() override;
 
     // Puts a panel beside the menu's city, on the side and at the height where the least of it
-    // lies off the screen or under the scenario's window over the map.
-    void PlaceBeside(const Handle<Node>& panel, const Handle<ScenarioMapCity>& city);
-    // A city panel that grew or shrank while open moves to a place where it fits.
-    void KeepPlaced(Vector2 sizeBefore, const Handle<ScenarioMapCity>& city);
+    // lies off the screen or under the scenario's window over the map. A panel standing on the
+    // screen at `standing` stays there, its top kept, unless another place hides less.
+    void PlaceBeside(const Handle<Node>& panel, const Handle<ScenarioMapCity>& city,
+                     std::optional<Rect> standing = {});
+    // A city panel that grew or shrank while open, from `before` on the screen, stays where it
+    // stood if it fits there as well as anywhere, or moves to a place where it fits.
+    void KeepPlaced(const Rect& before, Vector2 sizeBefore, const Handle<ScenarioMapCity>& city);
 };
 
 }  // namespace r47
