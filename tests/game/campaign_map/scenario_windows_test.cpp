@@ -177,23 +177,22 @@ TEST_F(ScenarioHud, AnArmyThatComesLaterTakesTheFirstHiddenCell) {
                                     .npcId = npc,
                                     .armyIndex = index});
     };
+    // Each cell's army, from the top, 0 for a hidden cell.
     const auto shown = [&hud] {
         List<int> indexes;
         for (const Handle<SB_MainTeamItem>& cell : hud->ui.teamItems) {
-            if (cell->node()->ActiveSelf()) {
-                indexes.Add(cell->info->armyIndex);
-            }
+            indexes.Add(cell->node()->ActiveSelf() ? cell->info->armyIndex : 0);
         }
         return indexes;
     };
-    ASSERT_EQ(shown(), List<int>{1});
+    ASSERT_EQ(shown(), (List<int>{1, 0, 0, 0, 0}));
     Push(wire::SC_PlotFightArmyInfoOne{.info = army(2, 7)});
     Push(wire::SC_PlotFightArmyInfoOne{.info = army(1, 1)});
-    EXPECT_EQ(shown(), List<int>{1});
+    EXPECT_EQ(shown(), (List<int>{1, 0, 0, 0, 0}));
     Push(wire::SC_PlotFightArmyInfoOne{.info = army(1, 4)});
-    EXPECT_EQ(shown(), (List<int>{1, 4}));
+    EXPECT_EQ(shown(), (List<int>{1, 4, 0, 0, 0}));
     Push(wire::SC_PlotFightArmyInfoOne{.info = army(1, 4)});
-    EXPECT_EQ(shown(), (List<int>{1, 4}));
+    EXPECT_EQ(shown(), (List<int>{1, 4, 0, 0, 0}));
 }
 
 // A lineup holds five heroes, so the lord may have five armies on the map: each has a cell of its
