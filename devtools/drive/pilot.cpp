@@ -39,6 +39,8 @@ bool Reaches(Vector2 point, const Handle<Node>& node) {
 }
 
 Vector2 Aim(std::string_view target) {
+    // As a person, who has yet to see that a window has gone by itself.
+    Pilot::WaitUntil([] { return !Input::PressesHeldOff(); }, "presses to be heard again");
     if (target.starts_with('@')) {
         return ParsePoint(target);
     }

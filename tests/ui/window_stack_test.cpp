@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "engine/widgets/button.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ask_with_img_window.h"
 #include "ui/framework/message_box_window.h"
@@ -94,6 +95,40 @@ TEST_F(WindowStack, AWindowClosedUnderAnotherAndOpenedAgainComesBackOnTop) {
 }
 
 // Each open that changes the stack is told, and each window that leaves it, once.
+// A finger on its way to a window that goes by itself, with no tap or key of the player's, meets
+// nothing where the window stood for a moment, as the player aimed at the window; a press that
+// comes once the player can have seen it go, or after a window the player's own tap closed, is
+// heard.
+TEST_F(WindowStack, APressJustAfterAWindowWentByItselfReachesNothingBeneathIt) {
+    int clicks = 0;
+    const auto button = Build(R"(<Button size="300 120" text="Muster"/>)");
+    button->GetComponent<Button>()->onClick.Add(Unowned([&] { ++clicks; }));
+    const Vector2 middle = Canvases::ScreenRect(button).Center();
+    // A press of a person's length.
+    const auto press = [&] {
+        RawInput::MouseDown(middle);
+        Pilot::Step();
+        Pilot::Wait(0.2F);
+        RawInput::MouseUp(middle);
+        Pilot::Step(2);
+    };
+    for (const auto& [after, heard] : List<std::pair<float, int>>{{0, 0}, {0.2F, 0}, {0.4F, 1}}) {
+        clicks = 0;
+        windows.OpenWindow<MsgWindow>();
+        Pilot::Step();
+        windows.FinishWindow<MsgWindow>();
+        Pilot::Wait(after);
+        press();
+        EXPECT_EQ(clicks, heard) << after << " s after the window went";
+    }
+    clicks = 0;
+    windows.OpenWindow<MsgWindow>();
+    Pilot::Tap("ConfirmBtn");
+    ASSERT_EQ(windows.WindowCount(), 0);
+    press();
+    EXPECT_EQ(clicks, 1) << "the player closed it";
+}
+
 TEST_F(WindowStack, TellsOfEachWindowOpenedAndClosed) {
     List<std::string> told;
     signals::windowOpened.Listen(Unowned([&](const std::string& name) { told.Add("+" + name); }));

@@ -6,6 +6,7 @@
 #include "engine/input/wheel_pinch.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 
 namespace r47 {
 namespace {
@@ -87,6 +88,8 @@ public:
     Vector2 mouse;
     float wheel = 0;
     bool back = false;
+    bool telling = false;
+    double heldOffUntil = 0;
 
 private:
     void BeginFrame() {
@@ -99,9 +102,11 @@ private:
             touch.phase = TouchPhase::Stationary;
             touch.deltaPosition = {};
         }
+        telling = true;
         while (!queue.IsEmpty() && !MustWait(queue.First())) {
             Apply(queue.RemoveFirst());
         }
+        telling = false;
         if (!touches_.IsEmpty()) {
             pinch_.Stop();
         }
@@ -117,6 +122,9 @@ private:
     }
 
     void Apply(const RawEvent& event) {
+        if (IsDeaf(event)) {
+            return Follow(event);
+        }
         switch (event.kind) {
         case Kind::Move:
             Follow(event);
@@ -138,6 +146,23 @@ private:
         case Kind::ReleaseAll:
             return ReleaseAll();
         }
+    }
+
+    // A press held off stays unheard up to its release, and only moves the mouse.
+    bool IsDeaf(const RawEvent& event) {
+        if (event.kind == Kind::Down && Time::UnscaledNow() < heldOffUntil &&
+            !deaf_.Contains(event.finger)) {
+            deaf_.Add(event.finger);
+            return true;
+        }
+        if (!deaf_.Contains(event.finger) ||
+            (event.kind != Kind::Move && event.kind != Kind::Down && event.kind != Kind::Up)) {
+            return false;
+        }
+        if (event.kind == Kind::Up) {
+            deaf_.Remove(event.finger);
+        }
+        return true;
     }
 
     void Follow(const RawEvent& event) {
@@ -189,6 +214,7 @@ private:
     }
 
     void ReleaseAll() {
+        deaf_.Clear();
         keys.ReleaseAll();
         buttons.ReleaseAll();
         for (Touch& touch : touches_) {
@@ -207,6 +233,7 @@ private:
 
     List<Touch> touches_;
     List<Touch> pinchTouches_;
+    List<int> deaf_;
     WheelPinch pinch_;
 };
 
@@ -227,6 +254,14 @@ bool Input::GetKey(Key key) { return State().keys.IsHeld(key); }
 bool Input::GetKeyDown(Key key) { return State().keys.WasPressed(key); }
 bool Input::GetKeyUp(Key key) { return State().keys.WasReleased(key); }
 bool Input::BackPressed() { return State().back; }
+bool Input::TellingEvents() { return State().telling; }
+
+void Input::HoldOffPresses(float seconds) {
+    double& until = State().heldOffUntil;
+    until = std::max(until, Time::UnscaledNow() + seconds);
+}
+
+bool Input::PressesHeldOff() { return Time::UnscaledNow() < State().heldOffUntil; }
 
 void RawInput::MouseMove(Vector2 position) { TouchMove(0, position); }
 

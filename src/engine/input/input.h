@@ -56,6 +56,16 @@ bool GetKeyUp(Key key);
 // The device's back key, Escape on a desktop. One that ends the editing of a text does not count.
 bool BackPressed();
 
+// True while the frame's device events are being told, so that what they close or open is known
+// to be the player's doing.
+bool TellingEvents();
+
+// A press that begins within that many seconds reaches nothing, neither the widgets nor code that
+// polls, up to its release: for when what the player was reaching for has gone by itself, as a
+// person sees that only some time after it has. A later call can only lengthen the time.
+void HoldOffPresses(float seconds);
+bool PressesHeldOff();
+
 }  // namespace Input
 
 // For the window and the journey driver. Events are queued and take effect in order at the start

@@ -4,6 +4,7 @@
 #include "bundles/scene_object_pool.h"
 #include "catalog/ac_ui.h"
 #include "engine/canvas/canvas.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "ui/framework/ui_canvas_root.h"
 
@@ -11,6 +12,8 @@ namespace r47 {
 namespace {
 
 constexpr int OrderStep = 10;
+// How long after a window went by itself a press is still taken to have been meant for it.
+constexpr float ReactionSeconds = 0.3F;
 
 bool CanWindowDestroy(const Handle<WindowBase>& window) {
     return !window || window->winStatus == WindowStatus::End ||
@@ -140,7 +143,15 @@ void UIManager::ClearAllCachedWindow() { windowsPool_->ClearAll(); }
 
 Handle<WindowBase> UIManager::ReturnPeekWin() {
     while (!windowList_.IsEmpty() && CanWindowDestroy(windowList_.Last())) {
-        Dispose(windowList_.RemoveLast());
+        const Handle<WindowBase> gone = windowList_.RemoveLast();
+        // A window that took every press and goes by itself, with no tap or key of the player's,
+        // leaves a finger that was on its way to it to meet what lay beneath: a person sees the
+        // window go only some time after it has.
+        if (gone && gone->maskLayer && gone->maskLayer->ActiveInHierarchy() &&
+            !Input::TellingEvents() && !Input::BackPressed()) {
+            Input::HoldOffPresses(ReactionSeconds);
+        }
+        Dispose(gone);
     }
     return windowList_.GetOr(windowList_.Count() - 1);
 }

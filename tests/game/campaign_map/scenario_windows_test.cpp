@@ -6,7 +6,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/application.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
 #include "game/campaign/map/scenario_battle_event.h"
 #include "game/campaign/map/scenario_battle_fight.h"
 #include "game/campaign/map/scenario_battle_main.h"
@@ -374,6 +376,34 @@ TEST_F(ScenarioHud, ItCoversTheMapWithItsShownCellsPanelsAndTheSealsWhereThereIs
     ASSERT_TRUE(hud->ui.obj_yuxi->ActiveInHierarchy());
     EXPECT_EQ(hud->CoveredRects().Count(), 4);
     EXPECT_TRUE(hud->CoveredRects().Contains(Canvases::ScreenRect(hud->ui.obj_yuxi)));
+}
+
+// The city battle window's cross stands over the HUD's help: a finger on its way to the cross as
+// the battle ends and the window goes by itself meets nothing, and the help opens only for a tap
+// that comes once the player can have seen the window go.
+TEST_F(ScenarioHud, ATapMeantForTheCrossOfABattleWindowThatEndedDoesNotOpenTheHelpBelow) {
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    hud->CanEnable();
+    int helps = 0;
+    hud->node()->FindDescendant("help")->GetComponent<Button>()->onClick.Add(
+        Unowned([&] { ++helps; }));
+    const Handle<ScenarioBattleFight> window =
+        UIManager::Instance().OpenWindow<ScenarioBattleFight>(PopUp);
+    ASSERT_TRUE(window);
+    Pilot::Wait(1);
+    const Vector2 cross = Canvases::ScreenRect(window->node()->FindDescendant("close")).Center();
+    ASSERT_TRUE(Canvases::ScreenRect(hud->node()->FindDescendant("help")).Contains(cross));
+    Push(wire::SC_PlotFightCityBattleEnd{.cityId = 0, .state = 2});
+    ASSERT_FALSE(window->node()->ActiveInHierarchy());
+    Pilot::Step();
+    RawInput::MouseDown(cross);
+    Pilot::Wait(0.2F);
+    RawInput::MouseUp(cross);
+    Pilot::Step(2);
+    EXPECT_EQ(helps, 0);
+    Pilot::Tap(Format("@{0},{1}", cross.x / Screen::Size().x, cross.y / Screen::Size().y));
+    EXPECT_EQ(helps, 1);
 }
 
 TEST_F(ScenarioHud, TheBackKeyAsksToGiveUpAndKeepsTheHudOpen) {
