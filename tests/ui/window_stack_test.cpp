@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "engine/input/input.h"
 #include "engine/widgets/button.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ask_with_img_window.h"
@@ -94,11 +95,10 @@ TEST_F(WindowStack, AWindowClosedUnderAnotherAndOpenedAgainComesBackOnTop) {
     EXPECT_EQ(windows.WindowCount(), 2);
 }
 
-// Each open that changes the stack is told, and each window that leaves it, once.
 // A finger on its way to a window that goes by itself, with no tap or key of the player's, meets
 // nothing where the window stood for a moment, as the player aimed at the window; a press that
-// comes once the player can have seen it go, or after a window the player's own tap closed, is
-// heard.
+// comes once the player can have seen it go, or after a window the player's own tap or back key
+// closed, is heard.
 TEST_F(WindowStack, APressJustAfterAWindowWentByItselfReachesNothingBeneathIt) {
     int clicks = 0;
     const auto button = Build(R"(<Button size="300 120" text="Muster"/>)");
@@ -127,8 +127,20 @@ TEST_F(WindowStack, APressJustAfterAWindowWentByItselfReachesNothingBeneathIt) {
     ASSERT_EQ(windows.WindowCount(), 0);
     press();
     EXPECT_EQ(clicks, 1) << "the player closed it";
+    // The back key is told in the frame's events, and the window goes later in that frame, as the
+    // shell's answer to it.
+    clicks = 0;
+    windows.OpenWindow<MsgWindow>();
+    RawInput::KeyDown(Key::Escape);
+    Pilot::Step();
+    ASSERT_TRUE(Input::BackPressed());
+    windows.FinishWindow<MsgWindow>();
+    RawInput::KeyUp(Key::Escape);
+    press();
+    EXPECT_EQ(clicks, 1) << "the back key closed it";
 }
 
+// Each open that changes the stack is told, and each window that leaves it, once.
 TEST_F(WindowStack, TellsOfEachWindowOpenedAndClosed) {
     List<std::string> told;
     signals::windowOpened.Listen(Unowned([&](const std::string& name) { told.Add("+" + name); }));
