@@ -126,7 +126,7 @@ TEST_F(WindowStack, APressJustAfterAWindowWentByItselfReachesNothingBeneathIt) {
     Pilot::Tap("ConfirmBtn");
     ASSERT_EQ(windows.WindowCount(), 0);
     press();
-    EXPECT_EQ(clicks, 1) << "the player closed it";
+    EXPECT_EQ(clicks, 1) << "the player's tap closed it";
     // The back key is told in the frame's events, and the window goes later in that frame, as the
     // shell's answer to it.
     clicks = 0;
@@ -138,6 +138,16 @@ TEST_F(WindowStack, APressJustAfterAWindowWentByItselfReachesNothingBeneathIt) {
     RawInput::KeyUp(Key::Escape);
     press();
     EXPECT_EQ(clicks, 1) << "the back key closed it";
+    // As code that polls the pointer closes it, in the frame of the player's press.
+    clicks = 0;
+    windows.OpenWindow<MsgWindow>();
+    RawInput::MouseDown(middle);
+    Pilot::Step();
+    windows.FinishWindow<MsgWindow>();
+    RawInput::MouseUp(middle);
+    Pilot::Step();
+    press();
+    EXPECT_EQ(clicks, 1) << "the player's press closed it";
 }
 
 // Each open that changes the stack is told, and each window that leaves it, once.

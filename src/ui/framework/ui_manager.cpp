@@ -146,9 +146,11 @@ Handle<WindowBase> UIManager::ReturnPeekWin() {
         const Handle<WindowBase> gone = windowList_.RemoveLast();
         // A window that took every press and goes by itself, with no tap or key of the player's,
         // leaves a finger that was on its way to it to meet what lay beneath: a person sees the
-        // window go only some time after it has.
+        // window go only some time after it has. One that code polling the pointer closes in the
+        // frame of a press or a release goes by the player's hand.
         if (gone && gone->maskLayer && gone->maskLayer->ActiveInHierarchy() &&
-            !Input::TellingEvents() && !Input::BackPressed()) {
+            !Input::TellingEvents() && !Input::BackPressed() && !Input::GetMouseButtonDown() &&
+            !Input::GetMouseButtonUp()) {
             Input::HoldOffPresses(ReactionSeconds);
         }
         Dispose(gone);
