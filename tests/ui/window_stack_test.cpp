@@ -148,6 +148,17 @@ TEST_F(WindowStack, APressJustAfterAWindowWentByItselfReachesNothingBeneathIt) {
     Pilot::Step();
     press();
     EXPECT_EQ(clicks, 1) << "the player's press closed it";
+    // And in the frame of the player's release.
+    clicks = 0;
+    windows.OpenWindow<MsgWindow>();
+    RawInput::MouseDown(middle);
+    Pilot::Step();
+    RawInput::MouseUp(middle);
+    Pilot::Step();
+    ASSERT_EQ(windows.WindowCount(), 1);
+    windows.FinishWindow<MsgWindow>();
+    press();
+    EXPECT_EQ(clicks, 1) << "the player's release closed it";
 }
 
 // Each open that changes the stack is told, and each window that leaves it, once.
