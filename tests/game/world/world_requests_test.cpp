@@ -27,6 +27,29 @@ struct MapRequests : GameTest {
     MapRequests() { Enter<PlayerManager>(); }
 };
 
+// What the server sends back for a look at the map round a cell.
+List<Ref<wire::SC_ViewMove>> ViewAround(int x, int y) {
+    List<Ref<wire::SC_ViewMove>> views;
+    const Ref<Object> owner = New<Object>();
+    MessageDispatcher seen;
+    seen.onSC_ViewMove.Add(Handle<Object>(owner),
+                           [&](const Ref<wire::SC_ViewMove>& view) { views.Add(view); });
+    ServerConnector::MsgDispatcher() += seen;
+    ServerConnector::SendToGameSvr(
+        wire::CS_ViewMove{.oper = wire::ViewMoveOper::OperMove, .posx = x, .posy = y});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    return views;
+}
+
+// A client that plays in simplified Chinese logs in in it.
+struct ChineseClientsMap : GameTest {
+    ChineseClientsMap() {
+        LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
+        Enter<PlayerManager>();
+    }
+};
+
 TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
     const Ref<wire::SC_Search> found =
         Pilot::Await(WorldMapControl::Instance().SearchTarget(12001, 1, 0, 1));
@@ -75,6 +98,20 @@ TEST_F(MapRequests, AMapCityGoesByItsNameInTheLanguageOfTheViewersClient) {
     EXPECT_EQ(ruins, 1);
 }
 
+// The server names a map city in the language that the client logged in with: a client in
+// simplified Chinese sees Ye as 邺城 when it looks at the map round it, without a word of the
+// account's language set on the server's side.
+TEST_F(ChineseClientsMap, AClientThatLogsInInChineseSeesTheMapCitiesChineseNames) {
+    const Ref<wire::SC_ViewMoveOne> ye = sandbox::WorldObjects::City(Stage::Server(), 2001);
+    ASSERT_TRUE(ye);
+    const List<Ref<wire::SC_ViewMove>> views = ViewAround(ye->x, ye->y);
+    ASSERT_EQ(views.Count(), 1);
+    const Ref<wire::SC_ViewMoveOne> seen = views[0]->infos.Find(
+        [&](const Ref<wire::SC_ViewMoveOne>& object) { return object->id == ye->id; });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->name, "邺城");
+}
+
 // A new lord, whose city stands on a ring round the sample lord's.
 struct NewLordsMap : GameTest {
     NewLordsMap() { Enter<PlayerManager>("new lord"); }
@@ -94,16 +131,7 @@ TEST_F(NewLordsMap, EachKindOfTheFirstLevelStandsAFewCellsFromHisCityAndNothingW
         EXPECT_TRUE(away >= 4 && away <= 8) << kind << " at " << found->x << "," << found->y;
     }
 
-    List<Ref<wire::SC_ViewMove>> views;
-    const Ref<Object> owner = New<Object>();
-    MessageDispatcher seen;
-    seen.onSC_ViewMove.Add(Handle<Object>(owner),
-                           [&](const Ref<wire::SC_ViewMove>& view) { views.Add(view); });
-    ServerConnector::MsgDispatcher() += seen;
-    ServerConnector::SendToGameSvr(
-        wire::CS_ViewMove{.oper = wire::ViewMoveOper::OperMove, .posx = lord.x, .posy = lord.y});
-    Pilot::Step(2);
-    ServerConnector::MsgDispatcher() -= seen;
+    const List<Ref<wire::SC_ViewMove>> views = ViewAround(lord.x, lord.y);
     ASSERT_EQ(views.Count(), 1);
     // His city covers two cells a side from its own.
     const auto near = [](int cell, int city) { return cell >= city - 2 && cell <= city + 3; };
