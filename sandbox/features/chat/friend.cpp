@@ -4,6 +4,7 @@
 // answer, as the server does. Another lord comes to the server with none of the sample lord's
 // relations, conversations or gifts.
 #include "net/wire/social.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/items/items.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/game_server.h"
@@ -119,11 +120,15 @@ struct Friends {
         huang->giftInfo.Add(
             Share(wire::FriendGiftData{.id = nextGift++, .type = 2, .time = now + 20 * Minute}));
         const Ref<wire::FriendData> pang = Record(20603, "Pang Shiyuan", "Role05", 19, 0, {1}, 60);
+        // The enemy is the realm's lord of the boards, as his card gives him.
+        const NamedLord& foe = *NamedLordCalled("Lü Fengxian");
+        const Ref<wire::FriendData> lu = Record(foe.id, foe.name, foe.head, foe.level, 1, {3});
+        lu->base->vip = foe.vip;
         records = {zhao,
                    huang,
                    pang,
                    Record(20604, "Dong Zhongying", "Role05", 30, 0, {2}),
-                   Record(20605, "Lu Fengxian", "Role01", 33, 1, {3}),
+                   lu,
                    Record(20606, "Zhang Wenyuan", "Role03", 17, 1, {4}),
                    Record(20607, "Xu Gongming", "Role05", 20, 0, {4}),
                    Record(20533, "Ma Mengqi", "Role05", 16, 1, {5})};

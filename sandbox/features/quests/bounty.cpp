@@ -7,6 +7,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/quests.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/named_lords.h"
 
 namespace r47::sandbox {
 namespace {
@@ -15,15 +16,17 @@ using namespace TabtoyLoaderExtension;
 
 constexpr std::int64_t Hour = 3'600'000;
 
-Ref<wire::TaskOne> Bounty(std::int64_t id, std::int64_t poster, std::int64_t target,
-                          std::string name, int kind, int state, int plan) {
+// A bounty on a lord of the realm, with his figures and his city's place as he has them
+// everywhere else.
+Ref<wire::TaskOne> Bounty(std::int64_t id, std::int64_t poster, const NamedLord& target, int kind,
+                          int state, int plan) {
     return Share(wire::TaskOne{.xsId = id,
                                .playerId = poster,
-                               .tarPlayerId = target,
-                               .name = std::move(name),
-                               .power = 120000 + 1000 * kind,
-                               .posx = 100 + 10 * kind,
-                               .posy = 140 - 10 * kind,
+                               .tarPlayerId = target.id,
+                               .name = target.name,
+                               .power = target.power,
+                               .posx = target.city.x,
+                               .posy = target.city.y,
                                .taskId = kind,
                                .state = state,
                                .endTime = NowMilliseconds() + 6 * Hour,
@@ -32,34 +35,30 @@ Ref<wire::TaskOne> Bounty(std::int64_t id, std::int64_t poster, std::int64_t tar
                                .endTimeExe = NowMilliseconds() + 2 * Hour});
 }
 
+const NamedLord& Called(std::string_view name) { return *NamedLordCalled(name); }
+
+Ref<wire::ReleaseInfo> TargetOn(const NamedLord& lord) {
+    return Share(wire::ReleaseInfo{.playerId = lord.id,
+                                   .name = lord.name,
+                                   .power = lord.power,
+                                   .posx = lord.city.x,
+                                   .posy = lord.city.y,
+                                   .head = lord.head});
+}
+
 struct Bounties {
     explicit Bounties(const Account& account) {
         if (account.IsDemo()) {
-            mine.Add(Bounty(501, 20002, 20003, "Yuan Benchu", 1, 1, 1));
+            mine.Add(Bounty(501, 20002, Called("Yuan Benchu"), 1, 1, 1));
         }
-        open.Add(Bounty(502, 20004, 20005, "Lu Fengxian", 2, 0, 0));
-        open.Add(Bounty(503, 20006, 20007, "Cao Mengde", 3, 0, 0));
-        targets.Add(Share(wire::ReleaseInfo{.playerId = 20011,
-                                            .name = "Sun Zhongmou",
-                                            .power = 98000,
-                                            .posx = 80,
-                                            .posy = 60,
-                                            .head = "Role03"}));
-        targets.Add(Share(wire::ReleaseInfo{.playerId = 20012,
-                                            .name = "Ma Mengqi",
-                                            .power = 143000,
-                                            .posx = 210,
-                                            .posy = 90,
-                                            .head = "Role03"}));
-        targets.Add(
-            Share(wire::ReleaseInfo{.playerId = 20013,
-                                    .name = "Zhou Gongjin",
-                                    .isxs = 1,
-                                    .power = 121000,
-                                    .posx = 30,
-                                    .posy = 40,
-                                    .head = "Role06",
-                                    .info = Bounty(504, 0, 20013, "Zhou Gongjin", 1, 0, 0)}));
+        open.Add(Bounty(502, 20004, Called("Lü Fengxian"), 2, 0, 0));
+        open.Add(Bounty(503, 20006, Called("Cao Mengde"), 3, 0, 0));
+        targets.Add(TargetOn(Called("Sun Zhongmou")));
+        targets.Add(TargetOn(Called("Ma Mengqi")));
+        const Ref<wire::ReleaseInfo> posted = TargetOn(Called("Zhou Gongjin"));
+        posted->isxs = 1;
+        posted->info = Bounty(504, 0, Called("Zhou Gongjin"), 1, 0, 0);
+        targets.Add(posted);
     }
 
     List<Ref<wire::TaskOne>> mine;
@@ -94,11 +93,11 @@ R47_SANDBOX_ANSWER(CS_XSRelease) {
     const Ref<XuanShangDefine> kind = ToXuanShangDefine.Find(request.taskId);
     const bool paid = bounties.free > 0 ||
                       (kind && Spend(session, ParseExcelStringTool::GetIntVec2(kind->consume)));
-    if (target && kind && target->isxs == 0 && paid) {
+    const NamedLord* lord = target ? NamedLordWithId(target->playerId) : nullptr;
+    if (lord && kind && target->isxs == 0 && paid) {
         bounties.free = std::max(0, bounties.free - 1);
         target->isxs = 1;
-        target->info =
-            Bounty(600 + request.taskId, 0, target->playerId, target->name, request.taskId, 0, 0);
+        target->info = Bounty(600 + request.taskId, 0, *lord, request.taskId, 0, 0);
         target->info->awardRate = request.awardRate;
     }
     session.Push(bounties.Targets());

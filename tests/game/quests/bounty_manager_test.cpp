@@ -86,13 +86,13 @@ TEST_F(Bounties, TheTargetsComeOnceAndThoseWithoutABountyFirst) {
 // A post starts the list again; a withdrawal leaves it.
 TEST_F(Bounties, APostStartsTheBountyListAgain) {
     Pilot::Await(Offers().GetPanelLB());
-    ASSERT_TRUE(Pilot::Await(Offers().Send_CS_XSRelease(20011, 1, 150)));
+    ASSERT_TRUE(Pilot::Await(Offers().Send_CS_XSRelease(30102, 1, 150)));
     EXPECT_TRUE(Offers().rewardInfos().IsEmpty());
     EXPECT_FALSE(Offers().rewardEnd());
     const Ref<wire::CS_XSRelease> posted = Sent<wire::CS_XSRelease>()[0];
     EXPECT_EQ(posted->awardRate, 150);
     Pilot::Await(Offers().GetPanelLB());
-    ASSERT_TRUE(Pilot::Await(Offers().Send_CS_XSCancel(20011)));
+    ASSERT_TRUE(Pilot::Await(Offers().Send_CS_XSCancel(30102)));
     EXPECT_FALSE(Offers().rewardInfos().IsEmpty());
 }
 

@@ -226,7 +226,7 @@ TEST_F(BountyWindows, AGoldRewardAsksFirstAndADoubleTapPostsOnce) {
     EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
     const List<Ref<wire::CS_XSRelease>> sent = Sent<wire::CS_XSRelease>();
     ASSERT_EQ(sent.Count(), 1);
-    EXPECT_EQ(sent[0]->tarPlayerId, 20011);
+    EXPECT_EQ(sent[0]->tarPlayerId, 30102);
     EXPECT_EQ(sent[0]->taskId, 1);
     EXPECT_EQ(sent[0]->awardRate, 155);
     Pilot::Wait(0.5F);

@@ -15,6 +15,7 @@
 #include "net/wire/mail.h"
 #include "net/wire/officials.h"
 #include "net/wire/player.h"
+#include "net/wire/quests.h"
 #include "net/wire/social.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
@@ -581,6 +582,43 @@ TEST_F(ServerMarches, ALordOfTheCourtHasOneSetOfFiguresOnHisCardAtCourtAndInHisR
     }
     EXPECT_TRUE(fought);
     EXPECT_TRUE(scouted);
+}
+
+// A lord of the boards is one lord to the friends and the bounties too: the enemy in the friends'
+// records and the open bounty on him carry the id, name, level, portrait, VIP and power of his
+// card, where both spelt him "Lu Fengxian" with an id and figures of their own.
+TEST_F(ServerMarches, TheFriendsAndTheBountiesNameALordOfTheBoardsAsHisCardDoes) {
+    List<Ref<wire::SC_FriendList>> friends;
+    List<Ref<wire::SC_XSTaskList>> bounties;
+    MessageDispatcher seen;
+    seen.onSC_FriendList.Add(Handle<Object>(owner),
+                             [&](const Ref<wire::SC_FriendList>& list) { friends.Add(list); });
+    seen.onSC_XSTaskList.Add(Handle<Object>(owner),
+                             [&](const Ref<wire::SC_XSTaskList>& list) { bounties.Add(list); });
+    ServerConnector::MsgDispatcher() += seen;
+    ServerConnector::SendToGameSvr(wire::CS_CheckPlayerInfo{.sceneType = 10, .id = 9101});
+    ServerConnector::SendToGameSvr(wire::CS_FriendList{});
+    ServerConnector::SendToGameSvr(wire::CS_XSPanelLB{});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    ASSERT_EQ(cards.Count(), 1);
+    ASSERT_EQ(friends.Count(), 1);
+    ASSERT_EQ(bounties.Count(), 1);
+    const wire::SC_CheckPlayerInfo& card = *cards[0];
+    EXPECT_EQ(card.name, "Lü Fengxian");
+
+    const Ref<wire::FriendData> enemy = friends[0]->friend_.Find([](const auto& record) {
+        return record->type.Contains(static_cast<int>(wire::FriendType::FtEnemy));
+    });
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(std::tuple(enemy->base->playerId, enemy->base->name, enemy->base->level,
+                         enemy->base->head, enemy->base->vip),
+              std::tuple(std::int64_t{9101}, card.name, card.level, card.icon, card.vip));
+    const Ref<wire::TaskOne> bounty =
+        bounties[0]->alllist.Find([](const auto& row) { return row->tarPlayerId == 9101; });
+    ASSERT_TRUE(bounty);
+    EXPECT_EQ(std::tuple(bounty->name, bounty->power),
+              std::tuple(card.name, std::int64_t{card.power}));
 }
 
 // An army sent to rob Sun Shangxiang's cart marches to where the cart is and falls on its guard, a
