@@ -457,11 +457,17 @@ struct HostileServerTest : ClientTest {
     // What a player may have open when the rubbish comes; each entry into the city opens the next.
     void OpenWindows() {
         SetUpTheConsole();
-        // A lord still on the raiders' coast finds its map again as he enters the city, and closes
-        // it with the back key: the windows open from the city.
+        // A lord still on the raiders' coast finds its map again as he enters the city, and leaves
+        // it with the back key, which asks first; a quit that the server refused leaves the map to
+        // the key's next press. The windows open from the city.
         Pilot::Wait(Settling);
         if (UIManager::Instance().FindWindow<EnemyMapWindow>()) {
             Pilot::Back();
+            Pilot::Tap(R"(MsgWindow/"Confirm")");
+            Pilot::Wait(Settling);
+            if (UIManager::Instance().FindWindow<EnemyMapWindow>()) {
+                Pilot::Back();
+            }
             Pilot::ExpectGone("EnemyMapWindow");
         }
         // A scenario that the server still runs is offered at the sign-in: gone on with where its

@@ -24,6 +24,7 @@
 #include "game/invasion/windows/foreign_wall.h"
 #include "net/wire/common.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/time_texts.h"
@@ -499,6 +500,45 @@ TEST_F(EnemyMap, TheServersEndTellsWhyAndClosesOnConfirmation) {
     Pilot::Tap(R"(MsgWindow/"Confirm")");
     Pilot::WaitUntil([] { return !UIManager::Instance().FindWindow<EnemyMapWindow>(); },
                      "the map to close");
+}
+
+// The back key leaves the map as its close button does: it asks first, a cancel keeps the army on
+// the coast with nothing sent, and a confirmation sends the quit and closes the map.
+TEST_F(EnemyMap, TheBackKeyAsksBeforeLeavingAndSendsTheQuitOnConfirmation) {
+    const Handle<EnemyMapWindow> window = OpenMap();
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::Expect(R"(MsgWindow/~"Leave the counter-attack?")");
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Pilot::Step(2);
+    EXPECT_TRUE(UIManager::Instance().FindWindow<EnemyMapWindow>()) << "cancelled, the map stays";
+    EXPECT_TRUE(Sent<wire::CS_WKInsQuit>().IsEmpty());
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::WaitUntil([] { return !UIManager::Instance().FindWindow<EnemyMapWindow>(); },
+                     "the map to close");
+    EXPECT_EQ(Sent<wire::CS_WKInsQuit>().Count(), 1);
+}
+
+// A quit that the server refuses keeps the map, and the close button asks again; the back key then
+// takes the map away without a question or a second quit.
+TEST_F(EnemyMap, AfterARefusedQuitTheBackKeyTakesTheMapAwayWithoutAsking) {
+    const Handle<EnemyMapWindow> window = OpenMap();
+    // The server has let the army go already, and refuses the map's quit.
+    ASSERT_TRUE(Pilot::Await(Raid().Quit()));
+    window->CloseBtn();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::WaitUntil([] { return Sent<wire::CS_WKInsQuit>().Count() == 2; }, "the quit");
+    Pilot::Step(3);
+    ASSERT_TRUE(UIManager::Instance().FindWindow<EnemyMapWindow>()) << "refused, the map stays";
+    window->CloseBtn();
+    Pilot::Expect(R"(MsgWindow/~"Leave the counter-attack?")");
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Pilot::ExpectGone("MsgWindow");
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::Step(2);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<EnemyMapWindow>());
+    EXPECT_FALSE(UIManager::Instance().FindWindow<MsgWindow>());
+    EXPECT_EQ(Sent<wire::CS_WKInsQuit>().Count(), 2);
 }
 
 }  // namespace

@@ -235,6 +235,8 @@ void EnemyMapWindow::OnDestroy() {
 
 Task<> EnemyMapWindow::ShowMap(int id, bool reconnect) {
     isLine = false;
+    quitting_ = false;
+    quitRefused_ = false;
     define = ToWokouDefine.FromServer("an invasion", id);
     fgDefine = ToWokouFGDefine.FromServer("a counter-attack", id);
     const ForeignMnager& manager = Manager<ForeignMnager>();
@@ -508,11 +510,28 @@ void EnemyMapWindow::CloseBtn() {
     UIUtils::MsgWindowAsk(Localized(Texts::EnemyMapQuitAsk), {this, [this] { QuitMap(); }});
 }
 
-Task<> EnemyMapWindow::QuitMap() {
-    if (co_await Manager<ForeignMnager>().Quit()) {
-        isLine = false;
+void EnemyMapWindow::CloseByBackKey() {
+    if (quitRefused_) {
         FinishWindow();
+    } else if (!quitting_) {
+        CloseBtn();
     }
+}
+
+Task<> EnemyMapWindow::QuitMap() {
+    const Handle<EnemyMapWindow> self = this;
+    quitting_ = true;
+    const bool left = co_await Manager<ForeignMnager>().Quit();
+    if (!self) {
+        co_return;
+    }
+    quitting_ = false;
+    if (!left) {
+        quitRefused_ = true;
+        co_return;
+    }
+    isLine = false;
+    FinishWindow();
 }
 
 std::string EnemyMapWindow::EndReason(const Ref<wire::SC_WKFGins>& state, std::int64_t now) {

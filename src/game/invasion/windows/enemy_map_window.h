@@ -164,9 +164,12 @@ public:
     Task<> QuestToRemote(Handle<EnemyCityItem> item);
     bool GetLineIsShow() const { return isLine; }
     bool GetItemIsShow(const Ref<EnemyLandData>& land) const;
-    // The close button asks whether to leave the counter-attack. The back key asks nothing: it
-    // takes the map off the screen as it does any window, and the counter-attack goes on.
+    // The close button and the back key ask whether to leave the counter-attack; the map closes
+    // once the server has taken the army home. After a quit that the server refused, the back key
+    // takes the map away without asking, so that a server that never lets the army go keeps no
+    // one on the coast.
     void CloseBtn();
+    void CloseByBackKey() override;
     Task<> QuitMap();
     Task<> Quit();
 
@@ -179,6 +182,10 @@ public:
 protected:
     void DoEnable() override;
     void OnDestroy() override;
+
+private:
+    bool quitting_ = false;
+    bool quitRefused_ = false;
 };
 
 namespace UIUtils {
