@@ -3,6 +3,7 @@
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/host/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -83,6 +84,23 @@ TEST_F(PlayerWindows, NoticeSwitchesThatWereNeverStoredStartWhereTheTableSays) {
     window->ToggleGroup[0]->SetOn(true);
     window->ToggleGroup[1]->SetOn(true);
     EXPECT_EQ(window->PushRowCount(), 5);
+}
+
+// The back key stores the preferences as the close button does: a change made in the window is in
+// the stored record once the key closed it.
+TEST_F(PlayerWindows, TheBackKeyStoresTheSettingsAsTheCloseButtonDoes) {
+    Enter<PlayerManager>();
+    const auto window = UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+    ASSERT_TRUE(window);
+    GameSettingManager::GetInstance().SetShowVip(false);
+    const auto stored = [] {
+        return StoredSettings::GetString(GameSettingManager::SettingSaveName);
+    };
+    EXPECT_FALSE(Contains(stored(), R"("IsShowVip":false)"));
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::Step(2);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<GameSettingWindow>());
+    EXPECT_TRUE(Contains(stored(), R"("IsShowVip":false)")) << stored();
 }
 
 TEST_F(PlayerWindows, AGiftCodeIsSentOnceWhilePressedTwiceAndAsTyped) {

@@ -61,7 +61,9 @@ public:
     void BindAcount();
     void OnLogOut();
     void OnExitButton() { OnLogOut(); }
+    // Stores the preferences and closes; the back key closes the same way.
     void OnClose();
+    void CloseByBackKey() override { OnClose(); }
     void OnClick_OpenAchievement();
     void OnClick_OpenLeaderboard();
     Task<> OnGiftCodeButtonClicked();
