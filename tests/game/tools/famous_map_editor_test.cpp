@@ -98,6 +98,19 @@ struct FamousMapEditor : StageTest {
     }
 };
 
+// The back key leaves the editor's scene with its window, as the close button does.
+TEST_F(FamousMapEditor, TheBackKeyLeavesTheEditorsSceneAsTheCloseButtonDoes) {
+    const Handle<FamousMapWindowEditor> window = Open();
+    ASSERT_TRUE(window);
+    // The bare stage has no lord whose city could be built.
+    TestLog::AllowErrors();
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::WaitUntil(
+        [] { return SceneDirector::Instance().CurrentScene() != AC_Scenes::Items::FamousMap; },
+        "the editor's scene to go");
+    EXPECT_FALSE(UIManager::Instance().FindWindow<FamousMapWindowEditor>());
+}
+
 TEST_F(FamousMapEditor, WithoutAFileTheCreatePopUpOffersTheFamousPictures) {
     const Handle<FamousMapWindowEditor> window = Open();
     EXPECT_TRUE(window->data.popwindow->ActiveSelf());

@@ -71,6 +71,20 @@ struct WarMapEditor : StageTest {
     }
 };
 
+// The back key leaves the editor's scene with its window, as the close button does, where it
+// took the window alone and left an empty scene that no key or tap could leave.
+TEST_F(WarMapEditor, TheBackKeyLeavesTheEditorsSceneAsTheCloseButtonDoes) {
+    const Handle<WarWindowEditor> window = Open();
+    ASSERT_TRUE(window);
+    // The bare stage has no lord whose city could be built.
+    TestLog::AllowErrors();
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::WaitUntil(
+        [] { return SceneDirector::Instance().CurrentScene() != AC_Scenes::Items::GodsWar; },
+        "the editor's scene to go");
+    EXPECT_FALSE(UIManager::Instance().FindWindow<WarWindowEditor>());
+}
+
 TEST_F(WarMapEditor, WithNoMapsTheMapPanelOpensOverNothingBuilt) {
     const Handle<WarWindowEditor> window = Open();
     EXPECT_TRUE(window->editPanel->node()->ActiveSelf());

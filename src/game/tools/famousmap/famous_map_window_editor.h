@@ -106,8 +106,9 @@ public:
     void CreateBtn();
     void OpenMap(int oper);
     void ClosePopup();
-    // The close button: the editor goes, and its scene with it.
+    // The close button and the back key: the editor goes, and its scene with it.
     void Leave();
+    void CloseByBackKey() override { Leave(); }
     Task<> PopSureBtn();
     Task<> ResetBuildId();
     Task<> SavePoint();

@@ -65,8 +65,9 @@ public:
     float timeInterval = 0;
 
     void OpenEditorPanel();
-    // The close button: the editor goes, and its scene with it.
+    // The close button and the back key: the editor goes, and its scene with it.
     void Leave();
+    void CloseByBackKey() override { Leave(); }
     void OpenMapByID(int id);
     void SwitchTerrain(bool b);
     void SwitchObstruct(bool b);
