@@ -889,6 +889,7 @@ struct HostileServerTest : ClientTest {
         int key = 0;
         int tutorialSteps = 0;
         bool signedInAgain = false;
+        bool playedAnew = false;
         // What comes by itself as the tutorial ends (a new level's window) comes within a moment,
         // or over the city just as its bag is tapped: then the way home goes on from there.
         for (int bagTaps = 1;; ++bagTaps) {
@@ -913,6 +914,17 @@ struct HostileServerTest : ClientTest {
                         tutorialSteps = 0;
                         SignOut();
                         SignInAsTheGuest();
+                    } else if (newLord && goThere && !playedAnew) {
+                        // The rubbish's progress passed over a group whose work was never done (the
+                        // army that it saves), and the client saved the group as done, as a group
+                        // invalid from the start is: the server keeps that now, and no sign-in
+                        // mends it. The next new guest is played there, and leads home.
+                        playedAnew = true;
+                        tutorialSteps = 0;
+                        SignOut();
+                        StoredSettings::SetString(LoginManager::TouristNameKey, "");
+                        PlayANewLordUntil(goThere, "there again");
+                        ++newLords;
                     } else {
                         throw PilotError("the tutorial leads nowhere");
                     }
