@@ -541,5 +541,25 @@ TEST_F(EnemyMap, AfterARefusedQuitTheBackKeyTakesTheMapAwayWithoutAsking) {
     EXPECT_EQ(Sent<wire::CS_WKInsQuit>().Count(), 2);
 }
 
+// A counter-attack entered again shows its map anew, and the back key asks again, whatever a quit
+// refused before: it takes the map away unasked only after a refusal of this stay on the coast.
+TEST_F(EnemyMap, AMapShownAgainAfterARefusedQuitAsksAgainOnTheBackKey) {
+    const Handle<EnemyMapWindow> window = OpenMap();
+    ASSERT_TRUE(Pilot::Await(Raid().Quit()));
+    window->CloseBtn();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::WaitUntil([] { return Sent<wire::CS_WKInsQuit>().Count() == 2; }, "the quit");
+    Pilot::Step(3);
+    ASSERT_TRUE(UIManager::Instance().FindWindow<EnemyMapWindow>()) << "refused, the map stays";
+    ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+    Settle();
+    UIUtils::BackToEnemyMapWindow(false);
+    Pilot::WaitUntil([&] { return window->lists.Count() == 10; }, "the lands");
+    Pilot::Step(2);
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::Expect(R"(MsgWindow/~"Leave the counter-attack?")");
+    EXPECT_TRUE(UIManager::Instance().FindWindow<EnemyMapWindow>());
+}
+
 }  // namespace
 }  // namespace r47
