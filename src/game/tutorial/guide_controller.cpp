@@ -207,7 +207,8 @@ Task<bool> GuideController::RunGroups(List<Ref<GuideGroupDefine>> groups) {
             UIUtils::GameEvent("tutorial_end");
         }
         if (row->type != MandatoryType && current->IsStopConTrue()) {
-            UIUtils::GuideLog("{0} {1}:失效 Stop!", row->id, row->desc);
+            UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupStopped), row->id,
+                              row->desc);
             Stop();
             co_return false;
         }
@@ -224,17 +225,20 @@ Task<bool> GuideController::RunGroups(List<Ref<GuideGroupDefine>> groups) {
                               row->desc);
             co_await current->SaveGuideToServer();
         } else {
-            UIUtils::GuideLog("{0} {1}:开始前提条件判定！", row->id, row->desc);
+            UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupConditions), row->id,
+                              row->desc);
             bool ready = false;
             bool skipped = false;
             while (!IsCurrentStop() && !ready) {
                 if (row->type != MandatoryType && current->IsStopConTrue()) {
-                    UIUtils::GuideLog("{0} {1}:失效 Stop!", row->id, row->desc);
+                    UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupStopped),
+                                      row->id, row->desc);
                     Stop();
                     co_return false;
                 }
                 if (current->IsInvalidConTrue()) {
-                    UIUtils::GuideLog("{0} {1}:失效 break!", row->id, row->desc);
+                    UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupBroken), row->id,
+                                      row->desc);
                     co_await current->SaveGuideToServer();
                     skipped = true;
                     break;
@@ -353,7 +357,7 @@ void GuideController::MsgTimeoutCallback(const MessagePromise& promise) {
     if (!GlobalEventDispatcher::CheckMsgRelationship(type, promise.ExpectedMsgId)) {
         return;
     }
-    UIUtils::GuideLog("当前处于新手引导，等待事件{0} 消息超时{1}，将强制退回主界面!", waitText,
+    UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideWaitTimedOut), waitText,
                       promise.ExpectedMsgId);
     Guarded(BackToLogin());
 }

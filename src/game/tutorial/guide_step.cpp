@@ -1,5 +1,6 @@
 #include "game/tutorial/guide_step.h"
 
+#include "app/language_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
@@ -12,6 +13,7 @@
 #include "game/tutorial/guide_log.h"
 #include "game/tutorial/guide_mask.h"
 #include "game/tutorial/guide_utils.h"
+#include "texts/tutorial.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
 
@@ -260,7 +262,8 @@ void GuideStep::Stop() {
         try {
             CancleDialog();
         } catch (const std::exception& error) {
-            UIUtils::GuideLog("新手引导对话取消：{0}", error.what());
+            UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideDialogCancelFailed),
+                              error.what());
         }
     }
     duration = Forever;
@@ -399,7 +402,7 @@ Task<bool> GuideStep::WaitForEventClick() {
         PassClickOn();
         co_return true;
     }
-    Log("事件没有传递出去 targetObj is null:{0}  ;  pointData is null:{1}",
+    Log(LanguageManager::ToLanguage(Texts::GuideClickNotPassed),
         UIUtils::GuideTruthText(!targetObj), UIUtils::GuideTruthText(!pointData));
     co_return false;
 }
@@ -415,7 +418,7 @@ void GuideStep::PassClickOn() {
         Log("Button onclick invoke");
     } else {
         EventSystem::Send(targetObj, PointerAction::Click, event);
-        Log("点击事件 targetObj:{0}  ;  pointData:({1},{2})", targetObj->name, event.position.x,
+        Log(LanguageManager::ToLanguage(Texts::GuideClickPassed), targetObj->name, event.position.x,
             event.position.y);
     }
     EventSystem::Send(targetObj, PointerAction::Down, event);

@@ -1,10 +1,12 @@
 #include "platform/channels/sdk_receivers.h"
 
+#include "app/language_manager.h"
 #include "core/string_utils.h"
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "platform/channels/sdk_manager.h"
+#include "texts/platform.h"
 
 namespace r47 {
 namespace {
@@ -76,7 +78,7 @@ public:
     void onExitSucc(const std::string& text) { OnExit(text, text == "0" || text.empty()); }
 
     void onSwitchUserAccountFinished(const std::string&) {
-        LogColored("onSwitchUserAccountFinished 切换账号");
+        LogColored(LanguageManager::ToLanguage(Texts::SwitchAccountFinished));
     }
 
     void setText(const std::string& text) { LogColored("SDKCallback: ShowText " + text); }

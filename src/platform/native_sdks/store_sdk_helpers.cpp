@@ -1,6 +1,8 @@
 #include "platform/native_sdks/store_sdk_helpers.h"
 
+#include "app/language_manager.h"
 #include "engine/host/native_bridge.h"
+#include "texts/platform.h"
 
 namespace r47 {
 namespace {
@@ -147,7 +149,7 @@ void exitSDK() { CallSdkApi(KeptActivity, "ExitSDK"); }
 namespace TaviSDKHelper {
 
 void TestIsClean(const std::string& callbackObj) {
-    CallSdkApi(KeptActivity, "showTestMsg", {callbackObj, "调用测试"});
+    CallSdkApi(KeptActivity, "showTestMsg", {callbackObj, Localized(Texts::SdkTestMessage)});
 }
 
 void InitSDK(const std::string& callbackObj) {

@@ -1,9 +1,11 @@
 #include "game/common/tutorial/guide_manager.h"
 
+#include "app/language_manager.h"
 #include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "platform/channels/sdk_manager.h"
+#include "texts/tutorial.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
 
@@ -67,7 +69,7 @@ void GuideManager::OnGuideComplete() const {
     SDKManager::SDKChannel()->TutorialComplete();
     PlatformInterface::ReportTutorial(SDKManager::accountInfo()->UserId, true,
                                       ToString(GuideMilestone::End),
-                                      std::string(GuideMilestone::EndName));
+                                      Localized(Texts::GuideEndStepName));
 }
 
 void GuideManager::OnGameDocInit() {

@@ -14,8 +14,6 @@ constexpr int MonsterHidden = 20107;
 constexpr int BuildingsUnlocked = 20108;
 constexpr int Reported = 20109;
 constexpr int End = 20111;
-// The name under which the account platform records the step of `End`.
-constexpr std::string_view EndName = "新手完成";
 }  // namespace GuideMilestone
 
 class GuideManager : public BaseManager {

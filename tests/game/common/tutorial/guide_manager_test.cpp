@@ -1,6 +1,7 @@
 #include "game/common/tutorial/guide_manager.h"
 
 #include "app/app_settings.h"
+#include "app/language_manager.h"
 #include "game/tutorial/global_event_dispatcher.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
@@ -10,6 +11,8 @@
 #include "platform/channels/sdk_manager.h"
 #include "tests/support/game/game_test.h"
 #include "tests/support/platform/platform_test.h"
+#include "texts/platform.h"
+#include "texts/tutorial.h"
 #include "ui/utils/game_facts.h"
 
 namespace r47 {
@@ -89,6 +92,17 @@ TEST_F(GuideEndReport, TheAccountPlatformHearsOfTheEndOnlyAtTheReportedGroupUnde
     Pilot::WaitUntil([&] { return !reports().IsEmpty(); }, "the tutorial's report");
     EXPECT_EQ(reports().Last().data.ToString(),
               R"({"userId":"u7","success":true,"tutorialId":"20111","content":"新手完成"})");
+}
+
+using PeerKeys = GameTest;
+
+TEST_F(PeerKeys, TheEndStepNameAndTheSdkTestMessageAreTheSameBytesInEveryLanguage) {
+    for (const LanguageType type : {LanguageType::Ch, LanguageType::En, LanguageType::Zh}) {
+        EXPECT_EQ(LanguageManager::ToLanguage(Texts::GuideEndStepName, type), "新手完成")
+            << static_cast<int>(type);
+        EXPECT_EQ(LanguageManager::ToLanguage(Texts::SdkTestMessage, type), "调用测试")
+            << static_cast<int>(type);
+    }
 }
 
 using GlobalEvents = GameTest;
