@@ -41,8 +41,8 @@ constexpr std::string_view PassThrough = "bgClick";
 
 List<std::string> HaremBeautyCharacter::getAnimationNameList() {
     List<std::string> names;
-    for (const std::string_view clip : HaremBeautyClips) {
-        names.Add(std::string(clip));
+    for (const int clip : HaremBeautyClips) {
+        names.Add(LanguageManager::ToLanguage(clip));
     }
     return names;
 }

@@ -5,9 +5,11 @@
 
 #include <array>
 
+#include "app/language_manager.h"
 #include "config/tables/common.h"
 #include "core/bindable_property.h"
 #include "engine/scene/node.h"
+#include "texts/harem.h"
 
 namespace r47 {
 
@@ -18,12 +20,14 @@ class Label;
 // Each value's name is also the name of the clip that plays it.
 enum class HaremBeautyAnimation { 比心, 飞吻, 生气, 悲伤, 转圈, 行礼, 待机 };
 
-// The clips of HaremBeautyAnimation in its order, named as every beauty's model names them.
-inline constexpr std::array<std::string_view, 7> HaremBeautyClips = {"比心", "飞吻", "生气", "悲伤",
-                                                                     "转圈", "行礼", "待机"};
+// The clips of HaremBeautyAnimation in its order. Every beauty's model names them the same in
+// every language, so each text reads the same in all of them.
+inline constexpr std::array<int, 7> HaremBeautyClips = {
+    Texts::HaremClipHeart, Texts::HaremClipKiss, Texts::HaremClipAngry, Texts::HaremClipSad,
+    Texts::HaremClipSpin,  Texts::HaremClipBow,  Texts::HaremClipIdle};
 
-constexpr std::string_view ClipOf(HaremBeautyAnimation animation) {
-    return HaremBeautyClips[static_cast<std::size_t>(animation)];
+inline std::string ClipOf(HaremBeautyAnimation animation) {
+    return LanguageManager::ToLanguage(HaremBeautyClips[static_cast<std::size_t>(animation)]);
 }
 
 class HaremBeautyCharacter : public Component {

@@ -42,7 +42,7 @@ std::string TipText(int tipId) {
 }
 
 std::string PanelTitle(std::string tittle) {
-    return tittle == TipPanelWindow::DefaultTitle ? Localized(Texts::HelpTitle) : tittle;
+    return tittle == TipPanelWindow::DefaultTitle() ? Localized(Texts::HelpTitle) : tittle;
 }
 
 }  // namespace
@@ -125,6 +125,10 @@ void BuyTimesWindow::CancleAction() {
 }
 
 // TipPanelWindow
+
+std::string TipPanelWindow::DefaultTitle() {
+    return LanguageManager::ToLanguage(Texts::HelpOwnTitle);
+}
 
 void TipPanelWindow::RenderXml(std::string_view xml, std::string tittle) {
     tittle = PanelTitle(std::move(tittle));

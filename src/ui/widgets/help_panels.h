@@ -59,8 +59,8 @@ private:
 // Help that is laid out from a document of texts and pictures.
 class TipPanelWindow : public WindowBase {
 public:
-    // The title that stands for the panel's own.
-    static constexpr std::string_view DefaultTitle = "提示";
+    // The title that stands for the panel's own, the same in every language.
+    static std::string DefaultTitle();
 
     Handle<Node> RenderView;
     Handle<Label> TittleText;
@@ -68,9 +68,9 @@ public:
 
     const Handle<Node>& XmlNodeRoot() const { return xmlNodeRoot_; }
 
-    void RenderXml(std::string_view xml, std::string tittle = std::string(DefaultTitle));
+    void RenderXml(std::string_view xml, std::string tittle = DefaultTitle());
     // One paragraph of plain text.
-    void RenderText(std::string_view text, std::string tittle = std::string(DefaultTitle));
+    void RenderText(std::string_view text, std::string tittle = DefaultTitle());
     void OnClose() { FinishWindow(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/harem/harem_manager.h"
 
+#include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
@@ -8,6 +9,7 @@
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/harem/harem_function.h"
+#include "game/harem/harem_scene_bind.h"
 #include "game/harem/windows/harem_beauty_window.h"
 #include "game/tutorial/dialog_manager.h"
 #include "game/tutorial/windows/dialog_window.h"
@@ -46,6 +48,19 @@ struct Harem : GameTest {
             .playerId = host, .playerName = "Cao Mengde", .endTime = end, .houseId = house}));
     }
 };
+
+TEST_F(Harem, TheBeautysClipsKeepTheNamesOfHerModelInEveryLanguage) {
+    const List<std::string> names = {"比心", "飞吻", "生气", "悲伤", "转圈", "行礼", "待机"};
+    for (const LanguageType language : {LanguageType::En, LanguageType::Ch, LanguageType::Zh,
+                                        LanguageType::Jp, LanguageType::Idn}) {
+        static LanguageType session;
+        session = language;
+        LanguageManager::SetLanguageSource(Unowned([] { return session; }));
+        EXPECT_EQ(HaremBeautyCharacter::getAnimationNameList(), names)
+            << static_cast<int>(language);
+        EXPECT_EQ(ClipOf(HaremBeautyAnimation::待机), "待机") << static_cast<int>(language);
+    }
+}
 
 TEST_F(Harem, AFullListKeepsTheLaterOfARepeatedBeautyAndStillTellsTheWindows) {
     int told = 0;

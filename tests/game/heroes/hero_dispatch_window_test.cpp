@@ -34,7 +34,7 @@ TEST_F(HeroDispatch, OneBuildingOfEachKindStandsForItAndTheOpenKindsComeFirst) {
     // The sample city's palace, academy and two farms, one of them at 121, which stands for the
     // farms; its lumber camp at 119 becomes a third farm, and two camps go where none stands for
     // them.
-    TestLog::ExpectError("125, 126 建筑代表找不到!");
+    TestLog::ExpectError("125, 126: none of these buildings stands for its group!");
     Build({At(119, 1016, 1), At(125, 1017, 2), At(126, 1017, 1)});
     const List<Ref<wire::BuildingData>> list = HeroDispatchWindow::DispatchBuildings();
     EXPECT_EQ(Types(list), List<int>({1001, 1003, 1016}));

@@ -3,13 +3,28 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/language_manager.h"
+#include "texts/common.h"
+
 namespace r47 {
+namespace {
+
+// A curve may be made before the texts can be read; its error still says what is wrong.
+std::string RangeBackwards() {
+    try {
+        return Localized(Texts::CurveRangeBackwards);
+    } catch (const Error&) {
+        return "A curve's range must run from a smaller x to a larger one";
+    }
+}
+
+}  // namespace
 
 CurveControler::CurveControler(List<Ref<ICurveControlerFunction>> curves, LoopMods loopMod,
                                float startX, float aimX)
     : LoopMod(loopMod), curves_(std::move(curves)), x_(startX), startX_(startX), aimX_(aimX) {
     if (startX >= aimX) {
-        throw Error("范围不对");
+        throw Error(RangeBackwards());
     }
 }
 

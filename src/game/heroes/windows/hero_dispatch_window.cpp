@@ -1,11 +1,13 @@
 #include "game/heroes/windows/hero_dispatch_window.h"
 
+#include "app/language_manager.h"
 #include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/wait.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
 #include "net/wire/city.h"
+#include "texts/heroes.h"
 #include "ui/lists/list_view.h"
 #include "ui/lists/toggle_groups.h"
 
@@ -56,9 +58,9 @@ List<Ref<wire::BuildingData>> HeroDispatchWindow::DispatchBuildings() {
         if (stand) {
             picked.Add(stand);
         } else {
-            Log::Error(
-                "{0} 建筑代表找不到!",
-                Join(", ", group.Select([](const Ref<wire::BuildingData>& d) { return d->id; })));
+            Log::Error(Localized(
+                Texts::HeroDispatchStandMissing,
+                Join(", ", group.Select([](const Ref<wire::BuildingData>& d) { return d->id; }))));
         }
     }
     picked.Sort([&](const Ref<wire::BuildingData>& x, const Ref<wire::BuildingData>& y) {

@@ -481,8 +481,7 @@ void HeroPartyWindow::OnInviteItemBuy() { ShowTip(Texts::PartyBuyToken); }
 
 void HeroPartyWindow::OnDetailButtonClicked() {
     if (const auto tip = UIManager::Instance().OpenWindow<TipPanelWindow>(PopUp)) {
-        tip->RenderXml(UIUtils::GetTipDocumentById(RulesTip),
-                       std::string(TipPanelWindow::DefaultTitle));
+        tip->RenderXml(UIUtils::GetTipDocumentById(RulesTip), TipPanelWindow::DefaultTitle());
     }
 }
 

@@ -99,10 +99,7 @@ void ResAddBuffItem::Show(int addItemId) {
     const std::optional<int> buffId = define ? TryParseInt(define->data) : std::nullopt;
     _commonBuff = buffId ? TabtoyLoaderExtension::ToCommonBuffDefines.Find(*buffId) : nullptr;
     if (!_commonBuff) {
-        Log::Error(
-            "在resBuffItem中resid为{0}的数据解析的过程中出现问题,"
-            "配置的道具的data找不到对应的commonBuff",
-            addItemId);
+        Log::Error(Localized(Texts::ResBuffItemNoBuff, addItemId));
         return;
     }
     numInput->node()->SetActive(_commonBuff->addrule == SeveralAtOnce);

@@ -273,12 +273,12 @@ void WeeklyGoalPage::SetData(Ref<wire::SC_GetSevenDayInfo> info) {
         return day && day->dayId == _configDefine->id;
     });
     if (!_dayInfo) {
-        Log::Error(
-            "SevenDayConfigDefine id {0} 未在SC_GetSevenDayInfo {1}找到", _configDefine->id,
+        Log::Error(Localized(
+            Texts::SevenDayInfoMissing, _configDefine->id,
             "[" + Join(", ", info->eachDay.Select([](const Ref<wire::SevenDayEachDayInfo>& day) {
                 return Format("{0}", day ? day->dayId : 0);
             })) +
-                "]");
+                "]"));
         return;
     }
     List<Ref<wire::SevenDayTargetData>> targets = _dayInfo->data.Where(

@@ -114,8 +114,9 @@ TEST(Curves, EachModeTurnsAtItsBounds) {
     EXPECT_TRUE(once.IsLoopEnd);
     EXPECT_EQ(recorder->ends, 1);
 
+    // Made before the texts can be read, the curve still says what is wrong.
     EXPECT_THAT([] { CurveControler({}, CurveControler::LoopMods::Once, 1, 1); },
-                Fails("范围不对"));
+                Fails("range must run from a smaller x to a larger one"));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void MassWindow::DoEnable() {
 
 void MassWindow::ShowData(int newDefineId, std::int64_t id, int monsterType, int type, int x, int y,
                           std::string gangName, std::string lordName, std::int64_t lordPower) {
-    if (gangName == NoGuild) {
+    // The server names no guild by a value of its own, the same in every language.
+    if (gangName == LanguageManager::ToLanguage(Texts::MassNoGuildName)) {
         gangName = Localized(Texts::NoneYet);
     }
     defineId = newDefineId;

@@ -18,8 +18,6 @@ public:
     static constexpr int MonsterScene = 12;
     // The shortest gathering, in the server's unit.
     static constexpr int ShortestGathering = 5;
-    // The guild name that stands for none, which the window shows in the player's language.
-    static constexpr std::string_view NoGuild = "无";
 
     void ShowData(int defineId, std::int64_t id, int monsterType, int type, int x, int y,
                   std::string gangName, std::string lordName = {}, std::int64_t lordPower = 0);
