@@ -121,6 +121,19 @@ std::string LanguageManager::ToLanguageData(int id) {
     return row->content[static_cast<int>(CurLanguageType())];
 }
 
+std::optional<std::string> LanguageManager::TryToLanguage(int id) {
+    try {
+        return ToLanguage(id);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string LanguageManager::UnreadText(int id, const List<std::string>& arguments) {
+    return arguments.IsEmpty() ? Format("text {0}", id)
+                               : Format("text {0}: {1}", id, Join(", ", arguments));
+}
+
 std::string LanguageManager::ToLanguageAssetName(std::string_view name, bool isSound,
                                                  LanguageType type) {
     constexpr std::size_t SuffixLength = 3;

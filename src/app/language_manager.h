@@ -36,6 +36,11 @@ std::string ToLanguage(int id, LanguageType type = CurLanguageType());
 // A text that holds data to be read, such as a list of names in JSON, as the file has it: never
 // with the id in front, which would spoil it. A missing id is logged, and gives an empty text.
 std::string ToLanguageData(int id);
+// As ToLanguage, but nothing where no language's texts can be read (before the bundles are loaded,
+// or with a damaged language file); it never throws.
+std::optional<std::string> TryToLanguage(int id);
+// What a log line says of a text that cannot be read: its id and its arguments as they stand.
+std::string UnreadText(int id, const List<std::string>& arguments);
 
 // The variant of a picture, video or voice for a language: "title" becomes "title__1".
 std::string ToLanguageAssetName(std::string_view name, bool isSound = false,
@@ -50,6 +55,17 @@ template <class... Args>
 std::string Localized(int id, const Args&... args) {
     const std::string text = LanguageManager::ToLanguage(id);
     return sizeof...(args) ? Format(text, args...) : text;
+}
+
+// A text for a log line, which must never throw: where no language's texts can be read it gives the
+// id and its arguments as they stand, so that the line still says what happened.
+template <class... Args>
+std::string LogText(int id, const Args&... args) {
+    const std::optional<std::string> text = LanguageManager::TryToLanguage(id);
+    if (!text) {
+        return LanguageManager::UnreadText(id, {Format("{0}", args)...});
+    }
+    return sizeof...(args) ? Format(*text, args...) : *text;
 }
 
 }  // namespace r47

@@ -56,7 +56,7 @@ void TalantManager::InitManager() {
     for (auto& [id, talent] : TalentStaticData) {
         const Ref<TalentLevelDefine> first = talent.TalentLevelDefines.GetOr(1);
         if (!first) {
-            Log::Error("{0}{1}", Localized(Texts::TalentWithoutLevels), id);
+            Log::Error("{0}{1}", LogText(Texts::TalentWithoutLevels), id);
             talent.TalentLevelDefines.Add(0, New<TalentLevelDefine>());
             continue;
         }

@@ -95,8 +95,8 @@ List<DialogItem> DialogDefineExtension::GetAllDialogItems(
             content = FormatAll(content, dynamicArgs->Span());
         } catch (const FormatError&) {
             Log::Error("DialogError {0} {1}", content,
-                       Localized(Texts::DialogFormatFailed, dialogDefine.id,
-                                 "[" + Join(", ", *dynamicArgs) + "]"));
+                       LogText(Texts::DialogFormatFailed, dialogDefine.id,
+                               "[" + Join(", ", *dynamicArgs) + "]"));
             throw;
         }
     }

@@ -89,7 +89,7 @@ void TabPageHub::AddPage(const Ref<ActivityDefine>& define, const std::string& w
         return;
     }
     Add(define->id, windowName, [define](int pageCode, const Window& window) {
-        Log::Info("{0}{1}{2}", define->windowName, define->id, Localized(define->nameId));
+        Log::Info("{0}{1}{2}", define->windowName, define->id, LogText(define->nameId));
         window->AddPage(pageCode, 0, define->nameId, AC_UI::ParseToUIItemQuick(define->windowName),
                         define->clientData, TabCaseCodeEnum::None);
     });

@@ -81,11 +81,12 @@ TEST(RankCache, ARowFindsItsPageOrWantsIt) {
     ASSERT_TRUE(cache.Row(1, 17));
     EXPECT_EQ(cache.Row(1, 17)->infos[0], "17");
 
-    // A short last page: the row past its entries stays unanswered.
+    // A short last page: the row past its entries stays unanswered. No language is loaded here,
+    // so the log line names its text by id, with the figures as they stand, and throws nothing.
     const auto last = Page(4);
     last->rankStructs.RemoveRange(5, 3);
     cache.Store(last, 10);
-    TestLog::ExpectError("数组越界");
+    TestLog::ExpectError("text 211113: 1, 38, 37, 5");
     EXPECT_FALSE(cache.Row(1, 38));
 }
 
@@ -119,6 +120,15 @@ struct Rankings : GameTest {
 
     static List<Ref<wire::CS_Get_rank_info>> Asked() { return Sent<wire::CS_Get_rank_info>(); }
 };
+
+TEST_F(Rankings, ARowPastTheLastPageIsLoggedInThePlayersLanguage) {
+    RankTypeData cache;
+    const auto last = Page(4);
+    last->rankStructs.RemoveRange(5, 3);
+    cache.Store(last, 10);
+    TestLog::ExpectError("Leaderboard 1 has no row 38: it holds 37 rows, and its last page only 5");
+    EXPECT_FALSE(cache.Row(1, 38));
+}
 
 TEST_F(Rankings, TheBoardOpensOnTheFirstLeaderboardAndLoadsItsFirstPage) {
     const Handle<RankingBoard> board = UIManager::Instance().OpenWindow<RankingBoard>();

@@ -396,7 +396,7 @@ Ref<wire::CS_HeroSkillRequest> HeroSkillExecutor::RequestOf(Splat* result) const
     }
     if (request->vector && (std::isnan(request->vector->x) || std::isnan(request->vector->y))) {
         Log::Error("SkillExecuteInfo IsNaN: {0} {1} {2}", skillConfig_->id,
-                   Localized(skillConfig_->skillnameId),
+                   LogText(skillConfig_->skillnameId),
                    Format("({0}, {1})", request->vector->x, request->vector->y));
         return nullptr;
     }

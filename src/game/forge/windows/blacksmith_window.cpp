@@ -928,7 +928,7 @@ Task<> BlackSmithWindow::ShowRecycleing(BlackSmithEquipListData itemData) {
     const Ref<wire::SC_GetCutResult> reply =
         co_await Manager<BlackSmithManager>().RecyclePreview(itemData.Item->id, this);
     if (!reply) {
-        Log::Info("{0}", Localized(Texts::SmithNoPreview));
+        Log::Info("{0}", LogText(Texts::SmithNoPreview));
         co_return;
     }
     List<ScrollItemData> rewards;
@@ -980,7 +980,7 @@ void BlackSmithWindow::ShowComposite(const BlackSmithEquipListData& itemData) {
     const List<IntPair> pairs =
         ParseExcelStringTool::GetIntVec2(itemData.ItemDefine->data, '#', ':');
     if (pairs.Count() < 2) {
-        Log::Error("{0}{1}", Localized(Texts::SmithFragmentData), itemData.ItemDefine->id);
+        Log::Error("{0}{1}", LogText(Texts::SmithFragmentData), itemData.ItemDefine->id);
         return;
     }
     const IntPair piece = pairs[0];

@@ -144,7 +144,7 @@ void EquipLvUpPanel::ShowData(const Ref<ItemBase>& itemBase) {
             if (read && *read > 0) {
                 nextId = *read;
             } else {
-                Log::Error("{0}{1}", Localized(Texts::EquipAdvanceUnreadable, row->id), row->data);
+                Log::Error("{0}{1}", LogText(Texts::EquipAdvanceUnreadable, row->id), row->data);
             }
         }
         nextItem->ShowData(nextId);

@@ -391,7 +391,7 @@ void GangFlagTeamItem::CallBack() {
 
 void GangFlagTeamItem::ShowDetail() {
     if (!armyData || !armyData->armyInfoOne) {
-        Log::Error(Localized(Texts::GangCastleNoTeam));
+        Log::Error(LogText(Texts::GangCastleNoTeam));
         return;
     }
     Manager<DrillGroundManager>().ShowOtherArmy(armyData, true, false, false);

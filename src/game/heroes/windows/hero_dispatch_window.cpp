@@ -58,7 +58,7 @@ List<Ref<wire::BuildingData>> HeroDispatchWindow::DispatchBuildings() {
         if (stand) {
             picked.Add(stand);
         } else {
-            Log::Error(Localized(
+            Log::Error(LogText(
                 Texts::HeroDispatchStandMissing,
                 Join(", ", group.Select([](const Ref<wire::BuildingData>& d) { return d->id; }))));
         }

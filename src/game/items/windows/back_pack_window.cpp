@@ -453,7 +453,7 @@ void BackPackWindow::OnDialogItemUseButtonClicked() {
         Items().UseItemByID(chosenItemId_, count);
         Log::Info("using item :{0}", count);
     } catch (const Error&) {
-        Log::Info(Localized(Texts::ItemUseFailed));
+        Log::Info(LogText(Texts::ItemUseFailed));
     }
     toggleItemUseDiaLog(false);
 }

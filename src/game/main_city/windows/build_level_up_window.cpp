@@ -367,8 +367,8 @@ double BuildLevelUpWindow::GetNeedRes(ItemResType t, int level) const {
     const int buildingType = cityBuilding->buildingData->buildingType;
     const Ref<BuildingTimeDefine> now = RowOfLevel(LevelRows(buildingType), level);
     if (!now) {
-        Log::Error("{0}{1}", Localized(Texts::NoLevelRow, buildingType, level),
-                   Localized(Texts::CheckTheTable));
+        Log::Error("{0}{1}", LogText(Texts::NoLevelRow, buildingType, level),
+                   LogText(Texts::CheckTheTable));
         return 0;
     }
     return ResourceCost(now, t);
@@ -606,7 +606,7 @@ void BuildLevelUpWindow::DynamicCall(const List<std::string>& param) {
     if (param.IsEmpty()) {
         const Ref<CityBuilding> lowest = buildings.GetMinOrMaxLevelLandData(true, true);
         if (!lowest) {
-            Log::Error("{0}", Localized(Texts::NoBuildingToUpgrade));
+            Log::Error("{0}", LogText(Texts::NoBuildingToUpgrade));
             FinishWindow();
             return;
         }

@@ -99,7 +99,7 @@ void ResAddBuffItem::Show(int addItemId) {
     const std::optional<int> buffId = define ? TryParseInt(define->data) : std::nullopt;
     _commonBuff = buffId ? TabtoyLoaderExtension::ToCommonBuffDefines.Find(*buffId) : nullptr;
     if (!_commonBuff) {
-        Log::Error(Localized(Texts::ResBuffItemNoBuff, addItemId));
+        Log::Error(LogText(Texts::ResBuffItemNoBuff, addItemId));
         return;
     }
     numInput->node()->SetActive(_commonBuff->addrule == SeveralAtOnce);

@@ -273,7 +273,7 @@ void WeeklyGoalPage::SetData(Ref<wire::SC_GetSevenDayInfo> info) {
         return day && day->dayId == _configDefine->id;
     });
     if (!_dayInfo) {
-        Log::Error(Localized(
+        Log::Error(LogText(
             Texts::SevenDayInfoMissing, _configDefine->id,
             "[" + Join(", ", info->eachDay.Select([](const Ref<wire::SevenDayEachDayInfo>& day) {
                 return Format("{0}", day ? day->dayId : 0);

@@ -182,7 +182,7 @@ void ItemMarketWindow::ShowView(wire::MarketType mt) {
         Tip(Localized(Texts::MarketDataError));
         break;
     case ItemMarketManager::MarketState::Lock:
-        Log::Info("{0}", Localized(Texts::MarketLocked));
+        Log::Info("{0}", LogText(Texts::MarketLocked));
         Tip(LanguageManager::ToLanguage(market->unLockDesId));
         break;
     default:

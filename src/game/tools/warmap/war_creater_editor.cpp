@@ -101,7 +101,7 @@ void WarCreaterEditor::CreateObstructObj(const Ref<WarObstruct>& warObstruct) {
 
 void WarCreaterEditor::DeleteObstruct(const Handle<WarObstructEditor>& warObstruct) {
     if (!warObstruct) {
-        Log::Error(Localized(Texts::WarEditorNoObstruct));
+        Log::Error(LogText(Texts::WarEditorNoObstruct));
         return;
     }
     const Ref<WarMap> map = WarMapFileEditor::currentMap();

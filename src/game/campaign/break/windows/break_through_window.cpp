@@ -588,7 +588,7 @@ void BreakThroughWindow::OnAllData(const Ref<wire::SC_GetAllChallengeInfo>& info
     }
     const List<Ref<ChallengeHeroDefine>> rows = GetChanlengeDefByDiff();
     if (info->star.Count() != rows.Count()) {
-        Log::Warning(Localized(Texts::ChallengeStarsMismatch));
+        Log::Warning(LogText(Texts::ChallengeStarsMismatch));
     }
     // A star that the list lacks is none, and stars beyond the rows go unread.
     for (int i = 0; i < rows.Count(); ++i) {

@@ -1,6 +1,8 @@
 #include "game/pvp/arena/ranking/rank_cache.h"
 
+#include "app/language_manager.h"
 #include "game/pvp/arena/ranking/ranking_manager.h"
+#include "texts/pvp_arena.h"
 
 namespace r47 {
 
@@ -18,10 +20,8 @@ Ref<wire::RankStruct> RankTypeData::Row(int rankId, int index) {
         return nullptr;
     }
     if (position >= page->rankStructs.Count()) {
-        Log::Error(
-            "想要获取RankId为{0}的第{1}条排行榜数据,却找不到,因为数组越界了:声明的排行榜数据"
-            "总数{2},最后一页数据的实际数量{3}",
-            rankId, index, MaxCount, page->rankStructs.Count());
+        Log::Error(LogText(Texts::RankRowPastLastPage, rankId, index, MaxCount,
+                           page->rankStructs.Count()));
         return nullptr;
     }
     return page->rankStructs[position];

@@ -83,7 +83,7 @@ void MassInfoListItem::SetTimeText(const std::string& text) { time->SetText(text
 
 void MassInfoListItem::InfoBtn() {
     if (!massData || !massData->armyInfo) {
-        Log::Warning(Localized(Texts::RallyNoFormation));
+        Log::Warning(LogText(Texts::RallyNoFormation));
         return;
     }
     Manager<DrillGroundManager>().ShowOtherArmy(
