@@ -21,6 +21,7 @@
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/common/wording.h"
+#include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/game_server.h"
 #include "sandbox/session.h"
@@ -153,6 +154,12 @@ Ref<wire::WokouPaper> Paper(int id, std::int64_t time, List<std::string> parm) {
     return Share(wire::WokouPaper{.id = id, .time = time, .parm = std::move(parm)});
 }
 
+// How many loops the invasion stage has: the most of the event's settings.
+int Loops() {
+    const List<Ref<WokouConfDefine>>& settings = TabtoyLoader::Config().WokouConf;
+    return settings.IsEmpty() ? 1 : std::max(1, settings[0]->rqLoopMax);
+}
+
 int StageOf(Session& session) {
     return session.State<Raid>()
         .StageAt(session.server->clock.NowMilliseconds(), session.server->scenesAtOnce)
@@ -169,21 +176,36 @@ void PushPanel(Session& session) {
                                .stageEndTime = end,
                                .awards = {Share(wire::WKKeyValue{.id = 27, .num = raid.honour})},
                                .canFG = stage == 4 && raid.action > 0 ? 1 : 0};
+    const std::int64_t start = end - StageMinutes[stage - 1] * 60 * 1000;
     if (stage == 1) {
         panel.stageHP = Share(wire::StageDataHP{.heroNum = 1});
     } else if (stage == 2) {
+        // The raiders strike as the defence begins; it lasts as long as the stage.
+        List<Ref<wire::WokouPaper>> papers = {Paper(223101, start, {"12", "640"})};
+        if (now >= start + 60 * 1000) {
+            papers.Add(Paper(223103, start + 60 * 1000, {}));
+        }
         panel.stageDY = Share(
-            wire::StageDataDY{.endTime = now + 3600 * 1000,
-                              .papers = {Paper(223101, now - 1800 * 1000, {"12", "640"}),
-                                         Paper(223103, now - 60 * 1000, {})},
+            wire::StageDataDY{.endTime = end,
+                              .papers = std::move(papers),
                               .monNum = 12,
                               .jifen = 1350,
                               .jifenawards = {Share(wire::WKKeyValue{.id = 12, .num = 30000})}});
     } else if (stage == 3) {
-        panel.stageRQ = Share(wire::StageDataRQ{
-            .loopTime = now + 600 * 1000,
-            .currLoop = 2,
-            .papers = {Paper(223104, now - 1200 * 1000, {"1", LandName(session, 3)})}});
+        // The raiders come in loops at even steps of the stage, the last as it ends; each loop
+        // leaves its report, dated when it came: the odd ones overrun a land, the lord's army
+        // drives the even ones back.
+        const std::int64_t step = (end - start) / Loops();
+        const int loop = static_cast<int>((now - start) / step);
+        auto rq = Share(wire::StageDataRQ{.loopTime = start + (loop + 1) * step, .currLoop = loop});
+        for (int each = 1; each <= loop; ++each) {
+            const std::string number = std::to_string(each);
+            rq->papers.Add(each % 2 == 1 ? Paper(223104, start + each * step,
+                                                 {number, LandName(session, 3 + each / 2)})
+                                         : Paper(223105, start + each * step,
+                                                 {number, session.State<Lord>().profile.name}));
+        }
+        panel.stageRQ = rq;
     } else {
         panel.stageFG = Share(wire::StageDataFG{.action = raid.action, .actionMax = 10});
     }

@@ -9,6 +9,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/canvas/label.h"
 #include "engine/host/settings.h"
+#include "engine/scene/time.h"
 #include "game/common/facts.h"
 #include "game/common/invasion/famous_data.h"
 #include "game/common/player/player_manager.h"
@@ -49,6 +50,15 @@ struct CounterAttack : GameTest {
         ASSERT_TRUE(Pilot::Await(Raid().Donate(3, ForeignMnager::DonateItems,
                                                {Share(wire::WKKeyValue{.id = 2101, .num = 3})})));
     }
+};
+
+// The sample raid in its defence stage, and in its invasion stage.
+struct Defence : GameTest {
+    Defence() { Enter<PlayerManager, ForeignMnager>("invasion2"); }
+};
+
+struct RaidLoops : GameTest {
+    RaidLoops() { Enter<PlayerManager, ForeignMnager>("invasion3"); }
 };
 
 TEST(FamousDataTest, ReadsMapsAndPointsAndWritesThemBack) {
@@ -128,6 +138,57 @@ TEST_F(Invasion, ThePanelIsRaisedBeforeTheRequestReturnsIt) {
     EXPECT_EQ(panel->stage, 1);
     ASSERT_TRUE(panel->stageHP);
     EXPECT_FALSE(panel->stageDY);
+}
+
+// The defence lasts as long as its stage, and its reports are of its own time: the raiders' attack
+// as it began, and a minute later that the wall still stood.
+TEST_F(Defence, TheDefenceEndsWithItsStageAndItsReportsComeFromItsStart) {
+    const Ref<wire::SC_WKMainPanel> panel = Pilot::Await(Raid().GetPanel());
+    ASSERT_TRUE(panel && panel->stage == 2 && panel->stageDY);
+    const std::int64_t start = panel->stageEndTime - 10 * 60'000;
+    EXPECT_EQ(panel->stageDY->endTime, panel->stageEndTime);
+    ASSERT_EQ(panel->stageDY->papers.Count(), 1);
+    EXPECT_EQ(panel->stageDY->papers[0]->time, start);
+    Time::SkipRealTime(60);
+    const Ref<wire::SC_WKMainPanel> later = Pilot::Await(Raid().GetPanel());
+    ASSERT_TRUE(later && later->stageDY);
+    ASSERT_EQ(later->stageDY->papers.Count(), 2);
+    EXPECT_EQ(later->stageDY->papers[1]->id, 223103);
+    EXPECT_EQ(later->stageDY->papers[1]->time, start + 60'000);
+}
+
+// The raiders' six loops come at even steps of the ten-minute stage, counted from its own start:
+// the count-down runs to the next loop, the last at the stage's end, and each loop passed has left
+// one report, dated when it came.
+TEST_F(RaidLoops, TheNextLoopAndItsReportsFollowFromTheStagesStart) {
+    const Ref<wire::SC_WKMainPanel> first = Pilot::Await(Raid().GetPanel());
+    ASSERT_TRUE(first && first->stage == 3 && first->stageRQ);
+    const std::int64_t start = first->stageEndTime - 10 * 60'000;
+    ASSERT_LT(Time::UnixMilliseconds(), start + 100'000);
+    EXPECT_EQ(first->stageRQ->currLoop, 0);
+    EXPECT_EQ(first->stageRQ->loopTime, start + 100'000);
+    EXPECT_TRUE(first->stageRQ->papers.IsEmpty());
+
+    Time::SkipRealTime(static_cast<double>(start + 250'000 - Time::UnixMilliseconds()) / 1000);
+    const Ref<wire::SC_WKMainPanel> later = Pilot::Await(Raid().GetPanel());
+    ASSERT_TRUE(later && later->stage == 3 && later->stageRQ);
+    EXPECT_EQ(later->stageEndTime, first->stageEndTime);
+    EXPECT_EQ(later->stageRQ->currLoop, 2);
+    EXPECT_EQ(later->stageRQ->loopTime, start + 300'000);
+    ASSERT_EQ(later->stageRQ->papers.Count(), 2);
+    const List<std::pair<int, std::int64_t>> reports = later->stageRQ->papers.Select(
+        [](const auto& paper) { return std::pair{paper->id, paper->time}; });
+    EXPECT_EQ(reports, (List<std::pair<int, std::int64_t>>{{223104, start + 100'000},
+                                                           {223105, start + 200'000}}));
+    EXPECT_EQ(later->stageRQ->papers[0]->parm, (List<std::string>{"1", "Pine Wood"}));
+    EXPECT_EQ(later->stageRQ->papers[1]->parm[0], "2");
+
+    Time::SkipRealTime(static_cast<double>(start + 599'000 - Time::UnixMilliseconds()) / 1000);
+    const Ref<wire::SC_WKMainPanel> last = Pilot::Await(Raid().GetPanel());
+    ASSERT_TRUE(last && last->stage == 3 && last->stageRQ);
+    EXPECT_EQ(last->stageRQ->currLoop, 5);
+    EXPECT_EQ(last->stageRQ->loopTime, last->stageEndTime);
+    EXPECT_EQ(last->stageRQ->papers.Count(), 5);
 }
 
 TEST_F(Invasion, ADonationSendsItsKindAndThingsAndIsTrueOnlyWhenAccepted) {
