@@ -21,7 +21,7 @@ namespace {
 using Gallery::Feed;
 
 constexpr std::int64_t DemoLord = 10001;
-constexpr std::int64_t OtherLord = 30201;
+constexpr std::int64_t OtherLord = 30101;
 
 std::int64_t Now() { return UIUtils::ClientTimeMillisecond(); }
 

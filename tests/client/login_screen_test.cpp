@@ -43,7 +43,7 @@ TEST_F(LoginScreen, TheTitleStandsClearAboveTheSignInWindow) {
 // harem's window and the notice wait under the city's; signing out from there closes them with
 // every window, and the sign-in stays, with no city entered of the game that was left.
 TEST_F(LoginScreen, ASignOutWhileAGuestsPartyEndsStaysAtTheSignIn) {
-    constexpr std::int64_t Host = 30201;
+    constexpr std::int64_t Host = 30101;
     for (const bool signsOut : {false, true}) {
         SCOPED_TRACE(signsOut ? "signed out" : "confirmed");
         EnterCity();

@@ -3,6 +3,7 @@
 #include "config/table_lookups.h"
 #include "config/tables/social.h"
 #include "net/wire/social.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/game_server.h"
 #include "sandbox/session.h"
@@ -48,16 +49,26 @@ void Echo(Session& session, wire::ChatChanel chanel, std::string msg, bool link)
         .msg = Line(chanel, Now(session), std::move(msg), std::move(speaker), link)});
 }
 
+// A lord of the realm as his one record gives him.
+Ref<wire::ChatPlayer> SpeakerCalled(std::string_view name) {
+    const NamedLord& lord = *NamedLordCalled(name);
+    return Share(wire::ChatPlayer{
+        .name = lord.name, .head = lord.head, .vip = lord.vip, .playerId = lord.id});
+}
+
+// The lord of the court who speaks for his guild.
+Ref<wire::ChatPlayer> SunZhongmou() {
+    const Ref<wire::ChatPlayer> speaker = SpeakerCalled("Sun Zhongmou");
+    speaker->gangSimple = "WU";
+    return speaker;
+}
+
 R47_SANDBOX_ON_ENTER(45) {
     const std::int64_t now = Now(session);
-    const auto sunQuan = Share(wire::ChatPlayer{.name = "Sun Zhongmou",
-                                                .head = "Role03",
-                                                .gangSimple = "WU",
-                                                .vip = 6,
-                                                .playerId = 20417,
-                                                .playerTitle = 2});
-    const auto maChao = Share(wire::ChatPlayer{
-        .name = "Ma Mengqi", .head = "Role03", .vip = 2, .playerId = 20533, .guanzhi = 3});
+    const Ref<wire::ChatPlayer> sunQuan = SunZhongmou();
+    sunQuan->playerTitle = 2;
+    const Ref<wire::ChatPlayer> maChao = SpeakerCalled("Ma Mengqi");
+    maChao->guanzhi = 3;
     session.Push(wire::SC_ChatMsgRecord{
         .msg = {
             Line(SystemChanel, now - 40 * Minute,
@@ -88,17 +99,12 @@ R47_SANDBOX_ANSWER(CS_PlayerChat) {
     session.ReplyState();
     // Another lord answers a line on the world a moment later.
     if (request.chanel == WorldChanel && !request.link) {
-        session.After(
-            3, Unowned([](Session& later) {
-                const auto sunQuan = Share(wire::ChatPlayer{.name = "Sun Zhongmou",
-                                                            .head = "Role03",
-                                                            .gangSimple = "WU",
-                                                            .vip = 6,
-                                                            .playerId = 20417});
-                later.Push(wire::SC_ChatMsgNotice{
-                    .msg = Line(WorldChanel, Now(later),
-                                "Well said. The river is rising; mind your fords.", sunQuan)});
-            }));
+        session.After(3, Unowned([](Session& later) {
+                          later.Push(wire::SC_ChatMsgNotice{
+                              .msg = Line(WorldChanel, Now(later),
+                                          "Well said. The river is rising; mind your fords.",
+                                          SunZhongmou())});
+                      }));
     }
 }
 

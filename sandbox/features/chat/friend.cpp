@@ -39,11 +39,17 @@ struct Stranger {
     int guanzhi;
 };
 
+// A lord of the realm whom the search finds, as his card gives him.
+Stranger Known(std::string_view name, int guanzhi) {
+    const NamedLord& lord = *NamedLordCalled(name);
+    return {lord.id, lord.name, lord.head, lord.level, guanzhi};
+}
+
 const List<Stranger>& Strangers() {
     static const List<Stranger> strangers = {
-        {30111, "Gan Xingba", "Role05", 18, 0},   {30112, "Taishi Ziyi", "Role01", 24, 3},
-        {30113, "Wei Wenchang", "Role03", 21, 0}, {30114, "Yan Wenliang", "Role05", 15, 0},
-        {30115, "Zhang Junyi", "Role01", 27, 5},
+        Known("Gan Xingba", 0),   Known("Taishi Ziyi", 3),
+        Known("Wei Wenchang", 0), {30114, "Yan Wenliang", "Role05", 15, 0},
+        Known("Zhang Junyi", 5),
     };
     return strangers;
 }
@@ -109,29 +115,31 @@ struct Friends {
             return;
         }
         started = true;
-        const Ref<wire::FriendData> zhao =
-            Record(20601, "Zhao Zilong", "Role01", 26, 1, {1, 5}, 320);
+        // Those of the realm's lords of the boards are as their cards give them.
+        const auto named = [](std::string_view name, int online, List<int> types, int love = 0) {
+            const NamedLord& known = *NamedLordCalled(name);
+            const Ref<wire::FriendData> data = Record(known.id, known.name, known.head, known.level,
+                                                      online, std::move(types), love);
+            data->base->vip = known.vip;
+            return data;
+        };
+        const Ref<wire::FriendData> zhao = named("Zhao Zilong", 1, {1, 5}, 320);
         zhao->newmsg = 2;
         zhao->sendgift = 1;
         zhao->giftInfo.Add(
             Share(wire::FriendGiftData{.id = nextGift++, .type = 1, .time = now + 60 * Minute}));
-        const Ref<wire::FriendData> huang =
-            Record(20602, "Huang Hansheng", "Role03", 23, 1, {1}, 140);
+        const Ref<wire::FriendData> huang = named("Huang Hansheng", 1, {1}, 140);
         huang->giftInfo.Add(
             Share(wire::FriendGiftData{.id = nextGift++, .type = 2, .time = now + 20 * Minute}));
-        const Ref<wire::FriendData> pang = Record(20603, "Pang Shiyuan", "Role05", 19, 0, {1}, 60);
-        // The enemy is the realm's lord of the boards, as his card gives him.
-        const NamedLord& foe = *NamedLordCalled("Lü Fengxian");
-        const Ref<wire::FriendData> lu = Record(foe.id, foe.name, foe.head, foe.level, 1, {3});
-        lu->base->vip = foe.vip;
+        const Ref<wire::FriendData> ma = named("Ma Mengqi", 1, {5});
         records = {zhao,
                    huang,
-                   pang,
+                   named("Pang Shiyuan", 0, {1}, 60),
                    Record(20604, "Dong Zhongying", "Role05", 30, 0, {2}),
-                   lu,
-                   Record(20606, "Zhang Wenyuan", "Role03", 17, 1, {4}),
-                   Record(20607, "Xu Gongming", "Role05", 20, 0, {4}),
-                   Record(20533, "Ma Mengqi", "Role05", 16, 1, {5})};
+                   named("Lü Fengxian", 1, {3}),
+                   named("Zhang Wenyuan", 1, {4}),
+                   named("Xu Gongming", 0, {4}),
+                   ma};
         const auto said = [&](std::int64_t from, std::int64_t to, int minutesAgo, std::string msg) {
             return Share(wire::FriendChatData{.sender = from,
                                               .receivePlayer = to,
@@ -139,11 +147,13 @@ struct Friends {
                                               .type = wire::FriendChatType::FctNormal,
                                               .time = now - minutesAgo * Minute});
         };
-        chats.Set(20601, {said(lord, 20601, 95, "Are your riders rested?"),
-                          said(20601, lord, 93, "Rested and fed. Where do we go?"),
-                          said(20601, lord, 12, "Scouts saw smoke at the ford."),
-                          said(20601, lord, 11, "Shall I ride ahead?")});
-        chats.Set(20533, {said(20533, lord, 300, "Good hunting in the west.")});
+        const std::int64_t zhaoId = zhao->base->playerId;
+        chats.Set(zhaoId, {said(lord, zhaoId, 95, "Are your riders rested?"),
+                           said(zhaoId, lord, 93, "Rested and fed. Where do we go?"),
+                           said(zhaoId, lord, 12, "Scouts saw smoke at the ford."),
+                           said(zhaoId, lord, 11, "Shall I ride ahead?")});
+        chats.Set(ma->base->playerId,
+                  {said(ma->base->playerId, lord, 300, "Good hunting in the west.")});
     }
 };
 

@@ -12,6 +12,7 @@
 #include "config/tabtoy_loader.h"
 #include "net/wire/common.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/game_server.h"
 #include "sandbox/session.h"
@@ -31,7 +32,8 @@ constexpr int EnticeWarmth = 12;
 constexpr std::int64_t Second = 1000;
 // The friends online of the sample lord, who join what he hosts.
 std::string GuestName(std::int64_t id) {
-    return id == 20601 ? "Zhao Zilong" : id == 20602 ? "Huang Hansheng" : "A friend";
+    const NamedLord* lord = NamedLordWithId(id);
+    return lord ? lord->name : "A friend";
 }
 
 std::int64_t Now(Session& session) { return session.server->clock.NowMilliseconds(); }
@@ -73,17 +75,17 @@ struct Harem {
             Add(modelId, house, captive);
         }
         houses = {Pair(1, 101), Pair(2, 102), Pair(3, 0)};
-        prison = {Share(wire::HaremPrisonInfo{.modelId = 105,
-                                              .id = 9105,
-                                              .playerId = 30201,
-                                              .name = "Cao Mengde",
-                                              .props = BaseProps(105),
-                                              .operInfo = {Pair(EnticeOper, 1)}}),
-                  Share(wire::HaremPrisonInfo{.modelId = 110,
-                                              .id = 9110,
-                                              .playerId = 30202,
-                                              .name = "Sun Zhongmou",
-                                              .props = BaseProps(110)})};
+        // Her keeper is a lord of the court, as his one record gives him.
+        const auto captive = [](int modelId, std::string_view keeper) {
+            const NamedLord& lord = *NamedLordCalled(keeper);
+            return Share(wire::HaremPrisonInfo{.modelId = modelId,
+                                               .id = 9000 + modelId,
+                                               .playerId = lord.id,
+                                               .name = lord.name,
+                                               .props = BaseProps(modelId)});
+        };
+        prison = {captive(105, "Cao Mengde"), captive(110, "Sun Zhongmou")};
+        prison[0]->operInfo = {Pair(EnticeOper, 1)};
         slots = {Share(wire::HaremAVPic{.pos = 3, .type = 3, .entTime = 2}),
                  Share(wire::HaremAVPic{.pos = 1, .type = 1, .entTime = 1}),
                  Share(wire::HaremAVPic{.pos = 2, .type = 2, .entTime = -1}),

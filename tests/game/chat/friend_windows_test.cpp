@@ -49,7 +49,7 @@ TEST_F(FriendScreens, TheCityOpensOnTheUnreadFriendAndReadingHimClearsHisCount) 
     EXPECT_EQ(window->tData.text_Title->Text(), Localized(Texts::FriendChatTitle, "Zhao Zilong"));
     EXPECT_EQ(window->tData.chatContent->Shown().Count(), 4);
     EXPECT_EQ(Sent<wire::CS_FriendChatRead>().Count(), 1);
-    EXPECT_EQ(Friends().GetFriendDataById(20601)->newmsg, 0);
+    EXPECT_EQ(Friends().GetFriendDataById(9102)->newmsg, 0);
     // The title of the expanded relation counts its online players.
     EXPECT_EQ(window->tData.treeItem[0]->text_name->Text(),
               Format("<color=#FF983D>{0}</color> 2<color=#c6c6c6>/3</color>",
@@ -87,19 +87,19 @@ TEST_F(FriendScreens, EachRelationShowsItsOwnActions) {
 
 TEST_F(FriendScreens, AConversationThatComesLateDoesNotReplaceTheFriendChosenSince) {
     const Handle<FriendMainWindow> window = OpenMain(FtNormal);
-    const Ref<wire::FriendData> huang = Friends().GetFriendDataById(20602);
-    const Ref<wire::FriendData> zhao = Friends().GetFriendDataById(20601);
+    const Ref<wire::FriendData> huang = Friends().GetFriendDataById(9104);
+    const Ref<wire::FriendData> zhao = Friends().GetFriendDataById(9102);
     // Huang's conversation is not held: its fetch waits for the server.
     window->OnItemClicked(huang);
     window->OnItemClicked(zhao);
     Pilot::Wait(1);
     EXPECT_EQ(window->currentFriend, zhao);
     EXPECT_EQ(window->tData.text_Title->Text(), Localized(Texts::FriendChatTitle, "Zhao Zilong"));
-    EXPECT_EQ(window->tData.chatContent->Shown().Count(), Friends().chatDic[20601].Count());
+    EXPECT_EQ(window->tData.chatContent->Shown().Count(), Friends().chatDic[9102].Count());
     window->tData.chatInput->SetText("to you");
     Pilot::Await(window->OnClick_Send());
     ASSERT_EQ(Sent<wire::CS_FriendChat>().Count(), 1);
-    EXPECT_EQ(Sent<wire::CS_FriendChat>()[0]->playerId, 20601);
+    EXPECT_EQ(Sent<wire::CS_FriendChat>()[0]->playerId, 9102);
 }
 
 TEST_F(FriendScreens, ALineIsSentOnceAsTypedAndABlankOneNotAtAll) {
@@ -217,7 +217,7 @@ TEST_F(FriendScreens, AskingAllSuggestedKeepsThemListedAsAsked) {
 TEST_F(FriendScreens, OnlyGiftsStillClaimableAreClaimed) {
     const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
     // Huang's gift runs out in a second, Zhao's in an hour.
-    Friends().GetFriendDataById(20602)->giftInfo[0]->time = now + 1000;
+    Friends().GetFriendDataById(9104)->giftInfo[0]->time = now + 1000;
     const auto window = UIManager::Instance().OpenWindow<FriendGiftWindow>(PopUp);
     window->InitUI(Share(wire::SC_GetFriendDayPanel{.todayGet = 3, .todayMax = 50}), 1);
     Pilot::Wait(0.1F);
@@ -231,7 +231,7 @@ TEST_F(FriendScreens, OnlyGiftsStillClaimableAreClaimed) {
     const Handle<FriendGiftItem> expired =
         window->tData.listsview->node()->GetComponentsInChildren<FriendGiftItem>().Find(
             [](const Handle<FriendGiftItem>& row) {
-                return row->getData && row->getData->PlayerId == 20602;
+                return row->getData && row->getData->PlayerId == 9104;
             });
     if (expired) {
         Pilot::Await(expired->OnGetGift());
@@ -242,7 +242,7 @@ TEST_F(FriendScreens, OnlyGiftsStillClaimableAreClaimed) {
     const List<Ref<wire::CS_FriendGetGift>> sent = Sent<wire::CS_FriendGetGift>();
     ASSERT_EQ(sent.Count(), 1);
     ASSERT_EQ(sent[0]->gift.Count(), 1) << "the expired gift stays out of the claim";
-    EXPECT_EQ(sent[0]->gift[0]->playerId, 20601);
+    EXPECT_EQ(sent[0]->gift[0]->playerId, 9102);
 
     window->tData.toggle_kuizeng->SetOn(true);
     EXPECT_FALSE(Shown(window->tData.btn_kuizeng));
@@ -291,19 +291,19 @@ TEST_F(FriendScreens, TheIntimacyLevelsReadTheirRangesAndMarkTheOneHeld) {
 }
 
 TEST_F(FriendScreens, TheChooserTopsThePicksUpToTheMostFromTheTop) {
-    Push(wire::SC_FriendInfoOne{.friend_ = Share(wire::FriendData{
-                                    .base = Share(wire::FriendDataBase{
-                                        .playerId = 30101, .name = "Gan Xingba", .online = 1}),
-                                    .type = {1},
-                                    .love = 500})});
+    Push(wire::SC_FriendInfoOne{
+        .friend_ = Share(wire::FriendData{.base = Share(wire::FriendDataBase{
+                                              .playerId = 9108, .name = "Gan Xingba", .online = 1}),
+                                          .type = {1},
+                                          .love = 500})});
     List<std::int64_t> chosen;
     const auto window = UIManager::Instance().OpenWindow<FriendChooseWindow>(PopUp);
-    window->ShowUI(Texts::FriendInviteTitle, 2, {20602},
+    window->ShowUI(Texts::FriendInviteTitle, 2, {9104},
                    Unowned([&](List<std::int64_t> ids) { chosen = ids; }));
     Pilot::Wait(0.1F);
     EXPECT_EQ(
         window->listData.Select([](const Ref<wire::FriendData>& f) { return f->base->playerId; }),
-        (List<std::int64_t>{30101, 20601}))
+        (List<std::int64_t>{9108, 9102}))
         << "online, closest first, Huang left out";
     const List<Handle<FriendChooseItem>> cells =
         window->tData.listview->node()->Parent()->GetComponentsInChildren<FriendChooseItem>();
@@ -311,7 +311,7 @@ TEST_F(FriendScreens, TheChooserTopsThePicksUpToTheMostFromTheTop) {
     cells[1]->OnItemClick();
     EXPECT_EQ(window->tData.text_tips->Text(), Localized(Texts::FriendChosen, 1, 2));
     window->OnAllInvite();
-    EXPECT_EQ(chosen, (List<std::int64_t>{20601, 30101}));
+    EXPECT_EQ(chosen, (List<std::int64_t>{9102, 9108}));
 }
 
 // Picks are taken up to the most, that one included; one more is refused with a word and left
@@ -360,18 +360,18 @@ TEST_F(FriendScreens, AClaimedGiftShowsTheFreeRewardForKindOneAndTheGoldOneForAn
         Pilot::Wait(3);
         return counts;
     };
-    EXPECT_EQ(claim(20601, 1), List<std::string>{"10"});
-    EXPECT_EQ(claim(20602, 3), List<std::string>{"30"});
+    EXPECT_EQ(claim(9102, 1), List<std::string>{"10"});
+    EXPECT_EQ(claim(9104, 3), List<std::string>{"30"});
 }
 
 TEST_F(FriendScreens, TheChooserTakesPicksUpToTheMostAndNoMore) {
-    Push(wire::SC_FriendInfoOne{.friend_ = Share(wire::FriendData{
-                                    .base = Share(wire::FriendDataBase{
-                                        .playerId = 30101, .name = "Gan Xingba", .online = 1}),
-                                    .type = {1},
-                                    .love = 500})});
+    Push(wire::SC_FriendInfoOne{
+        .friend_ = Share(wire::FriendData{.base = Share(wire::FriendDataBase{
+                                              .playerId = 9108, .name = "Gan Xingba", .online = 1}),
+                                          .type = {1},
+                                          .love = 500})});
     const auto window = UIManager::Instance().OpenWindow<FriendChooseWindow>(PopUp);
-    window->ShowUI(Texts::FriendInviteTitle, 1, {20602}, Unowned([](List<std::int64_t>) {}));
+    window->ShowUI(Texts::FriendInviteTitle, 1, {9104}, Unowned([](List<std::int64_t>) {}));
     Pilot::Wait(0.1F);
     const List<Handle<FriendChooseItem>> cells =
         window->tData.listview->node()->Parent()->GetComponentsInChildren<FriendChooseItem>();
@@ -402,7 +402,7 @@ TEST_F(FriendScreens, ThePrivateChatStacksItsRowsFromTheTopAndDatesAPauseOfTenMi
     const Handle<FriendChat> chat = window->tData.chatContent;
     const std::int64_t start = 1'700'000'000'000;
     const auto at = [&](std::int64_t after) {
-        return Share(wire::FriendChatData{.sender = 20601, .msg = "m", .time = start + after});
+        return Share(wire::FriendChatData{.sender = 9102, .msg = "m", .time = start + after});
     };
     const auto dated = [&] {
         List<bool> shown;

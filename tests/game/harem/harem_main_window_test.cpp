@@ -32,7 +32,7 @@ namespace r47 {
 namespace {
 
 constexpr std::int64_t Lord = 10001;
-constexpr std::int64_t Host = 30201;
+constexpr std::int64_t Host = 30101;
 
 std::int64_t Now() { return UIUtils::ClientTimeMillisecond(); }
 

@@ -25,7 +25,7 @@ namespace r47 {
 namespace {
 
 constexpr std::int64_t Lord = 10001;
-constexpr std::int64_t Host = 30201;
+constexpr std::int64_t Host = 30101;
 
 std::int64_t Now() { return UIUtils::ClientTimeMillisecond(); }
 
@@ -178,7 +178,7 @@ struct HaremJumps : GameTest {
 };
 
 TEST_F(HaremJumps, AnotherLordsCardShowsHisHousedBeautyInHerDialogue) {
-    Jumps::Open("ShowPlayersBeauty", {.texts = {"30201"}});
+    Jumps::Open("ShowPlayersBeauty", {.texts = {"30101"}});
     Pilot::Expect("DialogWindow/box/~\"I am the lady of this house.\"");
     // She speaks the line herself, under her name, rather than a narrator's box.
     Pilot::Expect("DialogWindow/~\"Zhuge Guo\"");

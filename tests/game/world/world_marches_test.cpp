@@ -5,6 +5,7 @@
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
 #include "devtools/drive/pilot.h"
+#include "game/common/chat/chat_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
@@ -12,6 +13,7 @@
 #include "net/wire/army.h"
 #include "net/wire/battle.h"
 #include "net/wire/escort.h"
+#include "net/wire/harem.h"
 #include "net/wire/mail.h"
 #include "net/wire/officials.h"
 #include "net/wire/player.h"
@@ -19,6 +21,7 @@
 #include "net/wire/social.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/items/items.h"
 #include "sandbox/features/mail/mail.h"
 #include "sandbox/features/player/player.h"
@@ -619,6 +622,63 @@ TEST_F(ServerMarches, TheFriendsAndTheBountiesNameALordOfTheBoardsAsHisCardDoes)
     ASSERT_TRUE(bounty);
     EXPECT_EQ(std::tuple(bounty->name, bounty->power),
               std::tuple(card.name, std::int64_t{card.power}));
+}
+
+// The chat's speakers, the friends and the keepers of the harem's prison are the realm's lords by
+// the ids of their cards: the card of each is of the lord named, where the prison's keepers and the
+// chat's speakers had ids of their own, whose card was the sample's Sun Ce's.
+struct NamedLords : GameTest {
+    NamedLords() { Enter<PlayerManager, ChatManager>(); }
+};
+
+TEST_F(NamedLords, EachLordThatTheChatTheFriendsAndThePrisonNameHasHisOwnCard) {
+    List<Ref<wire::SC_HaremEnterPrison>> prisons;
+    List<Ref<wire::SC_FriendList>> friends;
+    List<Ref<wire::SC_CheckPlayerInfo>> cards;
+    Ref<Object> owner = New<Object>();
+    MessageDispatcher seen;
+    seen.onSC_HaremEnterPrison.Add(Handle<Object>(owner),
+                                   [&](const auto& list) { prisons.Add(list); });
+    seen.onSC_FriendList.Add(Handle<Object>(owner), [&](const auto& list) { friends.Add(list); });
+    seen.onSC_CheckPlayerInfo.Add(Handle<Object>(owner),
+                                  [&](const auto& card) { cards.Add(card); });
+    ServerConnector::MsgDispatcher() += seen;
+    ServerConnector::SendToGameSvr(wire::CS_HaremEnterPrison{});
+    ServerConnector::SendToGameSvr(wire::CS_FriendList{});
+    Pilot::Step(2);
+    ASSERT_EQ(prisons.Count(), 1);
+    ASSERT_EQ(friends.Count(), 1);
+
+    // Each lord named, by id, with where he was met.
+    List<std::tuple<std::int64_t, std::string, std::string>> named;
+    for (const Ref<wire::ChatMsgNotice>& line : Manager<ChatManager>().allMsgList) {
+        if (line->player && line->player->playerId != Session().State<sandbox::Lord>().profile.id) {
+            named.Add({line->player->playerId, line->player->name, "the chat"});
+        }
+    }
+    for (const Ref<wire::HaremPrisonInfo>& captive : prisons[0]->prisons) {
+        named.Add({captive->playerId, captive->name, "the prison"});
+    }
+    for (const Ref<wire::FriendData>& record : friends[0]->friend_) {
+        if (sandbox::NamedLordCalled(record->base->name)) {
+            named.Add({record->base->playerId, record->base->name, "the friends"});
+        }
+    }
+    const auto has = [&](const std::string& where) {
+        return named.Exists([&](const auto& lord) { return std::get<2>(lord) == where; });
+    };
+    ASSERT_TRUE(has("the chat") && has("the prison") && has("the friends"));
+    for (const auto& [id, name, where] : named) {
+        ServerConnector::SendToGameSvr(wire::CS_CheckPlayerInfo{.sceneType = 10, .id = id});
+    }
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    ASSERT_EQ(cards.Count(), named.Count());
+    for (int i = 0; i < named.Count(); ++i) {
+        EXPECT_EQ(cards[i]->name, std::get<1>(named[i]))
+            << std::get<1>(named[i]) << " " << std::get<0>(named[i]) << " in "
+            << std::get<2>(named[i]);
+    }
 }
 
 // An army sent to rob Sun Shangxiang's cart marches to where the cart is and falls on its guard, a
