@@ -102,6 +102,7 @@
 #include "net/wire/warboard.h"
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
+#include "sandbox/features/army/army.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/msg_window.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -418,6 +419,9 @@ constexpr float Settling = 0.5F;
 constexpr int TutorialSteps = 400;
 // The war chapter whose board is open while the rubbish comes.
 constexpr int FirstChapter = 10001;
+// The tutorial's group whose last step saves the new lord's first army, and the team that it saves.
+constexpr int TheArmysGroup = 20110;
+constexpr int TheFirstTeam = 1;
 
 struct HostileServerTest : ClientTest {
     HostileServerTest() { TestLog::AllowErrors(); }
@@ -881,11 +885,27 @@ struct HostileServerTest : ClientTest {
         return CityWindowOnTop();
     }
 
+    // Whether the server keeps the signed-in lord past the group that saves his army, with no army
+    // saved: what the rubbish's progress leaves once the client has saved that group as done
+    // unplayed, as it saves a group invalid from the start. A real server keeps the progress and
+    // the team together, and a lord who played the group has his team.
+    bool KeptPastHisArmyWithNone() {
+        const Ref<sandbox::Session> session = Server().Sessions().FindLast(
+            [](const Ref<sandbox::Session>& session) { return session->account; });
+        return session && facts::mandatoryGuideProgress() >= TheArmysGroup &&
+               sandbox::TeamGroups(*session, TheFirstTeam).IsEmpty();
+    }
+
+    // How a tutorial that leads nowhere on the way home is taken: after the rubbish, as what the
+    // rubbish may have left (`AfterTheRubbish`); after a clean sign-in, as a fault of the client.
+    enum class Stuck { AfterTheRubbish, IsAFault };
+
     // From wherever the rubbish has left the client, still signed in, the back key leads home, and
     // a confirmation where a window asks before it lets go: no window stays that the player cannot
     // close. Then the city takes taps.
-    void ExpectTheBackKeyLeadsHome() {
+    void ExpectTheBackKeyLeadsHome(Stuck stuck = Stuck::IsAFault) {
         constexpr int BackKeys = 40;
+        const bool mayBeTheRubbish = newLord && stuck == Stuck::AfterTheRubbish;
         int key = 0;
         int tutorialSteps = 0;
         bool signedInAgain = false;
@@ -905,7 +925,7 @@ struct HostileServerTest : ClientTest {
                 } else if (PlayTheTutorial() || facts::guideLeads()) {
                     if (++tutorialSteps <= TutorialSteps) {
                         // On through the tutorial.
-                    } else if (newLord && !signedInAgain) {
+                    } else if (mayBeTheRubbish && !signedInAgain) {
                         // The rubbish may have told the client of a city where the tutorial cannot
                         // go on (no resources for the upgrade that it waits for): the lord signs in
                         // again, as a player would start the game anew, to the city that the server
@@ -914,19 +934,24 @@ struct HostileServerTest : ClientTest {
                         tutorialSteps = 0;
                         SignOut();
                         SignInAsTheGuest();
-                    } else if (newLord && goThere && !playedAnew) {
+                    } else if (mayBeTheRubbish && goThere && !playedAnew &&
+                               KeptPastHisArmyWithNone()) {
                         // The rubbish's progress passed over a group whose work was never done (the
                         // army that it saves), and the client saved the group as done, as a group
                         // invalid from the start is: the server keeps that now, and no sign-in
-                        // mends it. The next new guest is played there, and leads home.
+                        // mends it. The next new guest is played there, and leads home; a tutorial
+                        // stuck in any other way is a fault.
                         playedAnew = true;
+                        ++playedPastHisArmy;
                         tutorialSteps = 0;
                         SignOut();
                         StoredSettings::SetString(LoginManager::TouristNameKey, "");
                         PlayANewLordUntil(goThere, "there again");
                         ++newLords;
                     } else {
-                        throw PilotError("the tutorial leads nowhere");
+                        throw PilotError(stuck == Stuck::AfterTheRubbish
+                                             ? "the tutorial leads nowhere"
+                                             : "the tutorial leads nowhere after a clean sign-in");
                     }
                 } else if (++key > BackKeys) {
                     throw PilotError("the back key does not lead home");
@@ -992,7 +1017,7 @@ struct HostileServerTest : ClientTest {
         if (!Listening()) {
             Rejoin();
         }
-        ExpectTheBackKeyLeadsHome();
+        ExpectTheBackKeyLeadsHome(Stuck::AfterTheRubbish);
     }
 
     // The rubbish in the city with windows open, which each entry into the city changes; the back
@@ -1214,6 +1239,9 @@ struct HostileServerTest : ClientTest {
     // Where a new lord is played to, and how many were made after the first.
     std::function<bool()> goThere;
     int newLords = 0;
+    // Of them, those that the way home played where the server kept the lord past his army's group
+    // with none.
+    int playedPastHisArmy = 0;
     int thereThrough = 0;
     int pushed = 0;
     // Of them, those that came while a battle was shown.
@@ -1652,6 +1680,10 @@ struct HostileServerNewLordTest : HostileServerTest {
             EXPECT_GT(thereThrough, pushed / 2);
 
             ExpectTheWayHome();
+            std::printf(
+                "the way home played %d new lords more where he was kept past his army's "
+                "group with none\n",
+                playedPastHisArmy);
             SignOut();
             SignInAsTheGuest();
             ExpectTheBackKeyLeadsHome();
@@ -1668,6 +1700,64 @@ TEST_F(HostileServerNewLordTest, SurvivesEveryMessageTypeOnTheIntroMap) {
 TEST_F(HostileServerNewLordTest, SurvivesEveryMessageTypeOnTheTourOfHisCity) {
     // The tour goes on wherever it takes him.
     SurviveANewLord(&OnTheTour, [] { return facts::guideLeads(); }, "on the tour of his city");
+}
+
+// A progress past the group that saves his army, sent on the tour of a new lord's city, has the
+// client save that group unplayed: the server keeps him past it with no army, and the tour's march
+// has nothing to send. After a clean sign-in that is a fault of the way home's, which it names;
+// after the rubbish it is what the rubbish left, and the way home plays the next new guest there,
+// once, and counts him.
+TEST_F(HostileServerNewLordTest, ATutorialKeptPastHisArmyWithNoneIsAFaultUnlessTheRubbishLeftIt) {
+    goThere = &OnTheTour;
+    stillThere = [] { return facts::guideLeads(); };
+    PlayANewLordUntil(
+        [this] {
+            return Server().Received<wire::CS_SaveMustNewPlayer>().Exists(
+                [](const Ref<wire::CS_SaveMustNewPlayer>& save) {
+                    return save->schedule == TheArmysGroup - 1;
+                });
+        },
+        "to the group of his army");
+    EXPECT_FALSE(KeptPastHisArmyWithNone());
+    Server().Push(wire::SC_SaveMustNewPlayer{.schedule = TheArmysGroup + 1});
+    Pilot::Wait(Settling);
+    SignOut();
+    SignInAsTheGuest();
+    try {
+        ExpectTheBackKeyLeadsHome();
+        ADD_FAILURE() << "the way home was found";
+    } catch (const PilotError& error) {
+        EXPECT_EQ(std::string(error.what()), "the tutorial leads nowhere after a clean sign-in");
+    }
+    EXPECT_TRUE(KeptPastHisArmyWithNone());
+
+    ExpectTheWayHome();
+    EXPECT_EQ(playedPastHisArmy, 1);
+    EXPECT_FALSE(KeptPastHisArmyWithNone());
+}
+
+// A tutorial stuck otherwise after the rubbish, here where the server refuses every army that the
+// tour saves, is a fault that the way home names, even after it has signed in again: it plays no
+// new guest over it.
+TEST_F(HostileServerNewLordTest, ATutorialStuckBeforeHisArmyIsKeptIsAFaultAfterTheRubbishToo) {
+    goThere = &OnTheTour;
+    stillThere = [] { return facts::guideLeads(); };
+    Server().intercept = Unowned([](sandbox::Session& session, AnyMessage request) {
+        if (!request.Is<wire::CS_ArmyConf>()) {
+            return false;
+        }
+        session.ReplyState(sandbox::Refused);
+        return true;
+    });
+    PlayANewLordUntil(&OnTheTour, "on the tour of his city");
+    try {
+        ExpectTheWayHome();
+        ADD_FAILURE() << "the way home was found";
+    } catch (const PilotError& error) {
+        EXPECT_EQ(std::string(error.what()), "the tutorial leads nowhere");
+    }
+    EXPECT_EQ(playedPastHisArmy, 0);
+    EXPECT_FALSE(Server().Received<wire::CS_ArmyConf>().IsEmpty());
 }
 
 // A new lord kicked out on the tour of his city, and signed out, stays at the sign-in: the tutorial
