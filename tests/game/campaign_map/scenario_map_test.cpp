@@ -574,19 +574,23 @@ TEST_F(ScenarioMaps, AViewBroughtToAnyCityShowsItItsFlagAndItsEventClearOfTheWin
 // The view that a scenario opens on, at the city where the lord's armies stand, shows each city
 // that a road leads to from there whole on the screen and clear of the window over the map, on a
 // wide screen and on a squarer one, and the head and hint of an event there, which come when the
-// lord's army does: the first targets are in sight and never under the scenario's own panels.
-TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityAndTheirEventsClearOfTheWindow) {
+// lord's army does: the first targets are in sight and never under the scenario's own panels. Nor
+// does any other city or event that the view shows at all, at the screen's edge or farther on,
+// such as one that an army marching on finds, stand under them while the view has not moved.
+TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursWholeAndNoCityOrEventUnderTheWindow) {
     Enter<ScenarioBattleManager>();
     for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
         Screen::SetSize(size);
         Pilot::Step(2);
         for (const auto& [scenario, name, home] : List<std::tuple<int, std::string, int>>{
                  {1, "Scenario1", 1101}, {2, "Scenario2", 2101}}) {
-            Push(wire::SC_PlotFightStart{.army = {Army(1, 1, home)},
-                                         .id = scenario,
-                                         .level = 1,
-                                         .playerNpcId = 1,
-                                         .playerGroup = 1});
+            // A full lineup, so that the column of the lord's armies is as long as it grows.
+            List<Ref<wire::PlotFightArmyInfo>> armies;
+            for (int index = 1; index <= 5; ++index) {
+                armies.Add(Army(1, index, home));
+            }
+            Push(wire::SC_PlotFightStart{
+                .army = armies, .id = scenario, .level = 1, .playerNpcId = 1, .playerGroup = 1});
             const Handle<Node> root = StageTest::Build(
                 R"(<Graphic anchor="fill" class="BackgroundDrag" color="clear"/>)");
             ScenarioMapManager& map = ScenarioMapManager::Instance();
@@ -627,6 +631,24 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityAndTheirEvent
                 city->eventObj->SetActive(false);
             }
             EXPECT_GT(neighbours, 0) << where;
+            for (const Handle<ScenarioMapCity>& city : map.MapCities) {
+                city->eventObj->SetActive(true);
+                Pilot::Step();
+                for (const Handle<Node>& part :
+                     {city->cityIcon->node(), city->flagAnimation->node(), city->cityName->node(),
+                      city->eventObj, city->eventHintAnimation->node()}) {
+                    const Rect placed = Canvases::ScreenRect(part);
+                    if (placed.Intersection(screen).IsEmpty()) {
+                        continue;
+                    }
+                    for (const Rect& panel : covered) {
+                        EXPECT_TRUE(placed.Intersection(panel).IsEmpty())
+                            << where << " city " << city->Id() << " " << part->Path()
+                            << " under the window";
+                    }
+                }
+                city->eventObj->SetActive(false);
+            }
             hud->FinishWindow();
             map.UnloadScenario();
             Destroy(root);
@@ -636,8 +658,10 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursOfTheLordsCityAndTheirEvent
 }
 
 // Wancheng's event, its city taken to either side of the screen: the hint opens towards the
-// middle and stays on the screen.
-TEST_F(ScenarioMap, AnEventsHintOpensTowardsTheMiddleOfTheScreen) {
+// middle and stays on the screen. A head at the middle, as the view brought to its city leaves it,
+// opens it to the left, away from the panels on the right, and so does one a fraction of a pixel
+// short of it; two pixels short, it opens to the right.
+TEST_F(ScenarioMap, AnEventsHintOpensTowardsTheMiddleOfTheScreenAndLeftFromTheMiddle) {
     const Handle<ScenarioMapCity> city = CityAt(4);
     ASSERT_TRUE(city->eventObj->ActiveInHierarchy());
     const Handle<Node> hint = city->eventHintAnimation->node();
@@ -646,14 +670,22 @@ TEST_F(ScenarioMap, AnEventsHintOpensTowardsTheMiddleOfTheScreen) {
     map().ViewGotoCity(City(4));
     Pilot::Wait(2);
     const Vector3 middle = map().DragCtrl->targetPos;
-    for (const float shift : {-0.4F, 0.4F}) {
-        map().DragCtrl->SetTarget(middle + Vector3(shift * static_cast<float>(size.x), 0, 0), true);
+    const float width = static_cast<float>(size.x);
+    struct Case {
+        float shift;
+        bool left;
+    };
+    for (const Case each : {Case{-0.4F * width, false},
+                            {-2, false},
+                            {-0.4F, true},
+                            {0, true},
+                            {0.4F * width, true}}) {
+        map().DragCtrl->SetTarget(middle + Vector3(each.shift, 0, 0), true);
         Pilot::Step(2);
         const Rect head = Canvases::ScreenRect(city->eventIcon->node());
         const Rect placed = Canvases::ScreenRect(hint);
-        EXPECT_EQ(placed.Intersection(screen), placed) << shift;
-        EXPECT_EQ(placed.Center().x > head.Center().x, head.Center().x < screen.Center().x)
-            << shift;
+        EXPECT_EQ(placed.Intersection(screen), placed) << each.shift;
+        EXPECT_EQ(placed.Center().x < head.Center().x, each.left) << each.shift;
     }
 }
 

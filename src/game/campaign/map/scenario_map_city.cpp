@@ -54,6 +54,7 @@ constexpr int OwnCamp = 1;
 constexpr float OccupySeconds = 3;
 // The space between an event's head and its hint, which stands on the side towards the middle.
 constexpr float HintGap = 12;
+constexpr float HintMiddleSlack = 1;
 
 // The flag animation and the icon's suffix of each camp; any other camp is the Han's.
 struct Camp {
@@ -140,8 +141,11 @@ void ScenarioMapCity::PlaceHint() {
     if (!eventHintAnimation || !eventObj->ActiveInHierarchy()) {
         return;
     }
-    const bool left =
-        Canvases::ScreenRect(eventObj).Center().x > static_cast<float>(Screen::Size().x) / 2;
+    // A head at the middle, as a view brought to its city leaves it, opens its hint to the left,
+    // where the lord's armies leave more of the map free than the scenario's panels on the right;
+    // the pixel of slack keeps a glide's last fraction from choosing the side.
+    const bool left = Canvases::ScreenRect(eventObj).Center().x >=
+                      static_cast<float>(Screen::Size().x) / 2 - HintMiddleSlack;
     if (left == hintOnTheLeft_) {
         return;
     }
