@@ -587,6 +587,57 @@ TEST_F(ServerMarches, ALordOfTheCourtHasOneSetOfFiguresOnHisCardAtCourtAndInHisR
     EXPECT_TRUE(scouted);
 }
 
+// The court's lords as the client shows them, on their cards and in the court's list, each figure
+// pinned, so that a change to the lords' one record is seen.
+TEST_F(ServerMarches, TheCourtsLordsCardsAndKillsAreTheSamplesOwn) {
+    struct Pinned {
+        std::int64_t id;
+        std::string name, icon;
+        int level, cityLv, vip, power;
+        std::string guild;
+        int kills, beaten, taken, slain, scouted;
+    };
+    // clang-format off
+    const List<Pinned> court = {
+        {30101, "Cao Mengde",    "Role05", 24, 17, 6, 210'500, "Wei Vanguard",        48'200, 312, 4, 150, 41},
+        {30102, "Sun Zhongmou",  "Role03", 23, 16, 6, 186'400, "Tigers of Jiangdong", 36'100, 254, 3, 122, 30},
+        {30103, "Yuan Benchu",   "Role01", 21, 15, 4, 142'800, "Luoyang Guard",       21'900, 171, 2,  96, 22},
+        {30104, "Liu Jingsheng", "Role06", 19, 13, 3,  98'600, "Jing Scholars",        9'800,  88, 1,  64, 12},
+        {30105, "Ma Shouchang",  "Role03", 16, 11, 2,  61'200, "Xiliang Riders",       4'100,  41, 0,  37,  6},
+        {30106, "Tao Gongzu",    "Role05", 12,  8, 1,  32'800, "",                       900,   9, 0,  18,  2},
+        {30107, "Gongsun Bogui", "Role01", 10,  7, 0,  21'500, "Youzhou White Horse",    300,   3, 0,  11,  1},
+    };
+    // clang-format on
+    List<Ref<wire::SC_GetPlayerLevelRank>> ranks;
+    MessageDispatcher seen;
+    seen.onSC_GetPlayerLevelRank.Add(
+        Handle<Object>(owner),
+        [&](const Ref<wire::SC_GetPlayerLevelRank>& rank) { ranks.Add(rank); });
+    ServerConnector::MsgDispatcher() += seen;
+    for (const Pinned& lord : court) {
+        ServerConnector::SendToGameSvr(wire::CS_CheckPlayerInfo{.sceneType = 10, .id = lord.id});
+    }
+    ServerConnector::SendToGameSvr(wire::CS_GetPlayerLevelRank{});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    ASSERT_EQ(cards.Count(), court.Count());
+    ASSERT_EQ(ranks.Count(), 1);
+    for (int i = 0; i < court.Count(); ++i) {
+        const Pinned& lord = court[i];
+        const wire::SC_CheckPlayerInfo& card = *cards[i];
+        EXPECT_EQ(std::tuple(card.name, card.icon, card.level, card.cityLv, card.vip, card.power,
+                             card.gang, card.one, card.two, card.three, card.four),
+                  std::tuple(lord.name, lord.icon, lord.level, lord.cityLv, lord.vip, lord.power,
+                             lord.guild, lord.beaten, lord.taken, lord.slain, lord.scouted))
+            << lord.id;
+        const Ref<wire::PlayerLevelRankData> row = ranks[0]->datas.Find(
+            [&](const auto& candidate) { return candidate->playerId == lord.id; });
+        ASSERT_TRUE(row) << lord.id;
+        EXPECT_EQ(std::tuple(row->playerName, row->level, row->killScore),
+                  std::tuple(lord.name, lord.level, lord.kills));
+    }
+}
+
 // A lord of the boards is one lord to the friends and the bounties too: the enemy in the friends'
 // records and the open bounty on him carry the id, name, level, portrait, VIP and power of his
 // card, where both spelt him "Lu Fengxian" with an id and figures of their own.
