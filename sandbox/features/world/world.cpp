@@ -242,6 +242,15 @@ struct WorldState {
         }
     }
 
+    // A block's own thing takes its id from its block, after a base of its kind: one id a block,
+    // so that no two share one.
+    static constexpr std::int64_t CityIds = 50000;
+    static constexpr std::int64_t MonsterIds = 700000;
+    static constexpr std::int64_t SpotIds = 800000;
+    static std::int64_t BlockId(std::int64_t base, int bx, int by) {
+        return base + std::int64_t{bx} * Blocks + by;
+    }
+
     // The block's own thing, if it has one: a lord's city, a monster or a resource spot.
     static Ref<wire::SC_ViewMoveOne> Make(int bx, int by) {
         const float roll = WorldTerrain::Random(bx, by, Seed + 1000);
@@ -253,7 +262,7 @@ struct WorldState {
         if (roll < 0.05F && Free(bx * Block, by * Block, 2)) {
             auto city = New<wire::SC_ViewMoveOne>();
             city->sceneType = 10;
-            city->id = 50000 + bx * 100 + by;
+            city->id = BlockId(CityIds, bx, by);
             city->x = bx * Block;
             city->y = by * Block;
             city->level = 5 + static_cast<int>(pick % 20);
@@ -267,7 +276,7 @@ struct WorldState {
         }
         if (roll < 0.45F && Free(x, y, 1)) {
             return Monster(static_cast<int>(pick % 4), 1 + static_cast<int>(pick / 4 % 5),
-                           700000 + bx * 100 + by, {x, y});
+                           BlockId(MonsterIds, bx, by), {x, y});
         }
         if (roll < 0.7F && Free(x, y, 1)) {
             auto spot = New<wire::SC_ViewMoveOne>();
@@ -275,7 +284,7 @@ struct WorldState {
             const int kind = static_cast<int>(pick % 5);
             spot->modelId = kind + 1;
             spot->sceneTypeSub = 13001 + kind;
-            spot->id = 800000 + bx * 100 + by;
+            spot->id = BlockId(SpotIds, bx, by);
             spot->x = x;
             spot->y = y;
             spot->level = 1 + static_cast<int>(pick / 5 % 3);
@@ -366,20 +375,12 @@ struct WorldState {
 
     // The object of an id, made where it is a block's own.
     Ref<wire::SC_ViewMoveOne> Find(std::int64_t id) {
-        // A block's own takes its id from its block: a base, then the block's x times 100 and its
-        // y, which may be 100 or more.
-        for (const std::int64_t base : {50000, 700000, 800000}) {
+        for (const std::int64_t base : {CityIds, MonsterIds, SpotIds}) {
             const std::int64_t number = id - base;
-            if (number < 0 || number >= std::int64_t{Blocks} * 100 + Blocks) {
-                continue;
-            }
-            for (const std::int64_t by : {number % 100, number % 100 + 100}) {
-                const std::int64_t bx = (number - by) / 100;
-                if (bx >= 0 && bx < Blocks && by < Blocks) {
-                    const auto x = static_cast<int>(bx) * Block;
-                    const auto y = static_cast<int>(by) * Block;
-                    Open(x, y, x, y);
-                }
+            if (number >= 0 && number < std::int64_t{Blocks} * Blocks) {
+                const auto x = static_cast<int>(number / Blocks) * Block;
+                const auto y = static_cast<int>(number % Blocks) * Block;
+                Open(x, y, x, y);
             }
         }
         for (const auto& [cell, object] : objects) {

@@ -156,8 +156,9 @@ TEST_F(MapRequests, TheMapsObjectsAreTheSameHoweverTheyAreFirstFoundAndNoneStand
         Pilot::Await(WorldMapControl::Instance().SearchTarget(12003, 4, 0, 1));
     ASSERT_TRUE(found);
     ASSERT_GE(found->x, 0);
-    // A monster's id is 700,000 and its block's: 100 times its x and its y, in blocks of 3 cells.
-    const std::int64_t id = 700000 + found->x / 3 * 100 + found->y / 3;
+    // A monster's id is 700,000 and its block's: its x times the 170 blocks a side and its y, in
+    // blocks of 3 cells.
+    const std::int64_t id = 700000 + found->x / 3 * 170 + found->y / 3;
     const Ref<wire::SC_ViewMoveOne> byId = sandbox::WorldObjects::Find(Stage::Server(), id);
     ASSERT_TRUE(byId);
     EXPECT_EQ(std::tuple(byId->x, byId->y, byId->sceneTypeSub, byId->level),
@@ -165,7 +166,7 @@ TEST_F(MapRequests, TheMapsObjectsAreTheSameHoweverTheyAreFirstFoundAndNoneStand
     byId->monster->currHp = 1;
     EXPECT_EQ(sandbox::WorldObjects::At(Stage::Server(), found->x, found->y), byId);
     EXPECT_EQ(sandbox::WorldObjects::At(Stage::Server(), found->x, found->y)->monster->currHp, 1);
-    EXPECT_FALSE(sandbox::WorldObjects::Find(Stage::Server(), 700000 + 169 * 100 + 170));
+    EXPECT_FALSE(sandbox::WorldObjects::Find(Stage::Server(), 700000 + 170 * 170));
 
     int cities = 0;
     for (const Ref<MapCityDefine>& row : TabtoyLoader::Config().MapCity) {
@@ -201,6 +202,37 @@ WorldMapIndex EmptyPlaceNear(int x, int y) {
         }
         if (empty) {
             return {px, y};
+        }
+    }
+}
+
+// Each thing of the map has an id of its own, by which it is found, where a block's was its x times
+// 100 and its y on a map of 170 blocks a side, so that block (1,100) and block (2,0) shared one and
+// a kill of one took the other off the lord's map too.
+TEST_F(MapRequests, EachThingOfTheMapHasAnIdOfItsOwnThatFindsIt) {
+    Dict<std::int64_t, Vector2Int> cells;
+    List<std::int64_t> shared;
+    for (int x = 0; x < WorldTerrain::Side; ++x) {
+        for (int y = 0; y < WorldTerrain::Side; ++y) {
+            if (const Ref<wire::SC_ViewMoveOne> object =
+                    sandbox::WorldObjects::At(Stage::Server(), x, y)) {
+                if (cells.ContainsKey(object->id)) {
+                    shared.Add(object->id);
+                } else {
+                    cells.Add(object->id, Vector2Int(x, y));
+                }
+            }
+        }
+    }
+    EXPECT_GT(cells.Count(), 10'000);
+    EXPECT_EQ(shared, List<std::int64_t>{});
+    int checked = 0;
+    for (const auto& [id, cell] : cells) {
+        if (++checked % 500 == 0) {
+            const Ref<wire::SC_ViewMoveOne> found =
+                sandbox::WorldObjects::Find(Stage::Server(), id);
+            ASSERT_TRUE(found) << id;
+            EXPECT_EQ(std::pair(found->x, found->y), std::pair(cell.x, cell.y)) << id;
         }
     }
 }
