@@ -237,10 +237,13 @@ MailList SampleMailList(const wire::PlayerData& lord, const List<IntPair>& gener
     box.AddLetter(Group, "Guild", "The guild gathers at dawn",
                   "All members gather at the guild castle at dawn.", ago(200));
 
-    box.AddBattle("Victory at the ford", ago(12), Battle(own, "Cao Mengde", true, 132, 118, 11));
+    const IntPair caoCity = GeneralOf("Cao Mengde").city;
+    box.AddBattle("Victory at the ford", ago(12),
+                  Battle(own, "Cao Mengde", true, caoCity.x, caoCity.y, 11));
     box.AddBattle("Defeat on the plain", ago(180), Battle(own, "Lü Fengxian", false, -1, 140, 21))
         ->state = 1;
-    wire::FightMailInfo wall = Battle(own, "Yuan Benchu", true, 126, 131, 31);
+    const IntPair yuanCity = GeneralOf("Yuan Benchu").city;
+    wire::FightMailInfo wall = Battle(own, "Yuan Benchu", true, yuanCity.x, yuanCity.y, 31);
     wall.hurtP = 6;
     wall.wallValue = 1;
     wall.otherAllSold = 36;
@@ -421,15 +424,17 @@ R47_SANDBOX_ON_ENTER(61) {
                       letter->showMail = 1;
                       later.Push(wire::SC_MailAdd{.mails = {letter}});
                   }));
-    session.After(
-        ReportDelay, Unowned([](Session& later) {
-            const List<IntPair> generals = FirstGenerals(later.State<Heroes>());
-            const Ref<wire::MailInfo> report = later.State<Mailbox>().AddBattle(
-                "Ambush at Changban", NowMilliseconds(),
-                Battle({later.State<Lord>().profile, generals}, "Cao Mengde", false, 124, 109, 51));
-            KeepReplaysOf(later, *report);
-            later.Push(wire::SC_MailAdd{.mails = {report}});
-        }));
+    session.After(ReportDelay, Unowned([](Session& later) {
+                      const List<IntPair> generals = FirstGenerals(later.State<Heroes>());
+                      // At his city, as every report against him is.
+                      const IntPair city = GeneralOf("Cao Mengde").city;
+                      const Ref<wire::MailInfo> report = later.State<Mailbox>().AddBattle(
+                          "Ambush at Changban", NowMilliseconds(),
+                          Battle({later.State<Lord>().profile, generals}, "Cao Mengde", false,
+                                 city.x, city.y, 51));
+                      KeepReplaysOf(later, *report);
+                      later.Push(wire::SC_MailAdd{.mails = {report}});
+                  }));
 }
 
 Ref<wire::MailInfo> MailBattle(Session& session, std::string title, wire::FightMailInfo battle,

@@ -638,6 +638,41 @@ TEST_F(ServerMarches, TheCourtsLordsCardsAndKillsAreTheSamplesOwn) {
     }
 }
 
+// A battle report against a lord of the realm stands at his city, on its place and on his side,
+// the news of an ambush that comes after the entry among them, where it put Cao Mengde's city at
+// (124,109), and his city is at (132,118); a place that is not known stays so.
+TEST_F(ServerMarches, EachBattleReportAgainstALordOfTheRealmStandsAtHisCity) {
+    for (int step = 0; step < 40 && !mails.Exists([](const auto& mail) {
+             return mail->title == "Ambush at Changban";
+         });
+         ++step) {
+        ASSERT_TRUE(Stage::StepToNextDue());
+    }
+    List<Ref<wire::MailInfo>> reports =
+        sandbox::SampleMails(Session().State<sandbox::Lord>().profile, {{1003, 5}, {1004, 5}});
+    reports.AddRange(mails);
+    List<std::string> against;
+    for (const Ref<wire::MailInfo>& mail : reports) {
+        const Ref<wire::SpecialMail> special =
+            mail->special.empty() ? nullptr : Decode<wire::SpecialMail>(mail->special);
+        const Ref<wire::FightMailInfo> battle = !special                 ? nullptr
+                                                : special->fightMailInfo ? special->fightMailInfo
+                                                                         : special->fightWALL;
+        const sandbox::NamedLord* lord = battle && battle->infos.Count() == 2
+                                             ? sandbox::NamedLordCalled(battle->infos[1]->name)
+                                             : nullptr;
+        if (!lord || battle->posx < 0) {
+            continue;
+        }
+        against.Add(mail->title);
+        EXPECT_EQ(std::tuple(battle->posx, battle->posy, battle->infos[1]->x, battle->infos[1]->y),
+                  std::tuple(lord->city.x, lord->city.y, lord->city.x, lord->city.y))
+            << mail->title;
+    }
+    EXPECT_TRUE(against.Contains("Ambush at Changban"));
+    EXPECT_GE(against.Count(), 3);
+}
+
 // A lord of the boards is one lord to the friends and the bounties too: the enemy in the friends'
 // records and the open bounty on him carry the id, name, level, portrait, VIP and power of his
 // card, where both spelt him "Lu Fengxian" with an id and figures of their own.
