@@ -113,8 +113,16 @@ struct WorldState {
     void PlaceNear(Vector2Int near,
                    const std::function<Ref<wire::SC_ViewMoveOne>(Vector2Int)>& make, int size = 1,
                    const std::function<bool(Vector2Int)>& allowed = nullptr) {
-        // A thing of more than one cell makes room within two of its cells, as a map city does.
+        // A thing of more than one cell makes room within two of its cells, as a map city does; a
+        // block's city makes room when the thing stands on it or within two cells of it, as the
+        // map's own things do for a lord's city.
         const int room = size > 1 ? 2 : 1;
+        const auto inTheWay = [&](const wire::SC_ViewMoveOne& there, int i, int j) {
+            const int before = there.sceneType == 10 ? CitySide - 1 + CityRoom : room;
+            const int after = there.sceneType == 10 ? std::max(room, CityRoom) : room;
+            return std::min(i, j) >= -before && std::max(i, j) < size + after;
+        };
+        const int clearance = std::max(room, CitySide - 1 + CityRoom);
         for (int reach = 0; reach < 12; ++reach) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 for (int dy = -reach; dy <= reach; ++dy) {
@@ -123,19 +131,19 @@ struct WorldState {
                         (allowed && !allowed(cell))) {
                         continue;
                     }
-                    Open(cell.x - room, cell.y - room, cell.x + size - 1 + room,
-                         cell.y + size - 1 + room);
+                    Open(cell.x - clearance, cell.y - clearance, cell.x + size - 1 + clearance,
+                         cell.y + size - 1 + clearance);
                     if (!objects.ContainsKey(cell)) {
                         const Ref<wire::SC_ViewMoveOne> object = make(cell);
                         object->x = cell.x;
                         object->y = cell.y;
                         // The map's own things beside it make room, so that its label stands
                         // clear of theirs.
-                        for (int i = -room; i < size + room; ++i) {
-                            for (int j = -room; j < size + room; ++j) {
+                        for (int i = -clearance; i < size + clearance; ++i) {
+                            for (int j = -clearance; j < size + clearance; ++j) {
                                 const Vector2Int beside(cell.x + i, cell.y + j);
                                 const Ref<wire::SC_ViewMoveOne>* there = objects.Find(beside);
-                                if (there && !placed.Contains(*there)) {
+                                if (there && !placed.Contains(*there) && inTheWay(**there, i, j)) {
                                     objects.Remove(beside);
                                 }
                             }

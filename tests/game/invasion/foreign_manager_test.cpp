@@ -106,7 +106,9 @@ TEST_F(Invasion, AMapFileThatIsMissingOrCannotBeReadLeavesTheMapsEmptyWithoutThr
 }
 
 // The event's quartermasters stand on the map at their rows' level, which their labels show, and
-// nothing of the map's own stands on a cell beside one, so that no monster's label crowds theirs.
+// nothing of the map's own stands on a cell beside one, so that no monster's label crowds theirs;
+// nor does a lord's city of the map's own stand within two cells of one, where the quartermaster of
+// the wall's stores stood against the city of Pang De, his label across its roof.
 TEST_F(Invasion, TheQuartermastersStandAtTheirRowsLevelWithNothingOfTheMapsOwnBesideThem) {
     int found = 0;
     for (const Ref<WokouNpcDefine>& row : TabtoyLoader::Config().WokouNpc) {
@@ -121,6 +123,16 @@ TEST_F(Invasion, TheQuartermastersStandAtTheirRowsLevelWithNothingOfTheMapsOwnBe
                     sandbox::WorldObjects::At(Stage::Server(), npc->x + i, npc->y + j);
                 EXPECT_TRUE(!beside || beside->sceneType == 14)
                     << row->id << " beside " << beside->sceneType << " at " << npc->x + i << ","
+                    << npc->y + j;
+            }
+        }
+        // A city's anchor is the lowest of its two cells a side.
+        for (int i = -3; i <= 2; ++i) {
+            for (int j = -3; j <= 2; ++j) {
+                const Ref<wire::SC_ViewMoveOne> city =
+                    sandbox::WorldObjects::At(Stage::Server(), npc->x + i, npc->y + j);
+                EXPECT_TRUE(!city || city->sceneType != 10)
+                    << row->id << " by the city of " << city->name << " at " << npc->x + i << ","
                     << npc->y + j;
             }
         }
