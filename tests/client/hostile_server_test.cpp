@@ -621,13 +621,26 @@ struct HostileServerTest : ClientTest {
         if (!resumed) {
             Pilot::Tap("MainCityWindow/moreFold/opener");
             Pilot::Tap("MainCityWindow/scenarioBtn");
-            Pilot::Tap("ScenarioBattleWindow/row/card[0]");
-            Pilot::Tap("ScenarioBattleDifficultWindow/level[0]");
-            Pilot::Tap("ScenarioBattleDifficultWindow/\"Start\"");
-            Pilot::Tap("ScenarioBattleSelectArmyWindow/\"Strongest five\"");
-            Pilot::Tap("ScenarioBattleSelectArmyWindow/\"Start\"");
+            StartTheFirstScenario();
         }
         Pilot::WaitUntil(&OnTheScenariosMap, "the scenario's scene");
+        if (resumed) {
+            // The scenario that the city offered may have run out on the server's clock meanwhile:
+            // then its end shows on its map and leads back to its cards, where it starts afresh.
+            Pilot::WaitUntil(
+                [] {
+                    return !Select("ScenarioBattleMain").IsEmpty() ||
+                           !Select("PlotGameEndWindow/tap").IsEmpty();
+                },
+                "the scenario's map or its end");
+            if (!Select("PlotGameEndWindow/tap").IsEmpty()) {
+                Pilot::Wait(5);
+                Pilot::Tap("@0.1,0.5");
+                Pilot::ExpectGone("PlotGameEndWindow");
+                StartTheFirstScenario();
+                Pilot::WaitUntil(&OnTheScenariosMap, "the scenario's scene");
+            }
+        }
         for (int step = 0; PlayTheTutorial(); ++step) {
             if (step == TutorialSteps) {
                 throw PilotError("the scenario's lesson does not end");
@@ -635,6 +648,15 @@ struct HostileServerTest : ClientTest {
             Pilot::Wait(1);
         }
         Pilot::Expect("ScenarioBattleMain");
+    }
+
+    // From the scenarios' cards: the first, its easy level, the strongest five and the start.
+    static void StartTheFirstScenario() {
+        Pilot::Tap("ScenarioBattleWindow/row/card[0]");
+        Pilot::Tap("ScenarioBattleDifficultWindow/level[0]");
+        Pilot::Tap("ScenarioBattleDifficultWindow/\"Start\"");
+        Pilot::Tap("ScenarioBattleSelectArmyWindow/\"Strongest five\"");
+        Pilot::Tap("ScenarioBattleSelectArmyWindow/\"Start\"");
     }
 
     // Where the stand-in's scenes come at once its raid stands at its counter-attack, which the
