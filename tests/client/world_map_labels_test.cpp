@@ -485,6 +485,20 @@ TEST_F(WorldMapLabels, TheMenuOfACellUnderTheTopBarStandsClearOfIt) {
     EXPECT_LE(box.y + box.height, bar.y + 0.5F);
 }
 
+// The menu of a cell chosen just under the map's own coordinates, below the top bar, moves down
+// clear of them too, where the coordinates of the view showed through the cell's own.
+TEST_F(WorldMapLabels, TheMenuOfACellUnderTheMapsCoordinatesStandsClearOfThem) {
+    const Handle<WindowBase> hud = UIManager::Instance().FindWindow("WorldMapUIWindow");
+    ASSERT_TRUE(hud);
+    const Rect pill = Canvases::ScreenRect(hud->node()->FindDescendant("coordinates"));
+    Pilot::Tap("@0.5,0.8");
+    Pilot::Step(2);
+    const Rect box = Canvases::ScreenRect(Pilot::Expect("SelectMenu/head"));
+    EXPECT_LT(box.x, pill.x + pill.width);
+    EXPECT_GT(box.x + box.width, pill.x);
+    EXPECT_LE(box.y + box.height, pill.y + 0.5F);
+}
+
 // The menu of a cell beside the column of buttons down the right edge moves left, clear of each
 // button, where they would hide its position and its buttons; the column's empty cells below do
 // not move it.

@@ -216,22 +216,28 @@ void WorldMapMenuUI::KeepClearOfHud() {
         box.width = right - box.x;
         box.height = top - box.y;
     }
-    const auto overlaps = [&](const Rect& other) {
-        return box.x < other.x + other.width && other.x < box.x + box.width &&
-               box.y < other.y + other.height && other.y < box.y + box.height;
+    const auto meets = [](const Rect& one, const Rect& other) {
+        return one.x < other.x + other.width && other.x < one.x + one.width &&
+               one.y < other.y + other.height && other.y < one.y + one.height;
     };
-    const auto shown = [&](std::string_view name) {
-        const Handle<Node> part = hud->node()->FindDescendant(name);
+    const auto overlaps = [&](const Rect& other) { return meets(box, other); };
+    const auto shownIn = [](const Handle<WindowBase>& window, std::string_view name) {
+        const Handle<Node> part = window ? window->node()->FindDescendant(name) : Handle<Node>();
         return part && part->ActiveInHierarchy() ? part : Handle<Node>();
     };
-    // Screen positions count from the bottom: the top bar and the queues push the menu down, the
+    const auto shown = [&](std::string_view name) { return shownIn(hud, name); };
+    // Screen positions count from the bottom: the top bar, the queues and the map's own
+    // coordinates under the bar push the menu down, each from where the one before left it; the
     // bottom bar pushes it up.
     Vector2 shift{0, 0};
-    for (const std::string_view name : {"TopUpdate", "left"}) {
-        if (const Handle<Node> part = shown(name)) {
-            if (const Rect rect = Canvases::ScreenRect(part); overlaps(rect)) {
-                shift.y = std::min(shift.y, rect.y - (box.y + box.height));
-            }
+    const Handle<WindowBase> map = UIManager::Instance().FindWindow("WorldMapUIWindow");
+    for (const Handle<Node>& part :
+         {shown("TopUpdate"), shown("left"), shownIn(map, "coordinates")}) {
+        Rect moved = box;
+        moved.y += shift.y;
+        if (const Rect rect = part ? Canvases::ScreenRect(part) : Rect{};
+            part && meets(moved, rect)) {
+            shift.y = std::min(shift.y, rect.y - (box.y + box.height));
         }
     }
     // The bottom bar, the chat box and the quest line over it push it up above the highest.
