@@ -490,6 +490,43 @@ TEST_F(ScenarioWindows, TheBackKeyEndsTheEndOnceItsTipShowsAndNotBefore) {
     EXPECT_TRUE(shown.IsCompleted());
 }
 
+// The rewards' row scrolls sideways and takes the finger for it: once the tip shows, a tap on the
+// row goes on, as a tap anywhere else does, where the window stayed; a drag along it does not.
+// So in each of the three ends, the battle's, the challenge's and the scenario's.
+TEST_F(ScenarioWindows, ATapOnTheRewardsRowEndsTheEndOnceItsTipShowsAndADragAlongItDoesNot) {
+    Screen::SetSize({1280, 720});
+    Pilot::Step(2);
+    for (const std::string_view name :
+         {"GameEndWindow", "BreakGameEndWindow", "PlotGameEndWindow"}) {
+        SCOPED_TRACE(name);
+        const Handle<GameEndWindow> window =
+            UIManager::Instance().OpenWindowReturnWin(std::string(name), PopUp).As<GameEndWindow>();
+        ASSERT_TRUE(window);
+        const auto end = Share(wire::SC_PlotFightEnd{.result = 1, .star = 2, .time = 61'000});
+        GameEndData data{.IsWinner = true, .Star = 2, .userData = end};
+        for (const int item : {13, 5001003}) {
+            data.Items.Add(Share(wire::ItemSturct{.itemid = item, .itemNum = 1}));
+        }
+        const Task<> shown = window->ShowGameEnd(data);
+        Pilot::WaitUntil([&] { return window->TapScreenTip->ActiveSelf(); }, "the tip", 30);
+        // Just above the cells, within the row: where the lord's tap met it at 1280 by 720.
+        const Rect row = Canvases::ScreenRect(window->ItemContainer->node());
+        const Vector2 above{640, row.y + row.height - 10};
+        ASSERT_TRUE(row.Contains(above));
+        const auto at = [](Vector2 point) {
+            return Format("@{0},{1}", point.x / 1280, point.y / 720);
+        };
+        Pilot::Drag(at(above), at(above + Vector2(-200, 0)));
+        Pilot::Step(2);
+        EXPECT_FALSE(shown.IsCompleted());
+        Pilot::Tap(at(above));
+        Pilot::Step(2);
+        EXPECT_TRUE(shown.IsCompleted());
+        UIManager::Instance().FinishAllWindow();
+        Pilot::Step(2);
+    }
+}
+
 TEST_F(ScenarioWindows, AWindowOverTheEndCutsItShortAndOnTopAgainTheEndStillEndsOnTheTap) {
     // The window that a link of the end opens hides it: once the tip had shown, and before.
     for (const bool tipFirst : {true, false}) {
