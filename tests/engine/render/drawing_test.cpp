@@ -1207,13 +1207,17 @@ TEST_F(Drawing, TheScreensSmoothingTextureComesBackTheFrameAfterTheFirstThatWant
                 testing::ElementsAre(Shows(Red), Shows(Blue)));
     EXPECT_FALSE(Rendering::Present().drawn);
 
-    // Let go after some seconds of frames that smooth nothing, it comes back the same way.
-    camera->smoothEdges = false;
-    for (int frame = 0; frame < 40; ++frame) {
-        sprite->node()->SetLocalPosition({frame % 2 == 0 ? -2.5F : -2.4F, 0, 0});
-        Rendering::Present();
-        Time::SkipRealTime(0.1F);
-    }
+    // Some seconds of frames that move the scene and smooth nothing let the texture go.
+    const auto smoothNothingForSeconds = [&] {
+        camera->smoothEdges = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            sprite->node()->SetLocalPosition({frame % 2 == 0 ? -2.5F : -2.4F, 0, 0});
+            Rendering::Present();
+            Time::SkipRealTime(0.1F);
+        }
+    };
+    // Let go so, it comes back the same way.
+    smoothNothingForSeconds();
     ASSERT_LT(store.TargetBytes(), screenBytes);
     camera->smoothEdges = true;
     EXPECT_FALSE(Rendering::Present().smoothed);
@@ -1223,12 +1227,7 @@ TEST_F(Drawing, TheScreensSmoothingTextureComesBackTheFrameAfterTheFirstThatWant
 
     // A frame whose camera runs something of its own that may read the screen is smoothed at
     // once: it cannot go into the window.
-    camera->smoothEdges = false;
-    for (int frame = 0; frame < 40; ++frame) {
-        sprite->node()->SetLocalPosition({frame % 2 == 0 ? -2.5F : -2.4F, 0, 0});
-        Rendering::Present();
-        Time::SkipRealTime(0.1F);
-    }
+    smoothNothingForSeconds();
     ASSERT_LT(store.TargetBytes(), screenBytes);
     camera->smoothEdges = true;
     camera->afterRender.Add(Unowned([](const Ref<RenderTexture>&) {}));
