@@ -28,6 +28,7 @@
 #include "sandbox/features/world/world.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/world_views.h"
 
 namespace r47 {
 namespace {
@@ -470,15 +471,7 @@ TEST_F(ServerMarches, EachLordHasACityOfHisOwnThatTheOthersSee) {
     EXPECT_NE(std::tuple(one.x, one.y), std::tuple(two.x, two.y));
     EXPECT_LE(std::hypot(one.x - demo.x, one.y - demo.y), 12);
 
-    List<Ref<wire::SC_ViewMove>> views;
-    MessageDispatcher seen;
-    seen.onSC_ViewMove.Add(Handle<Object>(owner),
-                           [&](const Ref<wire::SC_ViewMove>& view) { views.Add(view); });
-    ServerConnector::MsgDispatcher() += seen;
-    ServerConnector::SendToGameSvr(
-        wire::CS_ViewMove{.oper = wire::ViewMoveOper::OperMove, .posx = one.x, .posy = one.y});
-    Pilot::Step(2);
-    ServerConnector::MsgDispatcher() -= seen;
+    const List<Ref<wire::SC_ViewMove>> views = ViewAround(one.x, one.y);
     ASSERT_EQ(views.Count(), 1);
     for (const wire::PlayerData* lord : {&demo, &one}) {
         const Ref<wire::SC_ViewMoveOne> city =

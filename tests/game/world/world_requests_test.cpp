@@ -16,6 +16,7 @@
 #include "sandbox/features/world/world_contest.h"
 #include "tests/game/world_map/map_bytes.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/world_views.h"
 
 namespace r47 {
 namespace {
@@ -26,21 +27,6 @@ constexpr std::uint32_t PackedMapSeed = 47;
 struct MapRequests : GameTest {
     MapRequests() { Enter<PlayerManager>(); }
 };
-
-// What the server sends back for a look at the map round a cell.
-List<Ref<wire::SC_ViewMove>> ViewAround(int x, int y) {
-    List<Ref<wire::SC_ViewMove>> views;
-    const Ref<Object> owner = New<Object>();
-    MessageDispatcher seen;
-    seen.onSC_ViewMove.Add(Handle<Object>(owner),
-                           [&](const Ref<wire::SC_ViewMove>& view) { views.Add(view); });
-    ServerConnector::MsgDispatcher() += seen;
-    ServerConnector::SendToGameSvr(
-        wire::CS_ViewMove{.oper = wire::ViewMoveOper::OperMove, .posx = x, .posy = y});
-    Pilot::Step(2);
-    ServerConnector::MsgDispatcher() -= seen;
-    return views;
-}
 
 // A client that plays in simplified Chinese logs in in it.
 struct ChineseClientsMap : GameTest {
