@@ -104,6 +104,24 @@ struct WorldMapLabels : ClientTest {
         Pilot::Step();
     }
 
+    // Moves the camera so that a place of the world stands at a point of the screen: how far the
+    // place moves on the screen for a step of the camera along each axis gives the step to take.
+    void BringOnScreen(Vector3 place, Vector2 want) const {
+        const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
+        const auto onScreen = [&] { return Vector2(eye->WorldToScreenPoint(place)); };
+        const Vector3 home = map->_camera->LocalPosition();
+        const Vector2 at = onScreen();
+        MoveCamera(home + Vector3(1, 0, 0));
+        const Vector2 alongX = onScreen() - at;
+        MoveCamera(home + Vector3(0, 1, 0));
+        const Vector2 alongY = onScreen() - at;
+        const Vector2 step = want - at;
+        const float det = alongX.x * alongY.y - alongX.y * alongY.x;
+        ASSERT_NE(det, 0);
+        MoveCamera(home + Vector3((step.x * alongY.y - step.y * alongY.x) / det,
+                                  (alongX.x * step.y - alongX.y * step.x) / det, 0));
+    }
+
     Handle<WorldMapManager> map;
     WorldMapDynamicUI* layer = nullptr;
 };
@@ -531,21 +549,10 @@ TEST_F(WorldMapLabels, TheMenuOfACellBesideTheRightColumnStandsClearOfItsButtons
         }
     }
     ASSERT_TRUE(cell);
-    const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
-    const auto onScreen = [&] { return Vector2(eye->WorldToScreenPoint(*cell)); };
-    const Vector3 home = map->_camera->LocalPosition();
-    const Vector2 at = onScreen();
-    MoveCamera(home + Vector3(1, 0, 0));
-    const Vector2 alongX = onScreen() - at;
-    MoveCamera(home + Vector3(0, 1, 0));
-    const Vector2 alongY = onScreen() - at;
-    const Vector2 want = Vector2(0.84F * screen.x, 0.37F * screen.y) - at;
-    const float det = alongX.x * alongY.y - alongX.y * alongY.x;
-    ASSERT_NE(det, 0);
-    MoveCamera(home + Vector3((want.x * alongY.y - want.y * alongY.x) / det,
-                              (alongX.x * want.y - alongX.y * want.x) / det, 0));
+    BringOnScreen(*cell, Vector2(0.84F * screen.x, 0.37F * screen.y));
     Pilot::Wait(1);
-    const Vector2 there = onScreen();
+    const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
+    const Vector2 there(eye->WorldToScreenPoint(*cell));
     Pilot::Tap(Format("@{0},{1}", there.x / screen.x, there.y / screen.y));
     Pilot::Step(2);
     const Rect head = Canvases::ScreenRect(Pilot::Expect("SelectMenu/head"));
@@ -581,23 +588,11 @@ TEST_F(WorldMapLabels, TheMenuOfACellAboveTheChatBoxStandsClearOfIt) {
     Pilot::Expect("SelectMenu/menuBg");
     const Handle<WorldMapItem> ruins = WorldMapControl::Instance().OldSelectItem();
     ASSERT_TRUE(ruins);
-    const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
-    const auto onScreen = [&] {
-        return Vector2(eye->WorldToScreenPoint(map->node()->Position() + ruins->LocalPosition()));
-    };
-    const Vector3 home = map->_camera->LocalPosition();
-    const Vector2 at = onScreen();
-    MoveCamera(home + Vector3(1, 0, 0));
-    const Vector2 alongX = onScreen() - at;
-    MoveCamera(home + Vector3(0, 1, 0));
-    const Vector2 alongY = onScreen() - at;
-    const Vector2 want = Vector2(chat.x + chat.width / 2, top + 30) - at;
-    const float det = alongX.x * alongY.y - alongX.y * alongY.x;
-    ASSERT_NE(det, 0);
-    MoveCamera(home + Vector3((want.x * alongY.y - want.y * alongY.x) / det,
-                              (alongX.x * want.y - alongX.y * want.x) / det, 0));
+    const Vector3 place = map->node()->Position() + ruins->LocalPosition();
+    BringOnScreen(place, Vector2(chat.x + chat.width / 2, top + 30));
     Pilot::Wait(1);
-    const Vector2 there = onScreen();
+    const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
+    const Vector2 there(eye->WorldToScreenPoint(place));
     const Vector2 screen = Screen::Size();
     Pilot::Tap(Format("@{0},{1}", there.x / screen.x, there.y / screen.y));
     Pilot::Step(2);
