@@ -65,6 +65,26 @@ struct ScenarioMap : GameTest {
 
     static ScenarioMapManager& map() { return ScenarioMapManager::Instance(); }
     static Handle<ScenarioMapCity> CityAt(int pos) { return map().FindCity(City(pos)); }
+    // Brings the view to Yingchuan moved by each pair of offsets and, wherever the city then stands
+    // on the screen, calls `look` with the offsets' names; gives how many times it did.
+    static int AroundYingchuan(const List<float>& dxs, const List<float>& dys,
+                               const std::function<void(const std::string& at)>& look) {
+        const Vector2Int size = Screen::Size();
+        const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        const Vector3 centred = CityAt(2)->node()->LocalPosition() * -0.5F;
+        int shown = 0;
+        for (const float dx : dxs) {
+            for (const float dy : dys) {
+                map().ViewGotoPosition(centred + Vector3(dx, dy, 0));
+                Pilot::Wait(2);
+                if (screen.Contains(Canvases::ScreenRect(CityAt(2)->cityIcon->node()).Center())) {
+                    ++shown;
+                    look(Format("{0},{1}", dx, dy));
+                }
+            }
+        }
+        return shown;
+    }
     static void Update(const Ref<wire::PlotFightArmyInfo>& army) {
         Push(wire::SC_PlotFightArmyInfoOne{.info = army});
     }
@@ -312,20 +332,9 @@ TEST_F(ScenarioMap, TheOpenMenuShowsTheBattleHolderAndDefendersOfItsCityAsTheyCh
 TEST_F(ScenarioMap, TheOpenMenuKeepsItsPlaceWhenItsBattleEndsOrBeginsAndItsSizeChanges) {
     const Handle<ScenarioBattleMain> hud = OpenScenarioBattleMain(false);
     ASSERT_TRUE(hud);
-    const Vector2Int size = Screen::Size();
-    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    const Vector3 centred = CityAt(2)->node()->LocalPosition() * -0.5F;
     const Handle<Node> panel = map().Menu->cityMenu;
-    int shown = 0;
-    for (const float dx : {-200.0F, -100.0F, 0.0F, 100.0F}) {
-        for (const float dy : {-100.0F, 0.0F, 100.0F}) {
-            map().ViewGotoPosition(centred + Vector3(dx, dy, 0));
-            Pilot::Wait(2);
-            if (!screen.Contains(Canvases::ScreenRect(CityAt(2)->cityIcon->node()).Center())) {
-                continue;
-            }
-            ++shown;
-            const std::string at = Format("{0},{1}", dx, dy);
+    const int shown =
+        AroundYingchuan({-200, -100, 0, 100}, {-100, 0, 100}, [&](const std::string& at) {
             Push(wire::SC_PlotFightCityInfoOne{.info = Held(2, 1, 1)});
             map().SelectCity(CityAt(2));
             Pilot::Step();
@@ -346,8 +355,7 @@ TEST_F(ScenarioMap, TheOpenMenuKeepsItsPlaceWhenItsBattleEndsOrBeginsAndItsSizeC
                 EXPECT_TRUE(again.Intersection(part).IsEmpty()) << at << " under the window";
             }
             map().CancelMenu();
-        }
-    }
+        });
     EXPECT_GE(shown, 4);
 }
 
@@ -417,17 +425,8 @@ TEST_F(ScenarioMap, ATallMenuCoversTheMapRatherThanTheWindowAndOnceShrunkMovesOf
         }
         return placed;
     };
-    const Vector3 centred = CityAt(2)->node()->LocalPosition() * -0.5F;
-    int shown = 0;
-    for (const float dx : {-200.0F, -150.0F, -100.0F, -50.0F, 0.0F, 50.0F, 100.0F}) {
-        for (const float dy : {-100.0F, -50.0F, 0.0F, 50.0F, 100.0F}) {
-            map().ViewGotoPosition(centred + Vector3(dx, dy, 0));
-            Pilot::Wait(2);
-            if (!screen.Contains(Canvases::ScreenRect(CityAt(2)->cityIcon->node()).Center())) {
-                continue;
-            }
-            ++shown;
-            const std::string at = Format("{0},{1}", dx, dy);
+    const int shown = AroundYingchuan(
+        {-200, -150, -100, -50, 0, 50, 100}, {-100, -50, 0, 50, 100}, [&](const std::string& at) {
             map().SelectCity(CityAt(2));
             ASSERT_EQ(map().Menu->armyList.Count(), 5) << at;
             const Rect tall = clear(at + " tall");
@@ -443,8 +442,7 @@ TEST_F(ScenarioMap, ATallMenuCoversTheMapRatherThanTheWindowAndOnceShrunkMovesOf
                 Update(Army(1, index, City(1)));
             }
             map().CancelMenu();
-        }
-    }
+        });
     EXPECT_GE(shown, 6);
 }
 
