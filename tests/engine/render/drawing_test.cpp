@@ -873,11 +873,7 @@ TEST_F(Drawing, AfterASceneIsLeftItsPicturesGoBeforeTheNextFrameSendsItsOwn) {
     enteredSprite->node()->SetActive(false);
     // A camera drawn after the scene's, as a window's is, which both scenes show.
     constexpr int Over = 9;
-    const auto over = AddCamera();
-    over->depth = 1;
-    over->cullingMask = 1 << Over;
-    over->clear = CameraClear::Depth;
-    camera->cullingMask = ~over->cullingMask;
+    const auto over = AddCameraAfter(Over);
     sprite(shared, {0, 2.5F, 0})->node()->SetLayer(Over);
     GlStore& store = GlDevice::Get().Store();
     std::optional<bool> leftHeld;
@@ -916,11 +912,7 @@ TEST_F(Drawing, TheRoomThatACameraMakesFreesNoPictureThatALaterCameraOfTheFrameD
     const std::string file = Bitmap(4, 4, Rgba::From(Green)).EncodePng();
     const Ref<Texture> shared = Texture::Decode(file, New<CountingFile>(file, [&] { ++reads; }));
     constexpr int Over = 9;
-    const auto over = AddCamera();
-    over->depth = 1;
-    over->cullingMask = 1 << Over;
-    over->clear = CameraClear::Depth;
-    camera->cullingMask = ~over->cullingMask;
+    const auto over = AddCameraAfter(Over);
     // Of 64 bytes, as wide as the scene's of 16 bytes, which it shows in turn.
     const auto window = Add<SpriteRenderer>({0, 2.5F, 0}, 100);
     window->sprite = New<Sprite>(shared);
@@ -1310,11 +1302,7 @@ TEST_F(Drawing, AnOpaquePictureOverTheWholeScreenHidesTheCamerasBeforeItWhichDra
     Add<SpriteRenderer>({}, 200)->sprite = New<Sprite>(scenery);
     // A window's camera after it, with a backdrop and a green square over that.
     constexpr int Windows = 9;
-    const auto windows = AddCamera();
-    windows->depth = 1;
-    windows->clear = CameraClear::Depth;
-    windows->cullingMask = 1 << Windows;
-    camera->cullingMask = ~windows->cullingMask;
+    const auto windows = AddCameraAfter(Windows);
     const auto quad = [](Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
         const Rgba tint = Rgba::From(color);
         return std::vector<Vertex>{{.position = {a, 0}, .color = tint, .uv = {0, 0}},

@@ -51,6 +51,16 @@ protected:
         return added;
     }
 
+    // A camera drawn after the scene's, as a window's is, that alone draws what stands on `layer`.
+    Handle<Camera> AddCameraAfter(int layer) {
+        const Handle<Camera> after = AddCamera();
+        after->depth = 1;
+        after->cullingMask = 1 << layer;
+        after->clear = CameraClear::Depth;
+        camera->cullingMask = ~after->cullingMask;
+        return after;
+    }
+
     // Two units wide.
     static Handle<SpriteRenderer> AddSquare(Color color, Vector3 position = {}, int order = 0,
                                             const Handle<Node>& parent = {}) {
