@@ -1,28 +1,14 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
-#include "game/common/guild/gang_manager.h"
-#include "game/common/player/player_manager.h"
 #include "game/guild/windows/gang_apply_window.h"
 #include "game/guild/windows/gang_duty_views.h"
-#include "game/guild/windows/gang_member_window.h"
-#include "tests/support/game/game_test.h"
+#include "tests/game/guild/members_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
 
-struct DutyWindows : GameTest {
-    DutyWindows() {
-        Enter<PlayerManager, GangManager>();
-        Manager<GangManager>().EnterGangWindow(true);
-        Pilot::Wait(1);
-        window = UIManager::Instance().OpenWindow<GangMemberWindow>();
-        window->ShowMember();
-        Pilot::Wait(1);
-    }
-
-    Handle<GangMemberWindow> window;
-};
+using DutyWindows = MembersWindowTest;
 
 TEST_F(DutyWindows, EachRightOfTheTableGoesToTheLinesWhoseFlagIsOne) {
     List<std::string> rights;

@@ -1,28 +1,13 @@
 #include "engine/widgets/button.h"
-#include "game/common/guild/gang_manager.h"
-#include "game/common/player/player_manager.h"
-#include "game/guild/windows/gang_member_window.h"
-#include "tests/support/game/game_test.h"
-#include "ui/framework/ui_manager.h"
+#include "tests/game/guild/members_window.h"
 
 namespace r47 {
 namespace {
 
-struct MembersWindow : GameTest {
-    MembersWindow() {
-        Enter<PlayerManager, GangManager>();
-        Manager<GangManager>().EnterGangWindow(true);
-        Pilot::Wait(1);
-        window = UIManager::Instance().OpenWindow<GangMemberWindow>();
-        window->ShowMember();
-        Pilot::Wait(1);
-    }
-
+struct MembersWindow : MembersWindowTest {
     List<std::string> Names() const {
         return window->mainView->dataLists.Select([](const auto& member) { return member->name; });
     }
-
-    Handle<GangMemberWindow> window;
 };
 
 TEST_F(MembersWindow, AColumnSortsOneWayAndThenTheOther) {
