@@ -146,20 +146,16 @@ TEST_F(MapOperations, ASelectionShowsTheMenuOfItsKindAndOneBlinkingFrame) {
     EXPECT_TRUE(frame->menu->_menuBg->ActiveSelf());
     EXPECT_FALSE(frame->menu->_resource->ActiveSelf());
     // A tap on another cell while the menu is shown cancels; the next one selects again.
-    Select({.sceneType = 13,
-            .id = 5,
-            .modelId = 1,
-            .x = 31,
-            .y = 41,
-            .gather = Share(wire::ViewGather{.resSurplus = 4200})});
+    const wire::SC_ViewMoveOne gathering{.sceneType = 13,
+                                         .id = 5,
+                                         .modelId = 1,
+                                         .x = 31,
+                                         .y = 41,
+                                         .gather = Share(wire::ViewGather{.resSurplus = 4200})};
+    Select(gathering);
     EXPECT_FALSE(frame->GetMenuState());
     EXPECT_FALSE(frame->IsBlinking());
-    Select({.sceneType = 13,
-            .id = 5,
-            .modelId = 1,
-            .x = 31,
-            .y = 41,
-            .gather = Share(wire::ViewGather{.resSurplus = 4200})});
+    Select(gathering);
     EXPECT_TRUE(frame->IsBlinking());
     EXPECT_TRUE(frame->menu->_resource->ActiveSelf());
     EXPECT_EQ(frame->menu->_resValue->Text(), "4200");
