@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/language_manager.h"
+#include "catalog/ac_ui.h"
 #include "config/rank_fight_obj.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader.h"
@@ -402,6 +403,21 @@ TEST_F(RankFight, OnlyARewardedPlaceOpensItsRewardsAndAnyOtherGivesTheTip) {
             Pilot::Expect(Format("\"{0}\"", Localized(Texts::RankFightNoReward)));
         }
         Pilot::Wait(2);
+    }
+}
+
+// Each page's go button leads to a place that there is: a window of the client's, opened in the
+// city, or the level-up of a building.
+TEST_F(RankFight, EachPagesGoLeadsToAWindowThatThereIsOrABuildingsLevelUp) {
+    const List<Ref<RankFightDefine>> pages = RankActivityView::GetRanks();
+    EXPECT_EQ(pages.Count(), 2);
+    for (const Ref<RankFightDefine>& page : pages) {
+        const List<std::string> data = Split(page->gotoCmd, ',');
+        const std::string kind = data.GetOr(0);
+        const std::string name = data.GetOr(1);
+        const bool window = kind == "1" && AC_UI::IsIn_AC_UI(name) && TypeRegistry::Find(name);
+        const bool levelUp = kind == "3" && name == "1" && data.Count() == 2;
+        EXPECT_TRUE(window || levelUp) << "page " << page->id << ": " << page->gotoCmd;
     }
 }
 
