@@ -735,12 +735,24 @@ struct HostileServerTest : ClientTest {
         }
         Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
         Pilot::Tap("ServerWindow/startBtn");
-        if (first) {
+        const auto inTheGame = [] { return !SceneDirector::Instance().IsInLoginScene(); };
+        // The name drawn for a new lord may be one that a lord made earlier in the run has taken:
+        // as a player does, he draws another.
+        for (int draw = 0; first; ++draw) {
             Pilot::Tap("CreateRoleWindow/startBtn");
+            const auto taken = [] { return !Select(NameTaken).IsEmpty(); };
+            Pilot::WaitUntil([&] { return inTheGame() || taken(); }, "the guest's first scene");
+            if (inTheGame() || draw == NameDraws) {
+                break;
+            }
+            Pilot::ExpectGone(NameTaken);
+            Pilot::Tap("CreateRoleWindow/randomNameBtn");
         }
-        Pilot::WaitUntil([] { return !SceneDirector::Instance().IsInLoginScene(); },
-                         "the guest's first scene");
+        Pilot::WaitUntil(inTheGame, "the guest's first scene");
     }
+
+    static constexpr std::string_view NameTaken = "tipsMsg/\"That name is already taken.\"";
+    static constexpr int NameDraws = 5;
 
     // One step of the tutorial, as a player takes it: on through its dialogues, and a tap where
     // its hand points. False where it shows neither.
