@@ -1,3 +1,5 @@
+#include "config/tables/activities.h"
+#include "config/tabtoy_loader.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/scenes.h"
 #include "game/activity/common_activity_manager.h"
@@ -9,6 +11,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/jump_faults.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/pages/tab_page_hub.h"
 
@@ -58,6 +61,18 @@ struct TaskActivity : GameTest {
         return cells;
     }
 };
+
+// Each go of the drives' tasks leads to a place that there is, its jump data one part a text.
+TEST_F(TaskActivity, EachGoOfTheTasksLeadsToAWindowOrASearchThatThereIs) {
+    int jumps = 0;
+    for (const Ref<TaskDefine>& row : TabtoyLoader::Config().Task) {
+        if (!row->quickOpen.IsEmpty()) {
+            ++jumps;
+            EXPECT_EQ(JumpFault(row->quickOpen), "") << "task " << row->id;
+        }
+    }
+    EXPECT_GE(jumps, 4);
+}
 
 TEST_F(TaskActivity, ThePageListsTheDrivesTasksAndAClaimMovesOneToTheClaimed) {
     const Handle<CommonActivityPage> page = OpenDrive();

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "app/language_manager.h"
-#include "catalog/ac_ui.h"
 #include "config/rank_fight_obj.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader.h"
@@ -28,6 +27,7 @@
 #include "sandbox/features/player/player.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/jump_faults.h"
 #include "texts/activity.h"
 #include "texts/pvp_arena.h"
 #include "ui/framework/ui_manager.h"
@@ -406,18 +406,12 @@ TEST_F(RankFight, OnlyARewardedPlaceOpensItsRewardsAndAnyOtherGivesTheTip) {
     }
 }
 
-// Each page's go button leads to a place that there is: a window of the client's, opened in the
-// city, or the level-up of a building.
-TEST_F(RankFight, EachPagesGoLeadsToAWindowThatThereIsOrABuildingsLevelUp) {
+// Each page's go button leads to a place that there is.
+TEST_F(RankFight, EachPagesGoLeadsToAWindowOrASearchThatThereIs) {
     const List<Ref<RankFightDefine>> pages = RankActivityView::GetRanks();
     EXPECT_EQ(pages.Count(), 2);
     for (const Ref<RankFightDefine>& page : pages) {
-        const List<std::string> data = Split(page->gotoCmd, ',');
-        const std::string kind = data.GetOr(0);
-        const std::string name = data.GetOr(1);
-        const bool window = kind == "1" && AC_UI::IsIn_AC_UI(name) && TypeRegistry::Find(name);
-        const bool levelUp = kind == "3" && name == "1" && data.Count() == 2;
-        EXPECT_TRUE(window || levelUp) << "page " << page->id << ": " << page->gotoCmd;
+        EXPECT_EQ(JumpFault(Split(page->gotoCmd, ',')), "") << "page " << page->id;
     }
 }
 

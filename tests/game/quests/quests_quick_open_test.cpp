@@ -1,8 +1,6 @@
 #include "game/quests/quests_quick_open.h"
 
-#include "catalog/ac_ui.h"
 #include "config/tables/quests.h"
-#include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
@@ -10,6 +8,7 @@
 #include "game/common/player/player_manager.h"
 #include "game/quests/windows/quests_window.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/jump_faults.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
 
@@ -63,38 +62,7 @@ TEST_F(QuickOpen, ATutorialStartsFromTheGroupThatTheDataName) {
     EXPECT_EQ(started, (List<std::pair<int, int>>{{3, 0}, {3, 30102}}));
 }
 
-// Whether a jump of the quests' table leads where it says: a window that there is, a search of the
-// map's with a level that its monsters have, a building's level-up. A chapter quest's jump is its
-// first entry, its parts joined by ":".
-std::string FaultOf(const List<std::string>& data) {
-    const std::string kind = data.GetOr(0);
-    const std::string name = data.GetOr(1);
-    if (kind == "1" || kind == "6") {
-        return AC_UI::IsIn_AC_UI(name) && TypeRegistry::Find(name) ? "" : "no window " + name;
-    }
-    if (kind == "2") {
-        const int type = TryParseInt(name).value_or(0);
-        const int level = TryParseInt(data.GetOr(2)).value_or(0);
-        if (type < 1) {
-            return "";
-        }
-        const Ref<MapSearchDefine> search = TabtoyLoader::Config().MapSearch.Find(
-            [&](const Ref<MapSearchDefine>& row) { return row->type == type; });
-        if (!search) {
-            return "no search " + name;
-        }
-        // A monster is found at its level only, a field at any level.
-        const bool monsters = type >= 12000 && type < 13000;
-        return !monsters || (level >= std::max(search->min, 1) && level <= search->level)
-                   ? ""
-                   : "no monster of level " + data.GetOr(2);
-    }
-    if (kind == "3") {
-        return name == "1" ? "" : "an unknown sub-kind " + name;
-    }
-    return "an unknown kind " + kind;
-}
-
+// A chapter quest's jump is its first entry, its parts joined by ":".
 TEST_F(QuickOpen, EveryGoOfTheQuestsTableLeadsToAWindowOrASearchThatThereIs) {
     int jumps = 0;
     for (const Ref<QuestsDefine>& row : TabtoyLoader::Config().Quests) {
@@ -106,11 +74,11 @@ TEST_F(QuickOpen, EveryGoOfTheQuestsTableLeadsToAWindowOrASearchThatThereIs) {
             continue;
         }
         ++jumps;
-        EXPECT_EQ(FaultOf(data), "") << "quest " << row->id;
+        EXPECT_EQ(JumpFault(data), "") << "quest " << row->id;
     }
     for (const Ref<QuestsChapterDefine>& chapter : TabtoyLoader::Config().QuestsChapter) {
         if (!Trim(chapter->guide).empty()) {
-            EXPECT_EQ(FaultOf(Split(chapter->guide, ':')), "") << "chapter " << chapter->id;
+            EXPECT_EQ(JumpFault(Split(chapter->guide, ':')), "") << "chapter " << chapter->id;
         }
     }
     EXPECT_GT(jumps, 30);
