@@ -31,6 +31,8 @@ struct NamedLord {
 
 // The lords of the court, whom the King may place, the most kills first.
 const List<NamedLord>& CourtLords();
+// Every lord whom the sample names: the court's, then those of the boards.
+List<const NamedLord*> RealmLords();
 // A lord of the court, or one of the realm's sample lords of the boards; null for another.
 const NamedLord* NamedLordWithId(std::int64_t id);
 const NamedLord* NamedLordCalled(std::string_view name);

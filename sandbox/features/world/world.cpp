@@ -11,6 +11,7 @@
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/common/wording.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world_contest.h"
@@ -54,6 +55,22 @@ bool Free(int x, int y, int size) {
     return true;
 }
 
+// The nearest cell to `near` that passes the test, ring by ring out to `reach`.
+std::optional<Vector2Int> Nearest(Vector2Int near, int reach,
+                                  const std::function<bool(Vector2Int)>& test) {
+    for (int ring = 0; ring < reach; ++ring) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) == ring &&
+                    test({near.x + dx, near.y + dy})) {
+                    return Vector2Int(near.x + dx, near.y + dy);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // Names of the other lords, the monsters' kinds and levels, the resources' kinds.
 constexpr const char* LordNames[] = {"Cao Ren",   "Sun Ce",   "Ma Chao",   "Lu Su",
                                      "Zhang He",  "Gan Ning", "Pang De",   "Xu Huang",
@@ -74,6 +91,20 @@ constexpr std::int64_t HuntingGroundIds = 2'000'000;
 // more, as they do of a map city, so that no label stands over its roof.
 constexpr int CitySide = 2;
 constexpr int CityRoom = 2;
+// How far from a thing the map's own may stand in its way: a block's city of two cells a side,
+// with its room.
+constexpr int Clearance = CitySide - 1 + CityRoom;
+
+// Whether a thing of `size` cells a side at the cell would stand on the city of a lord whom the
+// sample names or within two cells of it, where it keeps out as the map's own things do.
+bool ByANamedCity(Vector2Int cell, int size) {
+    const auto near = [&](int at, int from) {
+        return at + size > from - CityRoom && at < from + CitySide + CityRoom;
+    };
+    return RealmLords().Exists([&](const NamedLord* lord) {
+        return near(cell.x, lord->city.x) && near(cell.y, lord->city.y);
+    });
+}
 
 // The objects of the map's own blocks are made from their places alone, so a block's is made only
 // once something looks at it, the same as ever: made for all the map's blocks at once, they held
@@ -85,6 +116,10 @@ struct WorldState {
         : opened(static_cast<std::size_t>(Blocks) * Blocks) {
         for (const Ref<MapCityDefine>& row : TabtoyLoader::Config().MapCity) {
             PlaceCity(*row);
+        }
+        // So do the cities of the lords whom the sample names, where a report's place leads.
+        for (const NamedLord* lord : RealmLords()) {
+            AddLordCity(*lord);
         }
         for (const Vector2Int& near : RelicPlaces) {
             PlaceNear(near, [](Vector2Int cell) {
@@ -113,47 +148,57 @@ struct WorldState {
     void PlaceNear(Vector2Int near,
                    const std::function<Ref<wire::SC_ViewMoveOne>(Vector2Int)>& make, int size = 1,
                    const std::function<bool(Vector2Int)>& allowed = nullptr) {
-        // A thing of more than one cell makes room within two of its cells, as a map city does; a
-        // block's city makes room when the thing stands on it or within two cells of it, as the
-        // map's own things do for a lord's city.
+        const std::optional<Vector2Int> cell = Nearest(near, 12, [&](Vector2Int at) {
+            if (!Free(at.x, at.y, 1) || (allowed && !allowed(at)) || ByANamedCity(at, size)) {
+                return false;
+            }
+            Open(at.x, at.y, at.x, at.y);
+            return !objects.ContainsKey(at);
+        });
+        if (cell) {
+            const Ref<wire::SC_ViewMoveOne> object = make(*cell);
+            object->x = cell->x;
+            object->y = cell->y;
+            MakeRoom(*cell, size);
+            AddPlaced(object);
+        }
+    }
+
+    // The map's own things in the way of a thing of `size` cells a side make room, so that its
+    // label stands clear of theirs: those on it or beside it, within two cells for a thing of more
+    // than one, as for a map city; and a block's city that it stands on or within two cells of.
+    void MakeRoom(Vector2Int cell, int size) {
         const int room = size > 1 ? 2 : 1;
         const auto inTheWay = [&](const wire::SC_ViewMoveOne& there, int i, int j) {
             const int before = there.sceneType == 10 ? CitySide - 1 + CityRoom : room;
             const int after = there.sceneType == 10 ? std::max(room, CityRoom) : room;
             return std::min(i, j) >= -before && std::max(i, j) < size + after;
         };
-        const int clearance = std::max(room, CitySide - 1 + CityRoom);
-        for (int reach = 0; reach < 12; ++reach) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                for (int dy = -reach; dy <= reach; ++dy) {
-                    const Vector2Int cell(near.x + dx, near.y + dy);
-                    if (std::max(std::abs(dx), std::abs(dy)) != reach || !Free(cell.x, cell.y, 1) ||
-                        (allowed && !allowed(cell))) {
-                        continue;
-                    }
-                    Open(cell.x - clearance, cell.y - clearance, cell.x + size - 1 + clearance,
-                         cell.y + size - 1 + clearance);
-                    if (!objects.ContainsKey(cell)) {
-                        const Ref<wire::SC_ViewMoveOne> object = make(cell);
-                        object->x = cell.x;
-                        object->y = cell.y;
-                        // The map's own things beside it make room, so that its label stands
-                        // clear of theirs.
-                        for (int i = -clearance; i < size + clearance; ++i) {
-                            for (int j = -clearance; j < size + clearance; ++j) {
-                                const Vector2Int beside(cell.x + i, cell.y + j);
-                                const Ref<wire::SC_ViewMoveOne>* there = objects.Find(beside);
-                                if (there && !placed.Contains(*there) && inTheWay(**there, i, j)) {
-                                    objects.Remove(beside);
-                                }
-                            }
-                        }
-                        AddPlaced(object);
-                        return;
-                    }
+        Open(cell.x - Clearance, cell.y - Clearance, cell.x + size - 1 + Clearance,
+             cell.y + size - 1 + Clearance);
+        for (int i = -Clearance; i < size + Clearance; ++i) {
+            for (int j = -Clearance; j < size + Clearance; ++j) {
+                const Vector2Int beside(cell.x + i, cell.y + j);
+                const Ref<wire::SC_ViewMoveOne>* there = objects.Find(beside);
+                if (there && !placed.Contains(*there) && inTheWay(**there, i, j)) {
+                    objects.Remove(beside);
                 }
             }
         }
+    }
+
+    // The city of a lord whom the sample names stands where his record says, as he is there.
+    void AddLordCity(const NamedLord& lord) {
+        MakeRoom({lord.city.x, lord.city.y}, CitySide);
+        AddPlaced(Share(wire::SC_ViewMoveOne{
+            .sceneType = 10,
+            .id = lord.id,
+            .x = lord.city.x,
+            .y = lord.city.y,
+            .level = lord.cityLevel,
+            .name = lord.name,
+            .power = lord.power,
+            .player = Share(wire::ViewPlayer{.gangName = lord.guild, .jifeizhi = 1000})}));
     }
 
     // A map city stands where its row says, or at the nearest place with room for it.
@@ -162,29 +207,15 @@ struct WorldState {
             return;
         }
         const int size = row.type <= 11002 ? 3 : 2;
-        for (int reach = 0; reach < 12; ++reach) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                for (int dy = -reach; dy <= reach; ++dy) {
-                    const int x = row.position->x + dx;
-                    const int y = row.position->y + dy;
-                    if (std::max(std::abs(dx), std::abs(dy)) == reach && Free(x, y, size)) {
-                        AddCity(row, x, y, size);
-                        return;
-                    }
-                }
-            }
+        if (const std::optional<Vector2Int> cell =
+                Nearest({row.position->x, row.position->y}, 12,
+                        [&](Vector2Int at) { return Free(at.x, at.y, size); })) {
+            AddCity(row, cell->x, cell->y, size);
         }
     }
 
     void AddCity(const MapCityDefine& row, int x, int y, int size) {
-        // What stood on its cells or within two of them makes room, so that its name stands clear
-        // of their labels.
-        Open(x - 2, y - 2, x + size + 1, y + size + 1);
-        for (int i = -2; i < size + 2; ++i) {
-            for (int j = -2; j < size + 2; ++j) {
-                objects.Remove(Vector2Int(x + i, y + j));
-            }
-        }
+        MakeRoom({x, y}, size);
         auto city = New<wire::SC_ViewMoveOne>();
         city->sceneType = 11;
         city->sceneTypeSub = row.type;
@@ -210,17 +241,15 @@ struct WorldState {
     // A monster of one of the four kinds, from 0, at its level, full of health.
     static Ref<wire::SC_ViewMoveOne> Monster(int kind, int level, std::int64_t id,
                                              Vector2Int cell) {
-        auto monster = New<wire::SC_ViewMoveOne>();
-        monster->sceneType = 12;
-        monster->modelId = 100 * (kind + 1) + level;
-        monster->sceneTypeSub = 12001 + kind;
-        monster->id = id;
-        monster->x = cell.x;
-        monster->y = cell.y;
-        monster->level = level;
-        monster->monster = New<wire::ViewMonster>();
-        monster->monster->maxHp = 1000 * level;
-        monster->monster->currHp = monster->monster->maxHp;
+        auto monster = Share(wire::SC_ViewMoveOne{
+            .sceneType = 12,
+            .sceneTypeSub = 12001 + kind,
+            .id = id,
+            .modelId = 100 * (kind + 1) + level,
+            .x = cell.x,
+            .y = cell.y,
+            .level = level,
+            .monster = Share(wire::ViewMonster{.currHp = 1000 * level, .maxHp = 1000 * level})});
         // The power that the map and the reports show of a monster is its row's.
         if (const Ref<MonsterModelDefine> row =
                 TabtoyLoaderExtension::ToMonsterDefine.Find(monster->modelId)) {
@@ -252,9 +281,7 @@ struct WorldState {
 
     // A block's own thing takes its id from its block, after a base of its kind: one id a block,
     // so that no two share one.
-    static constexpr std::int64_t CityIds = 50000;
-    static constexpr std::int64_t MonsterIds = 700000;
-    static constexpr std::int64_t SpotIds = 800000;
+    static constexpr std::int64_t CityIds = 50000, MonsterIds = 700000, SpotIds = 800000;
     static std::int64_t BlockId(std::int64_t base, int bx, int by) {
         return base + std::int64_t{bx} * Blocks + by;
     }
@@ -528,17 +555,10 @@ IntPair CityPlace(int number) {
     constexpr int Dy[] = {0, 1, 0, -1, 1, 1, -1, -1};
     const int nearX = 120 + Dx[side] * Ring * ring;
     const int nearY = 120 + Dy[side] * Ring * ring;
-    for (int reach = 0; reach < Ring / 2; ++reach) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            for (int dy = -reach; dy <= reach; ++dy) {
-                if (std::max(std::abs(dx), std::abs(dy)) == reach &&
-                    Free(nearX + dx, nearY + dy, 2)) {
-                    return {nearX + dx, nearY + dy};
-                }
-            }
-        }
-    }
-    return {nearX, nearY};
+    const std::optional<Vector2Int> cell = Nearest({nearX, nearY}, Ring / 2, [](Vector2Int at) {
+        return Free(at.x, at.y, 2) && !ByANamedCity(at, CitySide);
+    });
+    return cell ? IntPair{cell->x, cell->y} : IntPair{nearX, nearY};
 }
 
 namespace WorldObjects {

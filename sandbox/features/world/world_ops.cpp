@@ -71,9 +71,9 @@ R47_SANDBOX_ANSWER(CS_SpyOn) {
 
 R47_SANDBOX_ANSWER(CS_SpyOnEnter) { session.ReplyState(); }
 
-// The card of the lord whose city it is: a lord of this server as he is, another as the map shows
-// him with the guild that he leads; or of a lord whom the sample names, at court, in a prison or on
-// the boards, as every answer about him tells him.
+// The card of the lord whose city it is: a lord of this server as he is; a lord whom the sample
+// names, at court, in a prison or on the boards, as every answer about him tells him; another as
+// the map shows him, with the guild that he leads.
 R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
     wire::SC_CheckPlayerInfo card{.name = "Sun Ce",
                                   .vip = 3,
@@ -100,14 +100,6 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
                 .level = profile.playerLevel,
                 .gangId = profile.gangId,
                 .one = profile.killNum};
-    } else if (const Ref<wire::SC_ViewMoveOne> city =
-                   WorldObjects::Find(*session.server, request.id);
-               city && city->sceneType == 10) {
-        card.name = city->name;
-        card.power = static_cast<int>(city->power);
-        card.cityLv = city->level;
-        card.level = city->level + 6;
-        card.icon = city->name == "Sun Ce" ? "head_sunce" : city->id % 2 ? "Role03" : "Role05";
     } else if (const NamedLord* lord = NamedLordWithId(request.id)) {
         card = {.name = lord->name,
                 .vip = lord->vip,
@@ -121,6 +113,14 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
                 .two = lord->taken,
                 .three = lord->slain,
                 .four = lord->scouted};
+    } else if (const Ref<wire::SC_ViewMoveOne> city =
+                   WorldObjects::Find(*session.server, request.id);
+               city && city->sceneType == 10) {
+        card.name = city->name;
+        card.power = static_cast<int>(city->power);
+        card.cityLv = city->level;
+        card.level = city->level + 6;
+        card.icon = city->name == "Sun Ce" ? "head_sunce" : city->id % 2 ? "Role03" : "Role05";
     }
     if (const Ref<wire::GangBaseSideInfo> guild = player ? nullptr : GuildLedBy(card.name)) {
         card.gang = guild->name;

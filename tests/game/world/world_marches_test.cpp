@@ -580,25 +580,26 @@ TEST_F(ServerMarches, ALordOfTheCourtHasOneSetOfFiguresOnHisCardAtCourtAndInHisR
     EXPECT_TRUE(scouted);
 }
 
-// The court's lords as the client shows them, on their cards and in the court's list, each figure
-// pinned, so that a change to the lords' one record is seen.
-TEST_F(ServerMarches, TheCourtsLordsCardsAndKillsAreTheSamplesOwn) {
+// The court's lords as the client shows them, on their cards, in the court's list and in their
+// cities on the map, each figure pinned, so that a change to the lords' one record is seen.
+TEST_F(ServerMarches, TheCourtsLordsCardsKillsAndCitiesAreTheSamplesOwn) {
     struct Pinned {
         std::int64_t id;
         std::string name, icon;
         int level, cityLv, vip, power;
         std::string guild;
         int kills, beaten, taken, slain, scouted;
+        int x, y;
     };
     // clang-format off
     const List<Pinned> court = {
-        {30101, "Cao Mengde",    "Role05", 24, 17, 6, 210'500, "Wei Vanguard",        48'200, 312, 4, 150, 41},
-        {30102, "Sun Zhongmou",  "Role03", 23, 16, 6, 186'400, "Tigers of Jiangdong", 36'100, 254, 3, 122, 30},
-        {30103, "Yuan Benchu",   "Role01", 21, 15, 4, 142'800, "Luoyang Guard",       21'900, 171, 2,  96, 22},
-        {30104, "Liu Jingsheng", "Role06", 19, 13, 3,  98'600, "Jing Scholars",        9'800,  88, 1,  64, 12},
-        {30105, "Ma Shouchang",  "Role03", 16, 11, 2,  61'200, "Xiliang Riders",       4'100,  41, 0,  37,  6},
-        {30106, "Tao Gongzu",    "Role05", 12,  8, 1,  32'800, "",                       900,   9, 0,  18,  2},
-        {30107, "Gongsun Bogui", "Role01", 10,  7, 0,  21'500, "Youzhou White Horse",    300,   3, 0,  11,  1},
+        {30101, "Cao Mengde",    "Role05", 24, 17, 6, 210'500, "Wei Vanguard",        48'200, 312, 4, 150, 41, 132, 118},
+        {30102, "Sun Zhongmou",  "Role03", 23, 16, 6, 186'400, "Tigers of Jiangdong", 36'100, 254, 3, 122, 30, 146, 102},
+        {30103, "Yuan Benchu",   "Role01", 21, 15, 4, 142'800, "Luoyang Guard",       21'900, 171, 2,  96, 22, 124, 129},
+        {30104, "Liu Jingsheng", "Role06", 19, 13, 3,  98'600, "Jing Scholars",        9'800,  88, 1,  64, 12, 109, 139},
+        {30105, "Ma Shouchang",  "Role03", 16, 11, 2,  61'200, "Xiliang Riders",       4'100,  41, 0,  37,  6, 104, 109},
+        {30106, "Tao Gongzu",    "Role05", 12,  8, 1,  32'800, "",                       900,   9, 0,  18,  2, 140, 132},
+        {30107, "Gongsun Bogui", "Role01", 10,  7, 0,  21'500, "Youzhou White Horse",    300,   3, 0,  11,  1, 104, 104},
     };
     // clang-format on
     List<Ref<wire::SC_GetPlayerLevelRank>> ranks;
@@ -628,6 +629,9 @@ TEST_F(ServerMarches, TheCourtsLordsCardsAndKillsAreTheSamplesOwn) {
         ASSERT_TRUE(row) << lord.id;
         EXPECT_EQ(std::tuple(row->playerName, row->level, row->killScore),
                   std::tuple(lord.name, lord.level, lord.kills));
+        const Ref<wire::SC_ViewMoveOne> city =
+            sandbox::WorldObjects::At(Stage::Server(), lord.x, lord.y);
+        EXPECT_TRUE(city && city->id == lord.id) << lord.id << " at " << lord.x << "," << lord.y;
     }
 }
 

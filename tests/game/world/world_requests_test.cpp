@@ -11,6 +11,7 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/features/world/world_contest.h"
@@ -221,6 +222,64 @@ TEST_F(MapRequests, EachThingOfTheMapHasAnIdOfItsOwnThatFindsIt) {
             EXPECT_EQ(std::pair(found->x, found->y), std::pair(cell.x, cell.y)) << id;
         }
     }
+}
+
+// The city of each lord whom the sample names stands on the map where his record and his reports
+// put it, on land, with nothing else on it or within two cells of it, and the map shows it with
+// his name, power and guild; a report's place led to whatever stood there before.
+void ExpectEachNamedLordsCityWhereHisRecordSaysWithRoomRoundIt() {
+    // The cells a side of what stands at a cell: a lord's city two, a map city its kind's.
+    const auto side = [](const wire::SC_ViewMoveOne& object) {
+        return object.sceneType == 10   ? 2
+               : object.sceneType == 11 ? (object.sceneTypeSub <= 11002 ? 3 : 2)
+                                        : 1;
+    };
+    const List<const sandbox::NamedLord*> lords = sandbox::RealmLords();
+    EXPECT_EQ(lords.Count(), 37);
+    for (const sandbox::NamedLord* lord : lords) {
+        const int x = lord->city.x;
+        const int y = lord->city.y;
+        const Ref<wire::SC_ViewMoveOne> city = sandbox::WorldObjects::At(Stage::Server(), x, y);
+        ASSERT_TRUE(city && city->player) << lord->name;
+        EXPECT_EQ(std::tuple(city->sceneType, city->id, city->name, city->level, city->power,
+                             city->player->gangName),
+                  std::tuple(10, lord->id, lord->name, lord->cityLevel, lord->power, lord->guild));
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 2; ++j) {
+                EXPECT_FALSE(WorldTerrain::Blocks(WorldTerrain::At(x + i, y + j, PackedMapSeed)))
+                    << lord->name << " on " << x + i << "," << y + j;
+            }
+        }
+        // Nothing else covers a cell of the city's or of the two round it.
+        for (int i = -4; i <= 3; ++i) {
+            for (int j = -4; j <= 3; ++j) {
+                const Ref<wire::SC_ViewMoveOne> other =
+                    sandbox::WorldObjects::At(Stage::Server(), x + i, y + j);
+                if (other && other != city) {
+                    const int reach = side(*other) - 1;
+                    EXPECT_FALSE(i + reach >= -2 && i <= 3 && j + reach >= -2 && j <= 3)
+                        << lord->name << " by " << other->sceneType << " " << other->name << " at "
+                        << x + i << "," << y + j;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MapRequests, EachNamedLordsCityStandsWhereHisRecordSaysWithRoomRoundIt) {
+    ExpectEachNamedLordsCityWhereHisRecordSaysWithRoomRoundIt();
+    const sandbox::NamedLord& cao = *sandbox::NamedLordCalled("Cao Mengde");
+    const List<Ref<wire::SC_ViewMove>> views = ViewAround(cao.city.x, cao.city.y);
+    ASSERT_EQ(views.Count(), 1);
+    EXPECT_TRUE(views[0]->infos.Exists([&](const auto& object) { return object->id == cao.id; }));
+}
+
+// A new lord's hunting ground keeps clear of the named lords' cities too, where his first wolves
+// stood beside Cao Mengde's walls.
+TEST_F(NewLordsMap, HisHuntingGroundKeepsClearOfTheNamedLordsCities) {
+    const wire::PlayerData& lord = Session().State<sandbox::Lord>().profile;
+    ASSERT_EQ(ViewAround(lord.x, lord.y).Count(), 1);
+    ExpectEachNamedLordsCityWhereHisRecordSaysWithRoomRoundIt();
 }
 
 TEST_F(MapRequests, ARelocationLooksAtTheNewPlaceAndShowsItsEffectThereForFiveSeconds) {
