@@ -28,8 +28,9 @@ constexpr std::size_t DefaultPictureBudget = 80 << 20;
 // Mesa's software rasterizer keeps what it was given to draw, the pictures of a scene left behind
 // among it, until it draws again into the same part of its memory, some frames later.
 constexpr int FramesUntilLetGo = 30;
-// How long the screen's texture of four samples a pixel stays unused before it goes.
-constexpr double ScreenKeptSeconds = 2;
+// How long the screen's texture of four samples a pixel stays unused before it goes: longer than a
+// window is mostly looked at over the city, shorter than a war board is played.
+constexpr double ScreenKeptSeconds = 30;
 
 void TrimHeap() {
     Arena::TrimShared();
@@ -211,9 +212,10 @@ Target ScreenTarget() {
 
 // The screen's texture of four samples a pixel, 33 MB at 1,280 by 720, goes once the frames have
 // been drawn without it for a while, as the war board's are after the city's, and the next frame
-// that smooths makes it again. A window looked at for a moment over the city keeps it: a frame
-// that makes it anew beside the city's pictures read again on the way back, while the rasterizer
-// still holds the old one, would reach past where keeping it stands.
+// that smooths makes it again. A window looked at over the city keeps it: the rasterizer still
+// holds a texture let go for as long as the frames after it are light, as those of a window that
+// covers the city, so that the city coming back after the window, or a scene that smooths opened
+// over it, made a new one beside the old.
 void LetGoOfUnusedScreen() {
     FrameState& state = AppState<FrameState>();
     if (!state.screen) {

@@ -1129,14 +1129,14 @@ TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
     EXPECT_THAT((List<Rgba>{pixel(-3, 0), pixel(-3, 1.8F), pixel(0, 3)}),
                 testing::ElementsAre(Shows(Blue), Shows(Red), Shows(Green)));
     // The screen's texture stays while such frames come for a moment, many of them in no time,
-    // and goes once they have come for some seconds as well: the frame after sweeps it away,
+    // and goes once they have come for half a minute as well: the frame after sweeps it away,
     // and what stays is the view's.
     const std::size_t screenBytes = std::size_t(size.x) * size.y * 4 * 4;
     for (int frame = 0; frame < 100; ++frame) {
         Rendering::Present();
         ASSERT_GE(store.TargetBytes(), smoothed) << frame;
     }
-    Time::SkipRealTime(10);
+    Time::SkipRealTime(40);
     Rendering::Present();
     Rendering::Present();
     EXPECT_LE(store.TargetBytes(), smoothed - screenBytes);
@@ -1199,13 +1199,13 @@ TEST_F(Drawing, TheScreensSmoothingTextureComesBackTheFrameAfterTheFirstThatWant
                 testing::ElementsAre(Shows(Red), Shows(Blue)));
     EXPECT_FALSE(Rendering::Present().drawn);
 
-    // Some seconds of frames that move the scene and smooth nothing let the texture go.
+    // Forty seconds of frames that move the scene and smooth nothing let the texture go.
     const auto smoothNothingForSeconds = [&] {
         camera->smoothEdges = false;
         for (int frame = 0; frame < 40; ++frame) {
             sprite->node()->SetLocalPosition({frame % 2 == 0 ? -2.5F : -2.4F, 0, 0});
             Rendering::Present();
-            Time::SkipRealTime(0.1F);
+            Time::SkipRealTime(1);
         }
     };
     // Let go so, it comes back the same way.
@@ -1223,6 +1223,44 @@ TEST_F(Drawing, TheScreensSmoothingTextureComesBackTheFrameAfterTheFirstThatWant
     ASSERT_LT(store.TargetBytes(), screenBytes);
     camera->smoothEdges = true;
     camera->afterRender.Add(Unowned([](const Ref<RenderTexture>&) {}));
+    EXPECT_TRUE(Rendering::Present().smoothed);
+    EXPECT_GE(store.TargetBytes(), screenBytes);
+}
+
+// A window over a scene that smooths, as one that covers the city, draws frames that need no
+// smoothing; the rasterizer holds the screen's texture let go under it as long as those frames
+// are light, so that the scene coming back made a new one beside the old.
+TEST_F(Drawing, TheScreensSmoothingTextureStaysThroughHalfAMinuteOfFramesThatSmoothNothing) {
+    Time::UseManualClock(0);
+    HostWindow::EnsureContext();
+    Screen::SetSize(HostWindow::PixelSize());
+    const GlStore& store = GlDevice::Get().Store();
+    const Vector2Int size = Screen::Size();
+    const std::size_t screenBytes = std::size_t(size.x) * size.y * 4 * 4;
+    const auto square = AddSquare(Blue);
+    Rendering::Present();
+    ASSERT_TRUE(Rendering::Present().smoothed);
+    ASSERT_GE(store.TargetBytes(), screenBytes);
+    // Frames that smooth nothing, each drawn, two a second for 29 seconds: the texture stays, and
+    // the first frame that smooths again draws through it, with no other made.
+    const std::size_t smoothed = store.TargetBytes();
+    const auto unsmoothed = [&](int seconds) {
+        camera->smoothEdges = false;
+        for (int frame = 0; frame < seconds * 2; ++frame) {
+            square->node()->SetLocalPosition({frame % 2 == 0 ? 0.0F : 0.1F, 0, 0});
+            EXPECT_FALSE(Rendering::Present().smoothed);
+            Time::SkipRealTime(0.5F);
+        }
+        camera->smoothEdges = true;
+    };
+    unsmoothed(29);
+    EXPECT_EQ(store.TargetBytes(), smoothed);
+    EXPECT_TRUE(Rendering::Present().smoothed);
+    EXPECT_EQ(store.TargetBytes(), smoothed);
+    // For 31 seconds, it goes, and comes back a frame after the first that wants it.
+    unsmoothed(31);
+    EXPECT_FALSE(Rendering::Present().smoothed);
+    EXPECT_LT(store.TargetBytes(), screenBytes);
     EXPECT_TRUE(Rendering::Present().smoothed);
     EXPECT_GE(store.TargetBytes(), screenBytes);
 }
