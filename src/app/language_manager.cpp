@@ -123,7 +123,7 @@ std::string LanguageManager::ToLanguageData(int id) {
 
 std::optional<std::string> LanguageManager::TryToLanguage(int id) {
     try {
-        return ToLanguage(id);
+        return HasText(id) ? std::optional(ToLanguage(id)) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -37,7 +37,7 @@ std::string ToLanguage(int id, LanguageType type = CurLanguageType());
 // with the id in front, which would spoil it. A missing id is logged, and gives an empty text.
 std::string ToLanguageData(int id);
 // As ToLanguage, but nothing where no language's texts can be read (before the bundles are loaded,
-// or with a damaged language file); it never throws.
+// or with a damaged language file) or the file has no such text; it never throws.
 std::optional<std::string> TryToLanguage(int id);
 // What a log line says of a text that cannot be read: its id and its arguments as they stand.
 std::string UnreadText(int id, const List<std::string>& arguments);
@@ -57,15 +57,18 @@ std::string Localized(int id, const Args&... args) {
     return sizeof...(args) ? Format(text, args...) : text;
 }
 
-// A text for a log line, which must never throw: where no language's texts can be read it gives the
-// id and its arguments as they stand, so that the line still says what happened.
+// A text for a log line, which must never throw: where the text cannot be read, is missing, or its
+// placeholders do not fit the arguments (a damaged or mistranslated row), it gives the id and its
+// arguments as they stand, so that the line still says what happened.
 template <class... Args>
 std::string LogText(int id, const Args&... args) {
-    const std::optional<std::string> text = LanguageManager::TryToLanguage(id);
-    if (!text) {
-        return LanguageManager::UnreadText(id, {Format("{0}", args)...});
+    if (const std::optional<std::string> text = LanguageManager::TryToLanguage(id)) {
+        try {
+            return sizeof...(args) ? Format(*text, args...) : *text;
+        } catch (const FormatError&) {
+        }
     }
-    return sizeof...(args) ? Format(*text, args...) : *text;
+    return LanguageManager::UnreadText(id, {Format("{0}", args)...});
 }
 
 }  // namespace r47

@@ -98,5 +98,14 @@ TEST_F(Language, FindsTextsAndAssetVariants) {
     EXPECT_EQ(LanguageManager::ToLanguageAssetName("voice__1", true), "voice");
 }
 
+// A log line says what happened even where its text cannot serve: a row whose placeholders ask for
+// more than the line gives, and an id that the file lacks, give the id and the arguments.
+TEST_F(Language, ALogLineWhoseTextDoesNotFitOrIsMissingGivesTheIdAndItsArguments) {
+    EXPECT_EQ(LogText(Texts::ResourceGain, 5, "gold"), "+5 gold");
+    EXPECT_EQ(LogText(Texts::ResourceGain, 5), Format("text {0}: 5", Texts::ResourceGain));
+    EXPECT_EQ(LogText(7, -1.5, "gold"), "text 7: -1.5, gold");
+    EXPECT_EQ(LogText(7), "text 7");
+}
+
 }  // namespace
 }  // namespace r47
