@@ -375,8 +375,7 @@ void DrillGroundManager::AddPoint(const Ref<Hero>& hero, int point) {
     }
     UIUtils::SimpleTips(Localized(Texts::NoRoomOnGrid));
     const Ref<HeroDefine>& row = hero->staticData();
-    Log::Error(Format(LanguageManager::ToLanguage(Texts::DrillNoRoom),
-                      row ? LanguageManager::ToLanguage(row->nameId) : "", point));
+    Log::Error(LogText(Texts::DrillNoRoom, row ? LogText(row->nameId) : "", point));
 }
 
 void DrillGroundManager::SwitchPoint(int index1, int index2) {

@@ -87,8 +87,7 @@ Ref<ItemDefine> HaremFunction::GetItemDefineByHaremBeauty(const Ref<HaremBeautyD
     }
     const Ref<ItemDefine> item = ToItemDefine.Find(*itemId);
     if (!item) {
-        Log::Error("找不到美人{0}的道具ID{1}", LanguageManager::ToLanguage(beauty->nameId),
-                   beauty->id);
+        Log::Error("找不到美人{0}的道具ID{1}", LogText(beauty->nameId), beauty->id);
     }
     return item;
 }

@@ -68,7 +68,7 @@ bool UIUtils::GoToItemGotPath(int id) {
             return true;
         }
     }
-    Log::Info("{0} ID:{1} 没有配置获取途径！", LanguageManager::ToLanguage(item->nameId), id);
+    Log::Info("{0} ID:{1} 没有配置获取途径！", LogText(item->nameId), id);
     return false;
 }
 

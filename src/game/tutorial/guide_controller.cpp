@@ -207,8 +207,7 @@ Task<bool> GuideController::RunGroups(List<Ref<GuideGroupDefine>> groups) {
             UIUtils::GameEvent("tutorial_end");
         }
         if (row->type != MandatoryType && current->IsStopConTrue()) {
-            UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupStopped), row->id,
-                              row->desc);
+            UIUtils::GuideLog(LogText(Texts::GuideGroupStopped, row->id, row->desc));
             Stop();
             co_return false;
         }
@@ -221,24 +220,20 @@ Task<bool> GuideController::RunGroups(List<Ref<GuideGroupDefine>> groups) {
             }
         }
         if (invalid) {
-            UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupSkipped), row->id,
-                              row->desc);
+            UIUtils::GuideLog(LogText(Texts::GuideGroupSkipped, row->id, row->desc));
             co_await current->SaveGuideToServer();
         } else {
-            UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupConditions), row->id,
-                              row->desc);
+            UIUtils::GuideLog(LogText(Texts::GuideGroupConditions, row->id, row->desc));
             bool ready = false;
             bool skipped = false;
             while (!IsCurrentStop() && !ready) {
                 if (row->type != MandatoryType && current->IsStopConTrue()) {
-                    UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupStopped),
-                                      row->id, row->desc);
+                    UIUtils::GuideLog(LogText(Texts::GuideGroupStopped, row->id, row->desc));
                     Stop();
                     co_return false;
                 }
                 if (current->IsInvalidConTrue()) {
-                    UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupBroken), row->id,
-                                      row->desc);
+                    UIUtils::GuideLog(LogText(Texts::GuideGroupBroken, row->id, row->desc));
                     co_await current->SaveGuideToServer();
                     skipped = true;
                     break;
@@ -357,8 +352,7 @@ void GuideController::MsgTimeoutCallback(const MessagePromise& promise) {
     if (!GlobalEventDispatcher::CheckMsgRelationship(type, promise.ExpectedMsgId)) {
         return;
     }
-    UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideWaitTimedOut), waitText,
-                      promise.ExpectedMsgId);
+    UIUtils::GuideLog(LogText(Texts::GuideWaitTimedOut, waitText, promise.ExpectedMsgId));
     Guarded(BackToLogin());
 }
 

@@ -8,24 +8,25 @@ namespace r47::UIUtils {
 // The debug console's logging switch, which it sets with the network's.
 inline bool GuideLogEnabled() { return MessageProcessor::Hooks().NeedToLog; }
 
+// A line without values stands as it is written.
 template <class... Args>
 void GuideLog(std::string_view format, const Args&... args) {
     if (GuideLogEnabled()) {
-        Log::Info("{0}", Format(format, args...));
+        Log::Info("{0}", sizeof...(args) ? Format(format, args...) : std::string(format));
     }
 }
 
 template <class... Args>
 void GuideLogWarning(std::string_view format, const Args&... args) {
     if (GuideLogEnabled()) {
-        Log::Warning("{0}", Format(format, args...));
+        Log::Warning("{0}", sizeof...(args) ? Format(format, args...) : std::string(format));
     }
 }
 
 template <class... Args>
 void GuideLogError(std::string_view format, const Args&... args) {
     if (GuideLogEnabled()) {
-        Log::Error("{0}", Format(format, args...));
+        Log::Error("{0}", sizeof...(args) ? Format(format, args...) : std::string(format));
     }
 }
 

@@ -262,8 +262,7 @@ void GuideStep::Stop() {
         try {
             CancleDialog();
         } catch (const std::exception& error) {
-            UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideDialogCancelFailed),
-                              error.what());
+            UIUtils::GuideLog(LogText(Texts::GuideDialogCancelFailed, error.what()));
         }
     }
     duration = Forever;
@@ -402,8 +401,8 @@ Task<bool> GuideStep::WaitForEventClick() {
         PassClickOn();
         co_return true;
     }
-    Log(LanguageManager::ToLanguage(Texts::GuideClickNotPassed),
-        UIUtils::GuideTruthText(!targetObj), UIUtils::GuideTruthText(!pointData));
+    Log(LogText(Texts::GuideClickNotPassed, UIUtils::GuideTruthText(!targetObj),
+                UIUtils::GuideTruthText(!pointData)));
     co_return false;
 }
 
@@ -418,8 +417,7 @@ void GuideStep::PassClickOn() {
         Log("Button onclick invoke");
     } else {
         EventSystem::Send(targetObj, PointerAction::Click, event);
-        Log(LanguageManager::ToLanguage(Texts::GuideClickPassed), targetObj->name, event.position.x,
-            event.position.y);
+        Log(LogText(Texts::GuideClickPassed, targetObj->name, event.position.x, event.position.y));
     }
     EventSystem::Send(targetObj, PointerAction::Down, event);
     EventSystem::Send(targetObj, PointerAction::Up, event);

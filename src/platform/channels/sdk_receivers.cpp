@@ -78,7 +78,7 @@ public:
     void onExitSucc(const std::string& text) { OnExit(text, text == "0" || text.empty()); }
 
     void onSwitchUserAccountFinished(const std::string&) {
-        LogColored(LanguageManager::ToLanguage(Texts::SwitchAccountFinished));
+        LogColored(LogText(Texts::SwitchAccountFinished));
     }
 
     void setText(const std::string& text) { LogColored("SDKCallback: ShowText " + text); }

@@ -247,7 +247,7 @@ void DrillGroundGeneralItem::SetSoldier(int type, int count) {
     // has said already.
     const Ref<SoldierDefine> row = type > 0 ? ToSoldierDefine.Find(type) : nullptr;
     if (row && row->battleModel.empty()) {
-        Log::Info("无模型士兵 Id:{0} Name:{1}", type, LanguageManager::ToLanguage(row->nameId));
+        Log::Info("无模型士兵 Id:{0} Name:{1}", type, LogText(row->nameId));
     }
     for (int i = 0; i < _soldiers.Count(); ++i) {
         const bool shown = row && !row->battleModel.empty() &&
@@ -388,8 +388,7 @@ void DrillGroundSoldierListItem::ShowSoldierTypes() {
                 AC_UI::GetAssetFromUI<Sprite>(entry->Mets()[2]->MetContent));
         }
     } catch (const std::exception& error) {
-        Log::Error(Format(LanguageManager::ToLanguage(Texts::DrillBadSoldierMark), row->id) + "\n" +
-                   error.what());
+        Log::Error(LogText(Texts::DrillBadSoldierMark, row->id) + "\n" + error.what());
     }
 }
 

@@ -138,7 +138,7 @@ Task<> BtnUnlockController::ShowUnlockWindow() {
 
 Task<> BtnUnlockController::ExcuteGuideBtnUnlock(Ref<CityBtnUnlockData> btnData) {
     const Ref<CityBtnUnlockDefine>& row = btnData->Define;
-    Log::Info("start btn unlock guide {0} {1}", row->id, LanguageManager::ToLanguage(row->nameId));
+    Log::Info("start btn unlock guide {0} {1}", row->id, LogText(row->nameId));
     if (row->showEffect == ShownInWindow) {
         co_await UIBtnUnlockUtils::OpenUnlockShowWindow(row->id, false);
     }

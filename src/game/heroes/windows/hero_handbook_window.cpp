@@ -153,7 +153,7 @@ Task<> HeroHandbookItem::OnBtnClick() {
         co_return;
     }
     const Ref<HeroHandbookClientData> entry = data;
-    Log::Info("On HeroHandbookItem Click:" + LanguageManager::ToLanguage(entry->Config->nameId));
+    Log::Info("On HeroHandbookItem Click:" + LogText(entry->Config->nameId));
     if (entry->HeroData || entry->OwnNum < entry->ActivNum) {
         if (const auto detail = UIManager::Instance().OpenWindow<HeroHandbookDetail>()) {
             detail->ShowUI(entry);
