@@ -15,6 +15,7 @@
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/features/world/world_contest.h"
+#include "sandbox/game_server.h"
 #include "tests/game/world_map/map_bytes.h"
 #include "tests/support/game/game_test.h"
 #include "tests/support/game/world_views.h"
@@ -298,6 +299,57 @@ TEST_F(MapRequests, ARelocationLooksAtTheNewPlaceAndShowsItsEffectThereForFiveSe
     Pilot::Wait(1);
     EXPECT_TRUE(map->Effects().IsEmpty());
     WorldMapTool::mapConfine() = 0;
+}
+
+// A thing placed on the map makes a block's lord's city give way where it stands within two cells
+// of the city's two cells a side. Below and left of the thing, the city's second cell is what comes
+// near: a city whose own cell stands three cells off still gives way, one four cells off keeps its
+// place; above and right of it, a city two cells off gives way and one three cells off stays.
+TEST_F(MapRequests, APlacedThingMakesABlocksCityWithinTwoCellsOfItsRoofGiveWayOnEachSide) {
+    struct Case {
+        Vector2Int city;  // the city's own cell, from the thing's
+        bool givesWay;
+    };
+    const Case cases[] = {
+        {{-4, 0}, false}, {{-3, 0}, true}, {{-2, 0}, true}, {{2, 0}, true}, {{3, 0}, false},
+        {{0, -4}, false}, {{0, -3}, true}, {{0, -2}, true}, {{0, 2}, true}, {{0, 3}, false},
+    };
+    // A block's city well off the sample's own places, with open land and nothing on the cells
+    // where the thing will stand.
+    const auto open = [](int x, int y) {
+        return !sandbox::WorldObjects::At(Stage::Server(), x, y) &&
+               !WorldTerrain::Blocks(WorldTerrain::At(x, y, PackedMapSeed));
+    };
+    Ref<wire::SC_ViewMoveOne> city;
+    for (int x = 300; !city && x < 480; x += 3) {
+        for (int y = 300; !city && y < 480; y += 3) {
+            const Ref<wire::SC_ViewMoveOne> there =
+                sandbox::WorldObjects::At(Stage::Server(), x, y);
+            if (there && there->sceneType == 10 &&
+                std::all_of(std::begin(cases), std::end(cases), [&](const Case& place) {
+                    return open(x - place.city.x, y - place.city.y);
+                })) {
+                city = there;
+            }
+        }
+    }
+    ASSERT_TRUE(city);
+    for (const Case& place : cases) {
+        // Each on a map of its own, which the one before has not changed.
+        const Ref<sandbox::GameServer> server = sandbox::GameServer::StartInProcess();
+        const auto thing = New<wire::SC_ViewMoveOne>();
+        thing->sceneType = 19;
+        thing->id = 990001;
+        thing->x = city->x - place.city.x;
+        thing->y = city->y - place.city.y;
+        const Vector2Int cell(thing->x, thing->y);
+        sandbox::WorldObjects::Place(*server, thing);
+        ASSERT_EQ(Vector2Int(thing->x, thing->y), cell) << place.city.x << "," << place.city.y;
+        const Ref<wire::SC_ViewMoveOne> standing =
+            sandbox::WorldObjects::At(*server, city->x, city->y);
+        EXPECT_EQ(!standing || standing->id != city->id, place.givesWay)
+            << "a city at " << place.city.x << "," << place.city.y << " from the thing";
+    }
 }
 
 }  // namespace
