@@ -93,9 +93,16 @@ void OpenMap() {
     Pilot::Wait(3);
 }
 
-// The map under the scenario's window, with the time left and the targets, as a player plays it.
+// The map under the scenario's window, with the time left and the targets, as a player plays it:
+// the view between Yingchuan and Luoyang, whence the rebels come down on it, with Luoyang and its
+// name clear of the window's panels on a screen of 4:3 as of 16:9 and wider.
 void OpenMapAndHud() {
     OpenMap();
+    ScenarioMapManager& map = ScenarioMapManager::Instance();
+    map.ViewGotoPosition((map.FindCity(City(2))->node()->LocalPosition() +
+                          map.FindCity(City(3))->node()->LocalPosition()) *
+                             -0.25F +
+                         Vector3(-25, 10, 0));
     Gallery::Feed(wire::SC_PlotFightTimeInfo{
         .copyFree = 1, .addSoldFree = 1, .endTime = UIUtils::ClientTimeMillisecond() + 880'000});
     Gallery::Feed(wire::SC_PlotFightTargetInfo{
