@@ -7,9 +7,17 @@
 #include "game/activity/windows/common_activity_page.h"
 #include "game/activity/windows/daily_activity_window.h"
 #include "game/common/activity/activity_manager.h"
+#include "game/common/army/science_manager.h"
+#include "game/common/army/soldier_camp.h"
+#include "game/common/army/soldier_manager.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/city/city_building.h"
+#include "game/common/city/func_queue_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
+#include "game/main_city/windows/build_level_up_window.h"
 #include "tests/support/game/game_test.h"
 #include "tests/support/game/jump_faults.h"
 #include "ui/framework/ui_manager.h"
@@ -72,6 +80,26 @@ TEST_F(TaskActivity, EachGoOfTheTasksLeadsToAWindowOrASearchThatThereIs) {
         }
     }
     EXPECT_GE(jumps, 4);
+}
+
+// The task to raise the barracks (21003) leads to a barracks' level-up, where it can be done: the
+// camp training window, where the other tasks' soldiers are trained, raises no building.
+TEST_F(TaskActivity, TheGoOfTheBarracksTaskOpensTheLevelUpOfABarracks) {
+    Enter<PlayerManager, ItemManager, SoldierManager, BuildingManager, FuncQueueManager,
+          ScienceManager, SoldierCampManager>();
+    const Ref<TaskDefine> row = TabtoyLoader::Config().Task.Find(
+        [](const Ref<TaskDefine>& task) { return task->id == 21003; });
+    ASSERT_TRUE(row);
+    UIManager::Instance().FinishAllWindow();
+    Jumps::Open("QuestsQuickOpen", {.texts = row->quickOpen});
+    Pilot::Wait(1);
+    const Handle<BuildLevelUpWindow> window =
+        UIManager::Instance().FindWindow<BuildLevelUpWindow>();
+    ASSERT_TRUE(window) << Join(",", row->quickOpen);
+    ASSERT_TRUE(window->cityBuilding);
+    const int type = window->cityBuilding->buildingData->buildingType;
+    EXPECT_TRUE(std::ranges::find(BuildingType::Camps, type) != std::end(BuildingType::Camps))
+        << type;
 }
 
 TEST_F(TaskActivity, ThePageListsTheDrivesTasksAndAClaimMovesOneToTheClaimed) {
