@@ -990,6 +990,45 @@ TEST_F(Drawing, ASoftwareRasterizerGetsAFrameInPartsOfOneTargetAndAFewPicturesEa
     EXPECT_EQ(parts, 2);
 }
 
+// The software rasterizer holds what its last scenes drew until it takes them up again: a release
+// that frees a copy, in the frame after a scene was left or at a frame's end, ends the part being
+// drawn, waits, and has it take up two scenes with two parts more; one that frees nothing ends no
+// part.
+TEST_F(Drawing, AReleaseThatFreesACopyEndsTheOpenPartAndTwoMoreAndOneThatFreesNothingEndsNone) {
+    GlDevice& device = GlDevice::Get();
+    const Ref<Texture> left = PictureOfItsOwnFile("left", Red, 2);
+    const auto leftSprite = Add<SpriteRenderer>({-2.5F, 0, 0}, 200);
+    leftSprite->sprite = New<Sprite>(left);
+    Add<SpriteRenderer>({2.5F, 0, 0}, 200)->sprite =
+        New<Sprite>(PictureOfItsOwnFile("kept", Blue, 2));
+    const auto partsOf = [&](auto step) {
+        const int before = device.PartsSent();
+        step();
+        return device.PartsSent() - before;
+    };
+    const auto leavingFrame = [] {
+        Rendering::ReleaseUndrawnAfterNextFrame();
+        Rendering::Capture();
+    };
+    Rendering::Capture();
+    const int plain = partsOf(leavingFrame);
+
+    leftSprite->node()->SetActive(false);
+    EXPECT_EQ(partsOf(leavingFrame), plain + 3);
+    EXPECT_FALSE(device.Store().IsCurrent(*left));
+    EXPECT_EQ(partsOf(leavingFrame), plain);
+
+    // At a frame's end.
+    leftSprite->node()->SetActive(true);
+    Rendering::Capture();
+    leftSprite->node()->SetActive(false);
+    Rendering::Capture();
+    ASSERT_TRUE(device.Store().IsCurrent(*left));
+    EXPECT_EQ(partsOf([&] { device.ReleaseUndrawn(); }), 3);
+    EXPECT_FALSE(device.Store().IsCurrent(*left));
+    EXPECT_EQ(partsOf([&] { device.ReleaseUndrawn(); }), 0);
+}
+
 TEST_F(Drawing, AFrameThatLooksAsTheLastShownIsNotDrawnAgain) {
     const auto square = AddSquare(Red);
     const auto edited = New<Texture>(2, 2);

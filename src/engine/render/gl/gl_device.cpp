@@ -286,6 +286,27 @@ void GlDevice::EndPart() {
     ++partsSent_;
 }
 
+void GlDevice::LetGoOfFreed() {
+    // The rasterizer keeps each texture that one of its last scenes drew until it takes that
+    // scene up again, which a finish does not do: the freed copies of a scene just left stayed
+    // in memory under the next scene's first pictures. Once all is drawn it takes up the first
+    // of its scenes for the next part, and the next one for a part asked for while that is still
+    // being drawn, so two tiny parts at once after the wait let go of what both held.
+    if (trianglesInFlight_ <= 0) {
+        return;
+    }
+    if (!spare_) {
+        spare_ = New<RenderTexture>(1, 1, RenderTexture::Kind::Flat);
+    }
+    glFinish();
+    for (int i = 0; i < 2; ++i) {
+        Clear(*spare_, Colors::Black, false);
+        EndPart();
+    }
+    // Nothing more is drawn into it: the next target needs no part ended first.
+    partTarget_ = nullptr;
+}
+
 void GlDevice::KeepFor(std::span<const DrawBatch> batches) {
     for (const DrawBatch& batch : batches) {
         const GlProgram& program = programs_.For(batch);
@@ -319,8 +340,8 @@ void GlDevice::Prepare(std::span<const DrawBatch> batches, std::size_t pictureBu
             }
         }
     }
-    if (sceneLeft) {
-        store_.ReleaseUndrawn();
+    if (sceneLeft && store_.ReleaseUndrawn()) {
+        LetGoOfFreed();
     }
     // The pictures that the card holds for no frame of late go before these come, where the
     // budget has no room for both.

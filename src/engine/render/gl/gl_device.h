@@ -55,7 +55,9 @@ public:
     // At the end of a frame: frees the copies of the pictures that it has not drawn, where their
     // files can give them again, and the programs that it has not drawn with.
     void ReleaseUndrawn() {
-        store_.ReleaseUndrawn();
+        if (store_.ReleaseUndrawn()) {
+            LetGoOfFreed();
+        }
         programs_.ReleaseUnused();
     }
     GlStore& Store() { return store_; }
@@ -78,6 +80,9 @@ private:
     void BeginDrawing(const RenderTexture& target, std::span<const Texture* const> sampled);
     // Sends the part drawn so far, once the one before it has been drawn.
     void EndPart();
+    // With a software rasterizer, once pictures' copies were freed: makes it take up the scenes
+    // that still hold them, so that their memory goes before the next pictures come.
+    void LetGoOfFreed();
 
     // Mesa's software rasterizer keeps what it was given of a scene until it draws another, and
     // begins a new scene whenever the last is still being drawn, so that a frame of two million
@@ -100,6 +105,8 @@ private:
     int partsSent_ = 0;
     // The fence after the last part.
     void* drawn_ = nullptr;
+    // What LetGoOfFreed draws into, made the first time.
+    Ref<RenderTexture> spare_;
 
     GlStore store_;
     GlPrograms programs_;

@@ -398,13 +398,16 @@ void GlStore::Sweep() {
     });
 }
 
-void GlStore::ReleaseUndrawn() {
+bool GlStore::ReleaseUndrawn() {
+    bool freed = false;
     for (const void* identity : textures_.Keys()) {
         const TextureCopy& copy = textures_[identity];
         if (copy.drawnIn != frame_ && CanFree(copy)) {
             Free(identity);
+            freed = true;
         }
     }
+    return freed;
 }
 
 void GlStore::KeepWithinBudget(std::size_t budget) { FreeOldest(budget, frame_); }

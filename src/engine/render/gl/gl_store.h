@@ -42,8 +42,8 @@ public:
     // Frees what belonged to textures, meshes and shaders that are gone, and begins a frame.
     void Sweep();
     // Frees the copies of the pictures that this frame has not drawn and that their files can
-    // give again; the next to draw one reads it anew.
-    void ReleaseUndrawn();
+    // give again; the next to draw one reads it anew. Gives whether any went.
+    bool ReleaseUndrawn();
     // At the end of a frame: frees such copies, those drawn longest ago first, until those left
     // take no more than `budget` bytes. What this frame drew stays, even above the budget.
     void KeepWithinBudget(std::size_t budget);
