@@ -47,7 +47,13 @@ R47_JOURNEY_COMMAND(resize) {
     Pilot::Resize(TextForm<Vector2Int>::Parse(Replace(line.Word(0), "x", " ")));
 }
 
-R47_JOURNEY_COMMAND(shot) { Pilot::Shot(line.options.pictures / (line.Text(0) + ".png")); }
+// Without a folder for the pictures, a run takes none: it is played for what it does, or measured.
+R47_JOURNEY_COMMAND(shot) {
+    const std::string name = line.Text(0);
+    if (!line.options.pictures.empty()) {
+        Pilot::Shot(line.options.pictures / (name + ".png"));
+    }
+}
 
 R47_JOURNEY_COMMAND(dump) { std::fputs(DescribeScreen().c_str(), stdout); }
 
