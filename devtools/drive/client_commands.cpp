@@ -22,13 +22,14 @@ R47_JOURNEY_COMMAND(restart) {
     LiveClient::Launch();
 }
 
-// `pace real` or `pace fast`.
+// `pace real` or `pace fast`. Off screen no one sees the frames, which stay as fast as they are
+// computed; the journey's clock is the same at either pace.
 R47_JOURNEY_COMMAND(pace) {
     const std::string pace = line.Word(0);
     if (pace != "real" && pace != "fast") {
         throw Error("the pace is real or fast");
     }
-    LiveClient::TakeRealTime(pace == "real");
+    LiveClient::TakeRealTime(pace == "real" && line.options.window);
 }
 
 R47_JOURNEY_COMMAND(quits) { Pilot::WaitUntil(&Application::IsQuitting, "the client to quit"); }

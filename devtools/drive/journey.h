@@ -16,6 +16,8 @@ struct JourneyOptions {
     // The client's data folder, empty at the start.
     std::filesystem::path data;
     Vector2Int size{1280, 720};
+    // Whether it plays in a real window, which alone draws its frames as a player sees them.
+    bool window = false;
 };
 
 // One line of a journey.

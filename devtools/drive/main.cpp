@@ -27,7 +27,6 @@ and keys.
 struct Arguments {
     JourneyOptions options;
     bool gallery = false;
-    bool window = false;
     List<std::string> names;
 };
 
@@ -39,7 +38,7 @@ Arguments Parse(List<std::string> words) {
             arguments.options.pictures = words.RemoveFirst();
             arguments.gallery |= word == "--gallery";
         } else if (word == "--window") {
-            arguments.window = true;
+            arguments.options.window = true;
         } else if (word == "--game-server") {
             arguments.options.gameServer = words.RemoveFirst();
         } else if (word == "--size") {
@@ -122,9 +121,10 @@ bool Run(const Arguments& arguments) {
     }
     const std::string& name = arguments.names[0];
     if (name.ends_with(".journey")) {
-        return (arguments.window ? PlayJourneyInWindow : PlayJourney)(name, arguments.options);
+        return (arguments.options.window ? PlayJourneyInWindow : PlayJourney)(name,
+                                                                              arguments.options);
     }
-    return (arguments.window ? ShowInWindow : PlayJourney)(name, arguments.options);
+    return (arguments.options.window ? ShowInWindow : PlayJourney)(name, arguments.options);
 }
 
 }  // namespace
