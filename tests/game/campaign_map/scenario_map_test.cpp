@@ -602,41 +602,20 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursWholeAndNoCityOrEventUnderT
             const List<Rect> covered = hud->CoveredRects();
             const std::string where = Format("{0} at {1}x{2}", name, size.x, size.y);
             const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-            int neighbours = 0;
-            for (const Ref<PlotFightCityRoadDefine>& road :
-                 TabtoyLoader::Config().PlotFightCityRoad) {
-                const Handle<ScenarioMapCity> city =
-                    road->cityIdOne == home ? map.FindCity(road->cityIdTwo) : nullptr;
-                if (!city) {
-                    continue;
-                }
-                ++neighbours;
+            // The city's five parts, its event shown, each clear of every panel; a city that
+            // must be `whole` has each on the screen too, where another's off it are passed over.
+            const auto checkCity = [&](const Handle<ScenarioMapCity>& city, bool whole) {
                 city->eventObj->SetActive(true);
                 Pilot::Step();
                 for (const Handle<Node>& part :
                      {city->cityIcon->node(), city->flagAnimation->node(), city->cityName->node(),
                       city->eventObj, city->eventHintAnimation->node()}) {
                     const Rect placed = Canvases::ScreenRect(part);
-                    EXPECT_EQ(placed.Intersection(screen), placed)
-                        << where << " city " << city->Id() << " " << part->Path()
-                        << " off the screen";
-                    for (const Rect& panel : covered) {
-                        EXPECT_TRUE(placed.Intersection(panel).IsEmpty())
+                    if (whole) {
+                        EXPECT_EQ(placed.Intersection(screen), placed)
                             << where << " city " << city->Id() << " " << part->Path()
-                            << " under the window";
-                    }
-                }
-                city->eventObj->SetActive(false);
-            }
-            EXPECT_GT(neighbours, 0) << where;
-            for (const Handle<ScenarioMapCity>& city : map.MapCities) {
-                city->eventObj->SetActive(true);
-                Pilot::Step();
-                for (const Handle<Node>& part :
-                     {city->cityIcon->node(), city->flagAnimation->node(), city->cityName->node(),
-                      city->eventObj, city->eventHintAnimation->node()}) {
-                    const Rect placed = Canvases::ScreenRect(part);
-                    if (placed.Intersection(screen).IsEmpty()) {
+                            << " off the screen";
+                    } else if (placed.Intersection(screen).IsEmpty()) {
                         continue;
                     }
                     for (const Rect& panel : covered) {
@@ -646,6 +625,21 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursWholeAndNoCityOrEventUnderT
                     }
                 }
                 city->eventObj->SetActive(false);
+            };
+            int neighbours = 0;
+            for (const Ref<PlotFightCityRoadDefine>& road :
+                 TabtoyLoader::Config().PlotFightCityRoad) {
+                const Handle<ScenarioMapCity> city =
+                    road->cityIdOne == home ? map.FindCity(road->cityIdTwo) : nullptr;
+                if (!city) {
+                    continue;
+                }
+                ++neighbours;
+                checkCity(city, true);
+            }
+            EXPECT_GT(neighbours, 0) << where;
+            for (const Handle<ScenarioMapCity>& city : map.MapCities) {
+                checkCity(city, false);
             }
             hud->FinishWindow();
             map.UnloadScenario();
