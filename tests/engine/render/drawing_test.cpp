@@ -24,8 +24,32 @@
 namespace r47 {
 namespace {
 
-using Drawing = Stage;
 using namespace Colors;
+
+class Drawing : public Stage {
+protected:
+    // A window whose screen is its own size, on a manual clock; gives the bytes of the screen's
+    // texture of four samples a pixel.
+    static std::size_t ScreenOfTheWindowOnAManualClock() {
+        Time::UseManualClock(0);
+        HostWindow::EnsureContext();
+        Screen::SetSize(HostWindow::PixelSize());
+        const Vector2Int size = Screen::Size();
+        return std::size_t(size.x) * size.y * 4 * 4;
+    }
+
+    // Frames that smooth nothing, `perSecond` a second for `seconds`, each drawn as `moving`
+    // steps from `x` a tenth aside and back; the camera smooths again after.
+    void SmoothNothingFor(int seconds, int perSecond, const Handle<Node>& moving, float x) {
+        camera->smoothEdges = false;
+        for (int frame = 0; frame < seconds * perSecond; ++frame) {
+            moving->SetLocalPosition({frame % 2 == 0 ? x : x + 0.1F, 0, 0});
+            EXPECT_FALSE(Rendering::Present().smoothed) << frame;
+            Time::SkipRealTime(1.0F / static_cast<float>(perSecond));
+        }
+        camera->smoothEdges = true;
+    }
+};
 
 // A rectangle of one colour, its corners from `low` clockwise.
 std::vector<Vertex> Box(Color color, Vector2 low, Vector2 high) {
@@ -1133,9 +1157,7 @@ TEST_F(Drawing, AFrameThatNeedsNoSmoothingIsDrawnStraightIntoTheWindow) {
 }
 
 TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
-    Time::UseManualClock(0);
-    HostWindow::EnsureContext();
-    Screen::SetSize(HostWindow::PixelSize());
+    const std::size_t screenBytes = ScreenOfTheWindowOnAManualClock();
     const GlStore& store = GlDevice::Get().Store();
     const Vector2Int size = Screen::Size();
     // The screen's camera smooths: its texture of four samples a pixel is on the card from the
@@ -1144,7 +1166,7 @@ TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
     Rendering::Present();
     EXPECT_TRUE(Rendering::Present().smoothed);
     const std::size_t smoothed = store.TargetBytes();
-    EXPECT_GE(smoothed, std::size_t(size.x) * size.y * 4 * 4);
+    EXPECT_GE(smoothed, screenBytes);
 
     // A model view: a camera of its own that smooths into its texture, which the screen's camera,
     // that does not smooth, shows.
@@ -1170,7 +1192,6 @@ TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
     // The screen's texture stays while such frames come for a moment, many of them in no time,
     // and goes once they have come for half a minute as well: the frame after sweeps it away,
     // and what stays is the view's.
-    const std::size_t screenBytes = std::size_t(size.x) * size.y * 4 * 4;
     for (int frame = 0; frame < 100; ++frame) {
         Rendering::Present();
         ASSERT_GE(store.TargetBytes(), smoothed) << frame;
@@ -1205,12 +1226,9 @@ TEST_F(Drawing, AModelViewsSmoothingOrAPictureOfATextureNeedsNoSmoothedScreen) {
 }
 
 TEST_F(Drawing, TheScreensSmoothingTextureComesBackTheFrameAfterTheFirstThatWantsIt) {
-    Time::UseManualClock(0);
-    HostWindow::EnsureContext();
-    Screen::SetSize(HostWindow::PixelSize());
+    const std::size_t screenBytes = ScreenOfTheWindowOnAManualClock();
     const GlStore& store = GlDevice::Get().Store();
     const Vector2Int size = Screen::Size();
-    const std::size_t screenBytes = std::size_t(size.x) * size.y * 4 * 4;
     const Vector2 middle = Vector2(size) / 2.0F;
     const float unit = static_cast<float>(size.y) / 10;
     const auto pixel = [&](float x) {
@@ -1238,19 +1256,10 @@ TEST_F(Drawing, TheScreensSmoothingTextureComesBackTheFrameAfterTheFirstThatWant
                 testing::ElementsAre(Shows(Red), Shows(Blue)));
     EXPECT_FALSE(Rendering::Present().drawn);
 
-    // Forty seconds of frames that move the scene and smooth nothing let the texture go.
-    const auto smoothNothingForSeconds = [&] {
-        camera->smoothEdges = false;
-        for (int frame = 0; frame < 40; ++frame) {
-            sprite->node()->SetLocalPosition({frame % 2 == 0 ? -2.5F : -2.4F, 0, 0});
-            Rendering::Present();
-            Time::SkipRealTime(1);
-        }
-    };
-    // Let go so, it comes back the same way.
-    smoothNothingForSeconds();
+    // Forty seconds of frames that move the scene and smooth nothing let the texture go; let go
+    // so, it comes back the same way.
+    SmoothNothingFor(40, 1, sprite->node(), -2.5F);
     ASSERT_LT(store.TargetBytes(), screenBytes);
-    camera->smoothEdges = true;
     EXPECT_FALSE(Rendering::Present().smoothed);
     EXPECT_LT(store.TargetBytes(), screenBytes);
     EXPECT_TRUE(Rendering::Present().smoothed);
@@ -1258,9 +1267,8 @@ TEST_F(Drawing, TheScreensSmoothingTextureComesBackTheFrameAfterTheFirstThatWant
 
     // A frame whose camera runs something of its own that may read the screen is smoothed at
     // once: it cannot go into the window.
-    smoothNothingForSeconds();
+    SmoothNothingFor(40, 1, sprite->node(), -2.5F);
     ASSERT_LT(store.TargetBytes(), screenBytes);
-    camera->smoothEdges = true;
     camera->afterRender.Add(Unowned([](const Ref<RenderTexture>&) {}));
     EXPECT_TRUE(Rendering::Present().smoothed);
     EXPECT_GE(store.TargetBytes(), screenBytes);
@@ -1270,12 +1278,8 @@ TEST_F(Drawing, TheScreensSmoothingTextureComesBackTheFrameAfterTheFirstThatWant
 // smoothing; the rasterizer holds the screen's texture let go under it as long as those frames
 // are light, so that the scene coming back made a new one beside the old.
 TEST_F(Drawing, TheScreensSmoothingTextureStaysThroughHalfAMinuteOfFramesThatSmoothNothing) {
-    Time::UseManualClock(0);
-    HostWindow::EnsureContext();
-    Screen::SetSize(HostWindow::PixelSize());
+    const std::size_t screenBytes = ScreenOfTheWindowOnAManualClock();
     const GlStore& store = GlDevice::Get().Store();
-    const Vector2Int size = Screen::Size();
-    const std::size_t screenBytes = std::size_t(size.x) * size.y * 4 * 4;
     const auto square = AddSquare(Blue);
     Rendering::Present();
     ASSERT_TRUE(Rendering::Present().smoothed);
@@ -1283,21 +1287,12 @@ TEST_F(Drawing, TheScreensSmoothingTextureStaysThroughHalfAMinuteOfFramesThatSmo
     // Frames that smooth nothing, each drawn, two a second for 29 seconds: the texture stays, and
     // the first frame that smooths again draws through it, with no other made.
     const std::size_t smoothed = store.TargetBytes();
-    const auto unsmoothed = [&](int seconds) {
-        camera->smoothEdges = false;
-        for (int frame = 0; frame < seconds * 2; ++frame) {
-            square->node()->SetLocalPosition({frame % 2 == 0 ? 0.0F : 0.1F, 0, 0});
-            EXPECT_FALSE(Rendering::Present().smoothed);
-            Time::SkipRealTime(0.5F);
-        }
-        camera->smoothEdges = true;
-    };
-    unsmoothed(29);
+    SmoothNothingFor(29, 2, square->node(), 0);
     EXPECT_EQ(store.TargetBytes(), smoothed);
     EXPECT_TRUE(Rendering::Present().smoothed);
     EXPECT_EQ(store.TargetBytes(), smoothed);
     // For 31 seconds, it goes, and comes back a frame after the first that wants it.
-    unsmoothed(31);
+    SmoothNothingFor(31, 2, square->node(), 0);
     EXPECT_FALSE(Rendering::Present().smoothed);
     EXPECT_LT(store.TargetBytes(), screenBytes);
     EXPECT_TRUE(Rendering::Present().smoothed);
