@@ -106,6 +106,7 @@ struct WorldMapLabels : ClientTest {
 
     // Moves the camera so that a place of the world stands at a point of the screen: how far the
     // place moves on the screen for a step of the camera along each axis gives the step to take.
+    // Where no step can, as the camera moving leaves the place where it was, it fails.
     void BringOnScreen(Vector3 place, Vector2 want) const {
         const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
         const auto onScreen = [&] { return Vector2(eye->WorldToScreenPoint(place)); };
@@ -549,7 +550,7 @@ TEST_F(WorldMapLabels, TheMenuOfACellBesideTheRightColumnStandsClearOfItsButtons
         }
     }
     ASSERT_TRUE(cell);
-    BringOnScreen(*cell, Vector2(0.84F * screen.x, 0.37F * screen.y));
+    ASSERT_NO_FATAL_FAILURE(BringOnScreen(*cell, Vector2(0.84F * screen.x, 0.37F * screen.y)));
     Pilot::Wait(1);
     const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
     const Vector2 there(eye->WorldToScreenPoint(*cell));
@@ -589,7 +590,7 @@ TEST_F(WorldMapLabels, TheMenuOfACellAboveTheChatBoxStandsClearOfIt) {
     const Handle<WorldMapItem> ruins = WorldMapControl::Instance().OldSelectItem();
     ASSERT_TRUE(ruins);
     const Vector3 place = map->node()->Position() + ruins->LocalPosition();
-    BringOnScreen(place, Vector2(chat.x + chat.width / 2, top + 30));
+    ASSERT_NO_FATAL_FAILURE(BringOnScreen(place, Vector2(chat.x + chat.width / 2, top + 30)));
     Pilot::Wait(1);
     const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
     const Vector2 there(eye->WorldToScreenPoint(place));
