@@ -451,9 +451,8 @@ struct MonkeyTest : ClientTest {
             return panel->ActiveInHierarchy();
         });
         const Handle<Node> button = trigger && trigger->ShowMenu ? Shown("\"Console\"")
-                                    : logShown
-                                        ? Shown("LogConsole/" + Labelled(Texts::DebugLogButton))
-                                        : Handle<Node>();
+                                    : logShown                   ? LogButton()
+                                                                 : Handle<Node>();
         if (!button) {
             return false;
         }
@@ -469,6 +468,15 @@ struct MonkeyTest : ClientTest {
         return LanguageManager::debugMod()
                    ? Format("~\"{0}\"", StripMarkup(LanguageManager::ToLanguageData(text)))
                    : Format("\"{0}\"", StripMarkup(Localized(text)));
+    }
+
+    // The log console's button. Made while the console's language debugging was on, it keeps the
+    // text's id in front of it once that is switched off.
+    static Handle<Node> LogButton() {
+        const Handle<Node> button = Shown("LogConsole/" + Labelled(Texts::DebugLogButton));
+        return button ? button
+                      : Shown(Format("LogConsole/\"{0}{1}\"", Texts::DebugLogButton,
+                                     StripMarkup(Localized(Texts::DebugLogButton))));
     }
 
     // The console's own, which it shows in English alone, but for the id in front of it.
@@ -1167,6 +1175,26 @@ TEST_F(MonkeyNewLordTest,
     ASSERT_TRUE(LogShown());
     DebugConsole::ExecuteCommand("debugLanguage");
     ASSERT_TRUE(LanguageManager::debugMod());
+
+    GoHome("through the tutorial with the log open");
+    EXPECT_TRUE(AtHome());
+    EXPECT_FALSE(LogShown());
+    EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
+}
+
+// The same with the language debugging switched off since the log's making, whose button still
+// shows its text with the id in front of it (seed 53, step 14999 of a long run).
+TEST_F(MonkeyNewLordTest,
+       ClosesTheConsolesLogOverTheTutorialAlsoWithTheTextsIdsHiddenSinceItsMaking) {
+    guest = true;
+    LanguageManager::debugMod() = true;
+    DebugConsole::GetInstance().SetupConsole();
+    Pilot::Step(2);
+    Pilot::Tap("LogConsole/~\"Log\"");
+    Pilot::Step(2);
+    ASSERT_TRUE(LogShown());
+    DebugConsole::ExecuteCommand("debugLanguage");
+    ASSERT_FALSE(LanguageManager::debugMod());
 
     GoHome("through the tutorial with the log open");
     EXPECT_TRUE(AtHome());
