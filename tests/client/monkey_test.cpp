@@ -1056,7 +1056,28 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
 
 // A new guest lord meets the tutorial at his first entry, his first battle, the intro map and the
 // tour of his city: the way home is through it, and no back key leaves it.
-struct MonkeyNewLordTest : MonkeyTest {};
+struct MonkeyNewLordTest : MonkeyTest {
+    // A guest who opens the console's log over the tutorial, its button made with the language
+    // debugging as `debugging` has it and the debugging switched over since, finds his way home,
+    // closing the log, to the tutorial's end. The button shows its text with the id in front of it
+    // while the debugging is on.
+    void GoesHomeWithTheLogOpenedWhileTheDebuggingWas(bool debugging) {
+        guest = true;
+        LanguageManager::debugMod() = debugging;
+        DebugConsole::GetInstance().SetupConsole();
+        Pilot::Step(2);
+        Pilot::Tap(debugging ? "LogConsole/~\"Log\"" : "LogConsole/\"Log\"");
+        Pilot::Step(2);
+        ASSERT_TRUE(LogShown());
+        DebugConsole::ExecuteCommand("debugLanguage");
+        ASSERT_EQ(LanguageManager::debugMod(), !debugging);
+
+        GoHome("through the tutorial with the log open");
+        EXPECT_TRUE(AtHome());
+        EXPECT_FALSE(LogShown());
+        EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
+    }
+};
 
 TEST_F(MonkeyNewLordTest, PlaysTheTutorialOfANewLordToItsEndAndIsHome) {
     Pilot::Tap("LoginWindow/touristBtn");
@@ -1167,39 +1188,14 @@ TEST_F(MonkeyNewLordTest, ANewLordWhoseNameIsTakenDrawsAnotherAndPlaysOn) {
 // step 29239 of a long run).
 TEST_F(MonkeyNewLordTest,
        ClosesTheConsolesLogOverTheTutorialAlsoWithTheTextsIdsShownSinceItsMaking) {
-    guest = true;
-    DebugConsole::GetInstance().SetupConsole();
-    Pilot::Step(2);
-    Pilot::Tap("LogConsole/\"Log\"");
-    Pilot::Step(2);
-    ASSERT_TRUE(LogShown());
-    DebugConsole::ExecuteCommand("debugLanguage");
-    ASSERT_TRUE(LanguageManager::debugMod());
-
-    GoHome("through the tutorial with the log open");
-    EXPECT_TRUE(AtHome());
-    EXPECT_FALSE(LogShown());
-    EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
+    GoesHomeWithTheLogOpenedWhileTheDebuggingWas(false);
 }
 
 // The same with the language debugging switched off since the log's making, whose button still
 // shows its text with the id in front of it (seed 53, step 14999 of a long run).
 TEST_F(MonkeyNewLordTest,
        ClosesTheConsolesLogOverTheTutorialAlsoWithTheTextsIdsHiddenSinceItsMaking) {
-    guest = true;
-    LanguageManager::debugMod() = true;
-    DebugConsole::GetInstance().SetupConsole();
-    Pilot::Step(2);
-    Pilot::Tap("LogConsole/~\"Log\"");
-    Pilot::Step(2);
-    ASSERT_TRUE(LogShown());
-    DebugConsole::ExecuteCommand("debugLanguage");
-    ASSERT_FALSE(LanguageManager::debugMod());
-
-    GoHome("through the tutorial with the log open");
-    EXPECT_TRUE(AtHome());
-    EXPECT_FALSE(LogShown());
-    EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
+    GoesHomeWithTheLogOpenedWhileTheDebuggingWas(true);
 }
 
 // Through the tutorial, and on as the monkey plays from the demo lord's city, with the faults and
