@@ -74,13 +74,13 @@ Ref<wire::BuildingData> CampBuilding(Session& session, int land) {
     return building ? building : Share(wire::BuildingData{.id = land});
 }
 
-// Ends a batch that has run out, as the server's clock would.
+// Ends a batch that has run out, as the server's clock would: the result carries the camp as the
+// batch leaves it, idle.
 void FinishTraining(Session& session, const Ref<wire::TrainingCampData>& camp) {
     session.State<Army>().idle.GetOrAdd(camp->soldId) += camp->produce;
     PushSoldiers(session);
-    const Ref<wire::TrainingCampData> trained = Share(*camp);
     *camp = wire::TrainingCampData{.position = camp->position};
-    session.Push(wire::SC_TrainingResult{.trainData = trained,
+    session.Push(wire::SC_TrainingResult{.trainData = Share(*camp),
                                          .buildingData = CampBuilding(session, camp->position)});
 }
 

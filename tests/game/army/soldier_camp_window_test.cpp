@@ -213,16 +213,24 @@ TEST_F(CampWindow, ATrainingCountsItsTimeDownAndTellsItsCancelling) {
     Pilot::Expect(R"(~"The training has been cancelled.")");
 }
 
-TEST_F(CampWindow, AFreeSpeedUpNamesTheCampsLandAndTakesTheServersYes) {
+// The batch that a speed-up finishes leaves the camp idle: its soldiers join the army and the
+// camp's panel offers to train again.
+TEST_F(CampWindow, AFreeSpeedUpNamesTheCampsLandAndLeavesTheCampIdleWithItsSoldiersTrained) {
+    const int before = Idle(102);
     Open(BladeCamp, 1);
     Pilot::Tap(R"(SoldierCampWindow/"Train")");
     Pilot::Expect(R"(SoldierCampWindow/"Speed up")");
+    const int batch =
+        Manager<SoldierCampManager>().GetSoldierCamp(BladeCamp)->trainingCampData->produce;
     SoldierCampSpeedUpMenu menu(BladeCamp);
     EXPECT_TRUE(Pilot::Await(menu.SpeedUp(0, 0)));
     const List<Ref<wire::CS_TrainingSpeedUp>> sent = Sent<wire::CS_TrainingSpeedUp>();
     ASSERT_EQ(sent.Count(), 1);
     EXPECT_EQ(sent[0]->position, BladeCamp);
     EXPECT_EQ(sent[0]->itemId, 0);
+    Pilot::WaitUntil([&] { return Idle(102) == before + batch; }, "the batch's soldiers");
+    EXPECT_FALSE(Manager<SoldierCampManager>().GetSoldierCamp(BladeCamp)->isTraining());
+    Pilot::Expect(R"(SoldierCampWindow/"Train")");
 }
 
 TEST_F(CampWindow, ATrainingInTheSecondCityNamesTheCityTheCampAndTheBatch) {
