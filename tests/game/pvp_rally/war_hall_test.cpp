@@ -65,6 +65,23 @@ TEST_F(WarHall, OpensOnTheRalliesAndLeavesOutThoseThatHaveEnded) {
     EXPECT_FALSE(hall->noObj->ActiveSelf());
 }
 
+// The notice stands exactly when no row is shown: rallies that have all ended leave the list
+// empty, whether they come with the tab's reload or as a list the server pushes.
+TEST_F(WarHall, TheNoticeShowsWhenEveryRallyListedHasEnded) {
+    ASSERT_TRUE(hall);
+    Manager<MassManager>().massLists = {Row(1, 1, -1'000)};
+    hall->UpdateData();
+    EXPECT_TRUE(hall->listView->massDatas.IsEmpty());
+    EXPECT_TRUE(hall->noObj->ActiveSelf()) << "an ended rally only";
+    Push(wire::SC_MassList{.att = {Row(2, 1, 90'000)}});
+    Pilot::Wait(1);
+    EXPECT_EQ(Shown(), List<std::int64_t>{2});
+    EXPECT_FALSE(hall->noObj->ActiveSelf()) << "a pushed list with a gathering rally";
+    Push(wire::SC_MassList{.att = {Row(3, 0, -1), Row(4, 1, -60'000)}});
+    Pilot::Wait(1);
+    EXPECT_TRUE(hall->noObj->ActiveSelf()) << "a pushed list of ended rallies";
+}
+
 // Those the lord may join come first, whatever their end; within each, the soonest first.
 // A rally's target link leads to the cell where its target stands on the map.
 TEST_F(WarHall, ARallysTargetIsWhereThatCityStandsOnTheMap) {

@@ -234,17 +234,19 @@ List<Ref<wire::MassUnitHall>> GangBattleWindow::CurrentList() const {
     return mass ? mass->massLists : List<Ref<wire::MassUnitHall>>();
 }
 
-void GangBattleWindow::ShowList() {
-    const List<Ref<wire::MassUnitHall>> list = CurrentList();
-    noObj->SetActive(list.IsEmpty());
+void GangBattleWindow::ShowList() { ShowRows(CurrentList()); }
+
+void GangBattleWindow::ShowRows(const List<Ref<wire::MassUnitHall>>& list) {
     listView->ShowMass(list, currentType == 1);
+    // The notice follows the rows shown: a list of rallies that have all ended shows none.
+    noObj->SetActive(listView->massDatas.IsEmpty());
 }
 
 void GangBattleWindow::UpdateData() { ShowList(); }
 
 void GangBattleWindow::UpdateMassList() {
     if (currentType == 1) {
-        listView->ShowMass(Manager<MassManager>().massLists, true);
+        ShowRows(Manager<MassManager>().massLists);
     }
 }
 

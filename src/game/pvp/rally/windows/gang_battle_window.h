@@ -89,6 +89,7 @@ private:
     List<Ref<wire::MassUnitHall>> CurrentList() const;
     Task<bool> RequestCurrent();
     void ShowList();
+    void ShowRows(const List<Ref<wire::MassUnitHall>>& list);
 };
 
 // The order of the hall: the rows the lord may join first, then by their end, the soonest first.
