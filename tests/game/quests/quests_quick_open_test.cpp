@@ -62,6 +62,50 @@ TEST_F(QuickOpen, ATutorialStartsFromTheGroupThatTheDataName) {
     EXPECT_EQ(started, (List<std::pair<int, int>>{{3, 0}, {3, 30102}}));
 }
 
+// The checker of the tables' jumps takes each kind that leads somewhere and refuses the same kind
+// where it leads nowhere.
+TEST_F(QuickOpen, TheJumpCheckerTakesEachKindWhereItLeadsSomewhereAndRefusesItWhereNot) {
+    const struct {
+        List<std::string> data;
+        std::string fault;
+    } cases[] = {
+        {{"1", "QuestsWindow"}, ""},
+        {{"1", "NoSuchWindow", "a"}, "no window NoSuchWindow"},
+        {{"6", "QuestsWindow", "a", "b"}, ""},
+        {{"6"}, "no window "},
+        {{"2", "0"}, ""},
+        {{"2", "12001", "5"}, ""},
+        {{"2", "12001", "6"}, "no monster of level 6"},
+        {{"2", "13001", "9"}, ""},
+        {{"2", "19999"}, "no search 19999"},
+        {{"3", "1"}, ""},
+        {{"3", "2", "1001|1002", "1", "QuestsWindow", "BackPackWindow"}, ""},
+        {{"3", "2", "1001", "1", "NoSuchWindow", "BackPackWindow"}, "no window NoSuchWindow"},
+        {{"3", "2", "1001", "1", "QuestsWindow"}, "an item's jump of 5 entries, not six"},
+        {{"3", "3"}, ""},
+        {{"3", "openBackPackByType", "2"}, ""},
+        {{"3", "openBackPackByType", "x"}, "no kind of the bag \"x\""},
+        {{"3", "openBackPackByType"}, "no kind of the bag \"\""},
+        {{"3", "4"}, "an unknown sub-kind 4"},
+        {{"4"}, ""},
+        {{"5", "1"}, ""},
+        {{"5", "1", "20110"}, ""},
+        {{"5", "1", "20112"}, "no tutorial 1 from 20112"},
+        {{"5", "2"}, "no tutorial 2"},
+        {{"5", "x"}, "no tutorial x"},
+        {{"5", "1", "x"}, "no tutorial 1 from x"},
+        {{"5"}, "a tutorial's jump of 1 entries"},
+        {{"5", "1", "20110", "9"}, "a tutorial's jump of 4 entries"},
+        {{"hot"}, ""},
+        {{"hot", "OpenShop", "3"}, ""},
+        {{"7", "QuestsWindow"}, "an unknown kind 7"},
+        {{"Hot"}, "an unknown kind Hot"},
+    };
+    for (const auto& [data, fault] : cases) {
+        EXPECT_EQ(JumpFault(data), fault) << Join(",", data);
+    }
+}
+
 // A chapter quest's jump is its first entry, its parts joined by ":".
 TEST_F(QuickOpen, EveryGoOfTheQuestsTableLeadsToAWindowOrASearchThatThereIs) {
     int jumps = 0;

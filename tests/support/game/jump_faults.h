@@ -7,8 +7,10 @@
 
 namespace r47 {
 
-// Empty where the data lead to a window that there is, a search of the map's with a level that its
-// monsters have, or a building's level-up; else what is wrong with them.
+// Empty where the data lead somewhere: a window that there is, a search of the map's with a level
+// that its monsters have, a building's level-up, an item's window, an army for a battle, the bag at
+// a kind, a tutorial that there is, the chapter's quests' close or the downloaded scripts; else
+// what is wrong with them.
 std::string JumpFault(const List<std::string>& data);
 
 }  // namespace r47
