@@ -178,7 +178,10 @@ TEST_F(Recruitment, TheRewardsRollAgainOnlyOnceTheyAreAllShown) {
     const Handle<HeroVisitReward> window = UIManager::Instance().OpenWindow<HeroVisitReward>(PopUp);
     window->Show(roll, 2, panel, 0);
     EXPECT_EQ(window->rect_surebtn->AnchoredPosition().x, 228);
-    EXPECT_EQ(window->Button->NameText->Text(), "Visit again");
+    // The noble panel's own button invites; the label of the roll again suits a visit and an
+    // invite alike.
+    EXPECT_EQ(panel->Button1->NameText->Text(), "Invite once");
+    EXPECT_EQ(window->Button->NameText->Text(), "Once more");
 
     window->OnTenButtonClick();
     Pilot::Expect("~\"The rewards are still being revealed.\"");
@@ -186,7 +189,7 @@ TEST_F(Recruitment, TheRewardsRollAgainOnlyOnceTheyAreAllShown) {
 
     window->rewardView->OnSkip();
     Pilot::Step();
-    Pilot::Tap("HeroVisitReward/again/\"Visit again\"");
+    Pilot::Tap("HeroVisitReward/again/\"Once more\"");
     Pilot::Tap("MsgWindow/\"Confirm\"");
     Pilot::WaitUntil([] { return Sent<wire::CS_RollCard>().Count() == 2; }, "the roll again");
     EXPECT_EQ(Sent<wire::CS_RollCard>().Last()->type, 2);
@@ -213,7 +216,7 @@ TEST_F(Recruitment, ARollAgainButtonThatServedASingleRollPricesTheTenRollItServe
     EXPECT_NE(window->Button->askMes(), Localized(Texts::RollFreeAsk));
     window->rewardView->OnSkip();
     Pilot::Step();
-    Pilot::Tap("HeroVisitReward/again/\"Visit ten more\"");
+    Pilot::Tap("HeroVisitReward/again/\"Ten more\"");
     Pilot::Expect("~\"You lack the items for this.\"");
     EXPECT_TRUE(Sent<wire::CS_RollCard>().IsEmpty());
 }
