@@ -3,7 +3,7 @@
 // the season's whole state and closes it with the end of the burst; marches walk the links at a
 // second a unit of length, take a city of no camp or of another camp when they arrive, supplies and
 // boxes run out on the server's clock, two armies of the other camps march to and fro, and the
-// match ends after an hour.
+// match ends with the war's stage of the season's schedule.
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/tripartite.h"
 #include "config/tabtoy_loader.h"
@@ -24,11 +24,15 @@ constexpr int OwnCamp = 0;
 constexpr int SignUp = 1;
 constexpr int SampleSignedUp = 27;
 constexpr int OpenToEnter = 3;
+constexpr int Over = 5;
 constexpr int Stationed = 1;
 constexpr int Gathering = 2;
 constexpr int Marching = 3;
 constexpr int Resupplying = 5;
 constexpr std::int64_t MatchSeconds = 3600;
+// How long each stage of a season lasts, by stage: the sign-up, the wait for the war, the war, the
+// settling; the season then stays over.
+constexpr std::int64_t StageSeconds[] = {0, 2 * 3600, 600, MatchSeconds, 600};
 constexpr std::int64_t OwnerBoxSeconds = 300;
 constexpr double SupplySeconds = 5;
 constexpr double ForeignRestSeconds = 4;
@@ -53,9 +57,11 @@ using City = Ref<wire::HeroesWarCityInfo>;
 using View = Ref<wire::HeroesWarViewInfo>;
 
 struct Season {
-    explicit Season(const Account& account) : stage(account.IsDemo() ? OpenToEnter : SignUp) {}
+    explicit Season(const Account& account) : first(account.IsDemo() ? OpenToEnter : SignUp) {}
 
-    int stage;
+    // The stage the season stands in when the lord first looks at it, and when that stage began.
+    int first;
+    std::int64_t opened = 0;
     List<int> heroIds;
     List<int> soldIds;
     bool started = false;
@@ -91,6 +97,27 @@ struct Season {
 };
 
 std::int64_t Now(Session& session) { return session.server->clock.NowMilliseconds(); }
+
+struct SeasonStage {
+    int stage;
+    std::int64_t end;  // 0 once the season is over
+};
+
+// The stage that the season's schedule has come to and the time it ends: the stages follow one
+// another from the first, which begins when the lord first looks at the season.
+SeasonStage StageNow(Session& session) {
+    Season& season = session.State<Season>();
+    const std::int64_t now = Now(session);
+    if (season.opened == 0) {
+        season.opened = now;
+    }
+    SeasonStage at{.stage = season.first, .end = season.opened + StageSeconds[season.first] * 1000};
+    while (at.stage < Over && now >= at.end) {
+        ++at.stage;
+        at.end = at.stage < Over ? at.end + StageSeconds[at.stage] * 1000 : 0;
+    }
+    return at;
+}
 
 // What the server does later and never calls off: the clock keeps it until it has run.
 void Later(const Ref<Scheduled>& /*scheduled*/) {}
@@ -275,7 +302,7 @@ void StartMatch(Session& session) {
     Season& season = session.State<Season>();
     season.started = true;
     const std::int64_t now = Now(session);
-    season.endTime = now + MatchSeconds * 1000;
+    season.endTime = StageNow(session).end;
     for (const Ref<HeroesWarCityDefine>& row : TabtoyLoader::Config().HeroesWarCity) {
         season.cities.Set(
             row->cityId,
@@ -377,32 +404,32 @@ int SignedUp(Session& session) {
     return count;
 }
 
-R47_SANDBOX_ANSWER(CS_HeroesWarPanel) {
+void PushPanel(Session& session) {
     const Season& season = session.State<Season>();
-    const std::int64_t stageEnd =
-        Now(session) + (season.stage == SignUp ? 2 * 3600 : 3600) * 1000LL;
-    session.Push(wire::SC_HeroesWarPanel{.stage = season.stage,
-                                         .stageEndTime = stageEnd,
-                                         .canBattle = season.stage == OpenToEnter ? 1 : 0,
+    const SeasonStage at = StageNow(session);
+    session.Push(wire::SC_HeroesWarPanel{.stage = at.stage,
+                                         .stageEndTime = at.end,
+                                         .canBattle = at.stage == OpenToEnter ? 1 : 0,
                                          .heroIds = season.heroIds,
                                          .soldIds = season.soldIds,
                                          .jionNum = SignedUp(session)});
 }
 
+R47_SANDBOX_ANSWER(CS_HeroesWarPanel) { PushPanel(session); }
+
+// A line-up is taken while the sign-up is open; after it the panel comes back as it stands.
 R47_SANDBOX_ANSWER(CS_HeroesWarJion) {
     Season& season = session.State<Season>();
-    season.heroIds = request.heroIds;
-    season.soldIds = request.soldIds;
-    session.Push(wire::SC_HeroesWarPanel{.stage = season.stage,
-                                         .stageEndTime = Now(session) + 2 * 3600 * 1000LL,
-                                         .heroIds = season.heroIds,
-                                         .soldIds = season.soldIds,
-                                         .jionNum = SignedUp(session)});
+    if (StageNow(session).stage == SignUp) {
+        season.heroIds = request.heroIds;
+        season.soldIds = request.soldIds;
+    }
+    PushPanel(session);
 }
 
 R47_SANDBOX_ANSWER(CS_HeroesWarBattle) {
     Season& season = session.State<Season>();
-    if (season.stage != OpenToEnter) {
+    if (StageNow(session).stage != OpenToEnter) {
         session.ReplyState(Refused);
         return;
     }

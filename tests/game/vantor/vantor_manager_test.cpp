@@ -7,6 +7,7 @@
 #include "config/tabtoy_loader.h"
 #include "core/audio_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/time.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
@@ -201,6 +202,28 @@ TEST_F(VantorSeason, TheEndOfAWarOffItsMapOpensNothingAndALeavingOffItTakesThePl
         [] { return SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::MyCity; },
         "the city");
     EXPECT_EQ(Sent<wire::CS_HeroesWarQuit>().Count(), 2);
+}
+
+// The war that the sign-up window counts down to is the war of the map: entered twenty minutes
+// after the window was first opened, the map's clock runs to the same end, which the window still
+// gives; once it has passed the season is being settled and the way in is shut.
+TEST_F(VantorSeason, TheWarOnTheMapEndsWhenTheSignUpWindowSaidItWould) {
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    const std::int64_t ends = Season().data_HeroesWarPanel->stageEndTime;
+    EXPECT_EQ(Season().data_HeroesWarPanel->stage, 3);
+    EXPECT_NEAR(static_cast<double>(ends - Time::UnixMilliseconds()), 3600e3, 5e3);
+    Time::SkipRealTime(1200);
+    EnterTheMap();
+    ASSERT_TRUE(Season().Vn_WarMain);
+    EXPECT_EQ(Season().Vn_WarMain->endTime, ends);
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    EXPECT_EQ(Season().data_HeroesWarPanel->stageEndTime, ends);
+
+    Pilot::Await(Season().QuitVantorScene());
+    Time::SkipRealTime(static_cast<double>(ends - Time::UnixMilliseconds()) / 1000 + 1);
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    EXPECT_EQ(Season().data_HeroesWarPanel->stage, 4);
+    EXPECT_FALSE(Pilot::Await(Season().Send_CS_HeroesWarBattle()));
 }
 
 TEST_F(VantorSeason, AChatLinkToAWarCityTurnsTheMapsCameraToIt) {

@@ -5,6 +5,7 @@
 #include "app/manager_registry.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/building_manager.h"
@@ -142,6 +143,26 @@ TEST_F(VantorSignUp, ASignUpCountsTheLordOnceForEveryLordOfTheServer) {
           VantorManager>("wanderer");
     ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
     EXPECT_EQ(Season().data_HeroesWarPanel->jionNum, 28);
+}
+
+// The sign-up closes at one time of the season's own, asked early or late; then the season waits
+// ten minutes for its war, and a line-up sent in that wait changes nothing.
+TEST_F(VantorSignUp, TheSignUpClosesAtOneTimeAndTheSeasonThenWaitsTenMinutesForTheWar) {
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    const std::int64_t closes = Season().data_HeroesWarPanel->stageEndTime;
+    EXPECT_EQ(Season().data_HeroesWarPanel->stage, 1);
+    EXPECT_NEAR(static_cast<double>(closes - Time::UnixMilliseconds()), 7200e3, 5e3);
+    Time::SkipRealTime(1800);
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    EXPECT_EQ(Season().data_HeroesWarPanel->stage, 1);
+    EXPECT_EQ(Season().data_HeroesWarPanel->stageEndTime, closes);
+
+    Time::SkipRealTime(static_cast<double>(closes - Time::UnixMilliseconds()) / 1000 + 1);
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarJion(OwnHeroes(1), {101})));
+    EXPECT_EQ(Season().data_HeroesWarPanel->stage, 2);
+    EXPECT_EQ(Season().data_HeroesWarPanel->stageEndTime, closes + 600'000);
+    EXPECT_TRUE(Season().data_HeroesWarPanel->heroIds.IsEmpty());
+    EXPECT_EQ(Season().data_HeroesWarPanel->jionNum, 27);
 }
 
 TEST_F(VantorSignUp, ALineUpWithoutSoldiersIsRefusedWithATipAndNothingSent) {
