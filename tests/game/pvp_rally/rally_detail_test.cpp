@@ -6,6 +6,7 @@
 #include "game/pvp/rally/windows/mass_info_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -94,6 +95,27 @@ TEST_F(RallyDetail, TheAttackedMemberCannotHelpHimself) {
                                         .defPlayerId = Me()}));
     EXPECT_FALSE(window->btnObj->ActiveSelf());
     EXPECT_EQ(window->btnTxt->Text(), "Helping");
+}
+
+// An army reads as arrived once its march has ended, whether it had when the window opened or
+// its countdown runs out while the lord looks.
+TEST_F(RallyDetail, AnArmyTurnsToArrivedWhenItsMarchEnds) {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    const Ref<wire::MassUnitInfo> arrived = Unit(40002, 1);
+    arrived->goEndTime = now - 1;
+    const Ref<wire::MassUnitInfo> marching = Unit(Me(), 0);
+    marching->goEndTime = now + 1'500;
+    const Handle<MassInfoWindow> window = Open(Rally(40002, {arrived, marching}));
+    const auto shown = [&](int index) {
+        const Handle<ListRow> row = window->listView->ShownRow(index);
+        return row->node()->GetComponent<MassInfoListItem>()->select->index;
+    };
+    EXPECT_EQ(shown(0), 2) << "arrived before the window opened";
+    EXPECT_EQ(shown(1), 1) << "on the way";
+    Pilot::Wait(3);
+    EXPECT_EQ(shown(1), 2) << "its countdown ran out in sight";
+    EXPECT_EQ(window->listView->ShownRow(1)->node()->GetComponent<MassInfoListItem>()->time->Text(),
+              "00:00:00");
 }
 
 TEST_F(RallyDetail, AGatheringOverAlreadyClosesTheWindow) {

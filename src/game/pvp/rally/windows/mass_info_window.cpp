@@ -71,10 +71,12 @@ void MassInfoListItem::SetMassData() {
     self->SetData(unit.head, unit.name, "", UIUtils::CountText(unit.power), false);
     captain->SetActive(unit.lead == 1);
     captainTxt->SetText(Localized(isMass ? Texts::RallyLeader : Texts::RallyDefender));
-    select->Show(unit.goEndTime - UIUtils::ClientTimeMillisecond() < 1 ? 2 : 1);
+    // The first report comes at once; the army shows as arrived from the moment its march ends,
+    // not only when the window is filled again.
     time->node()->GetOrAddComponent<UITextTime>()->SetTimeWithTarMilliTimestamp(
         unit.goEndTime,
         {this, [this](std::int64_t remaining) {
+             select->Show(remaining < 1 ? 2 : 1);
              SetTimeText(UIUtils::ToTimespanFormatStrInShort(UIUtils::SecondsToShow(remaining)));
          }});
 }
