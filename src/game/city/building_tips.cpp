@@ -54,6 +54,14 @@ namespace {
 // upwards: less is the rounding of the areas.
 constexpr float UpwardsMargin = 1;
 
+// The steps, in pixels, of the nudges that take a ring clear of the city window's parts, how far
+// they reach at most, and in how many directions they are tried.
+constexpr float ShiftStep = 4;
+constexpr float MaxShift = 320;
+constexpr int ShiftDirections = 16;
+// How far apart, in pixels, a nudged ring's buttons keep from those parts.
+constexpr float ClearGap = 2;
+
 // How many frames a name keeps the place that it was lifted to while its own does not move.
 constexpr int LiftRecheckFrames = 10;
 
@@ -192,27 +200,35 @@ Vector3 TipButtonMenu::CentreOnceArrived() const {
     return then;
 }
 
-bool TipButtonMenu::OpensUpwards() const {
+std::optional<TipButtonMenu::RingShapes> TipButtonMenu::Measure() const {
     const Handle<WindowBase> city = UIManager::Instance().FindWindow("MainCityWindow");
     if (!city || !UICamera || btnTips.IsEmpty()) {
-        return false;
+        return std::nullopt;
     }
+    RingShapes ring;
     // The parts of the city's window that a button of the ring must not lie under: the bars at
     // the bottom and the top, the world's button, the chat's preview, whose taps open the chat,
     // the building queues and the letters' count; nor may it leave the screen.
-    List<Rect> parts;
     for (const std::string_view name :
          {"DownUpdate", "chatPreview", "enterWroldBtn", "TopUpdate", "left", "quickMail"}) {
         if (const Handle<Node> part = city->node()->FindDescendant(name);
             part && part->ActiveInHierarchy()) {
-            parts.Add(Canvases::ScreenRect(part));
+            ring.parts.Add(Canvases::ScreenRect(part));
         }
     }
-    const Vector3 centre = CentreOnceArrived();
-    const List<float> angles = SlotAngles(BtnCount, allAngle, offsetAngle);
+    // Where the ring is nudged, it keeps clear of every part of the window over the city: the
+    // quests' line over the chat and the buttons down the right edge as well.
+    // They are held a little apart, so that the ring's own rounding never leaves a sliver under.
+    for (const List<Rect>& boxes : {ring.parts, CityWindowBoxes()}) {
+        for (const Rect& box : boxes) {
+            ring.bars.Add(
+                Rect::FromCorners(box.Min() - Vector2(ClearGap), box.Max() + Vector2(ClearGap)));
+        }
+    }
+    ring.centre = CentreOnceArrived();
+    ring.angles = SlotAngles(BtnCount, allAngle, offsetAngle);
     // Each button with the plate of its name, which reaches below it, as corners about its middle.
-    List<std::pair<Vector2, Vector2>> shapes;
-    for (int i = 0; i < angles.Count() && i < btnTips.Count(); ++i) {
+    for (int i = 0; i < ring.angles.Count() && i < btnTips.Count(); ++i) {
         const Handle<Node> slot = btnTips[i]->node()->Parent();
         Rect box = Canvases::ScreenRect(slot);
         for (const Ref<Node>& part : slot->Children()) {
@@ -223,41 +239,91 @@ bool TipButtonMenu::OpensUpwards() const {
             }
         }
         const Vector2 middle(UICamera->WorldToScreenPoint(slot->Position()));
-        shapes.Add({box.Min() - middle, box.Max() - middle});
+        ring.shapes.Add({box.Min() - middle, box.Max() - middle});
     }
+    return ring;
+}
+
+float TipButtonMenu::Covered(const RingShapes& ring, const List<Rect>& parts, float down,
+                             Vector2 shift) const {
     const Vector2 screen{Screen::Size()};
     const auto overlap = [](Vector2 low, Vector2 high, const Rect& part) {
         return std::max(std::min(high.x, part.x + part.width) - std::max(low.x, part.x), 0.0F) *
                std::max(std::min(high.y, part.y + part.height) - std::max(low.y, part.y), 0.0F);
     };
-    // How much of its buttons lies under those parts, the ring opened one way or the other.
-    const auto covered = [&](float down) {
-        float area = 0;
-        for (int i = 0; i < shapes.Count(); ++i) {
-            const float radians = angles[i] * DegToRad;
-            const Vector2 at(UICamera->WorldToScreenPoint(
-                centre + Vector3{-down * std::sin(radians), down * std::cos(radians), 0}));
-            const Vector2 low = at + shapes[i].first;
-            const Vector2 high = at + shapes[i].second;
-            // What lies off the screen counts as covered too.
-            area += (high.x - low.x) * (high.y - low.y) -
-                    overlap(low, high, Rect::FromCorners({}, screen));
-            for (const Rect& part : parts) {
-                area += overlap(low, high, part);
-            }
+    float area = 0;
+    for (int i = 0; i < ring.shapes.Count(); ++i) {
+        const float radians = ring.angles[i] * DegToRad;
+        const Vector2 at =
+            Vector2(UICamera->WorldToScreenPoint(
+                ring.centre + Vector3{-down * std::sin(radians), down * std::cos(radians), 0})) +
+            shift;
+        const Vector2 low = at + ring.shapes[i].first;
+        const Vector2 high = at + ring.shapes[i].second;
+        // What lies off the screen counts as covered too.
+        area +=
+            (high.x - low.x) * (high.y - low.y) - overlap(low, high, Rect::FromCorners({}, screen));
+        for (const Rect& part : parts) {
+            area += overlap(low, high, part);
         }
-        return area;
-    };
+    }
+    return area;
+}
+
+bool TipButtonMenu::OpensUpwards() const {
+    const std::optional<RingShapes> ring = Measure();
+    return ring && OpensUpwards(*ring);
+}
+
+bool TipButtonMenu::OpensUpwards(const RingShapes& ring) const {
     // Below, as a ring opens, unless that hides more of it: where both ways are as clear, the
     // rounding of the areas must not turn it from one frame to the next.
-    return covered(-targetdis) - covered(targetdis) > UpwardsMargin;
+    return Covered(ring, ring.parts, -targetdis, {}) - Covered(ring, ring.parts, targetdis, {}) >
+           UpwardsMargin;
+}
+
+Vector2 TipButtonMenu::ClearingShift(const RingShapes& ring, float down) {
+    if (lastFit_ && lastFit_->ring == ring && lastFit_->down == down) {
+        return lastFit_->shift;
+    }
+    lastFit_ = Fit{.ring = ring, .down = down, .shift = {}};
+    if (Covered(ring, ring.bars, down, {}) <= 0) {
+        return {};
+    }
+    // The least nudge that clears them all, tried outwards ring by ring, upwards first and then
+    // alternately to either side; none where even the farthest leaves a button covered.
+    for (float reach = ShiftStep; reach <= MaxShift; reach += ShiftStep) {
+        for (int k = 0; k < ShiftDirections; ++k) {
+            const float turn = static_cast<float>((k + 1) / 2) * (k % 2 == 1 ? 1.0F : -1.0F) *
+                               (2 * Pi / ShiftDirections);
+            const Vector2 shift{reach * std::sin(turn), reach * std::cos(turn)};
+            if (Covered(ring, ring.bars, down, shift) <= 0) {
+                lastFit_->shift = shift;
+                return shift;
+            }
+        }
+    }
+    return {};
 }
 
 void TipButtonMenu::AdjustBtn(int count, float angle) {
+    const std::optional<RingShapes> ring = Measure();
+    const bool upwards = ring && OpensUpwards(*ring);
     const List<float> angles = SlotAngles(count, angle, offsetAngle);
     // Turned the other way, the ring mirrors across its building.
-    const Vector3 down{0, OpensUpwards() ? targetdis : -targetdis, 0};
-    const Vector3 centre = node()->Position();
+    const Vector3 down{0, upwards ? targetdis : -targetdis, 0};
+    Vector3 centre = node()->Position();
+    // Where that still leaves a button under the city's window, the whole ring steps aside.
+    if (ring) {
+        const Vector2 shift = ClearingShift(*ring, down.y);
+        if (shift != Vector2{}) {
+            const Vector3 from = UICamera->WorldToScreenPoint(centre);
+            const Vector3 a = UICamera->ScreenToWorldPoint({from.x, from.y, 1});
+            const Vector3 b = UICamera->ScreenToWorldPoint({from.x + shift.x, from.y + shift.y, 1});
+            centre.x += b.x - a.x;
+            centre.y += b.y - a.y;
+        }
+    }
     for (int i = 0; i < angles.Count() && i < btnTips.Count(); ++i) {
         const float radians = angles[i] * DegToRad;
         // A positive angle turns the down vector towards +x.

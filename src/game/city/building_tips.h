@@ -29,6 +29,9 @@ public:
     void Hide();
     void BtnClick(int index);
     void SetOffset();
+    // Lays the buttons out on the ring; where its way still leaves one under the city's window,
+    // the whole ring steps the least way aside that takes them all clear and keeps them on the
+    // screen.
     void AdjustBtn(int count, float angle);
     // The ring opens below its building, or above it where fewer of its buttons would lie under
     // the parts of the city's window: its bars, its chat's preview, its queues. It is judged where
@@ -50,6 +53,35 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    // The ring as measured in a frame, in screen pixels: the parts of the city's window that
+    // choose its way, all of them, where its middle will stand, and its buttons with their names
+    // as corners about their middles.
+    struct RingShapes {
+        List<Rect> parts;
+        List<Rect> bars;
+        Vector3 centre{0};
+        List<float> angles;
+        List<std::pair<Vector2, Vector2>> shapes;
+        bool operator==(const RingShapes&) const = default;
+    };
+    // The last nudge found, kept while the ring and the window stand as they did.
+    struct Fit {
+        RingShapes ring;
+        float down = 0;
+        Vector2 shift{0};
+    };
+
+    std::optional<RingShapes> Measure() const;
+    bool OpensUpwards(const RingShapes& ring) const;
+    // How much of the buttons lies under `parts` or off the screen, the ring opened with `down`
+    // and moved by `shift` pixels.
+    float Covered(const RingShapes& ring, const List<Rect>& parts, float down, Vector2 shift) const;
+    // The least nudge, in pixels, that takes every button clear of the whole window, or none.
+    Vector2 ClearingShift(const RingShapes& ring, float down);
+
+    std::optional<Fit> lastFit_;
 };
 
 class TipProgress : public TipUI {

@@ -77,7 +77,9 @@ CityBars& ShownCityBars() {
     return bars;
 }
 
-const List<Rect>& CityBarBoxes() {
+}  // namespace
+
+const List<Rect>& CityWindowBoxes() {
     CityBars& bars = AppState<CityBars>();
     if (bars.frame == Time::FrameCount()) {
         return bars.boxes;
@@ -102,6 +104,8 @@ const List<Rect>& CityBarBoxes() {
     }
     return bars.boxes;
 }
+
+namespace {
 
 // A button of the city's column with the plate of its name beneath, which is wider than the
 // button; the plate is measured only where the box `near` comes down to it, less than the
@@ -144,7 +148,7 @@ Handle<WindowBase> ShownCityWindow() {
 }
 
 bool UnderCityWindow(const Rect& box) {
-    return CityBarBoxes().Exists([&](const Rect& part) { return box.Overlaps(part); });
+    return CityWindowBoxes().Exists([&](const Rect& part) { return box.Overlaps(part); });
 }
 
 void TipUI::Init(const Handle<Node>& followed) {

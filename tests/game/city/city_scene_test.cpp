@@ -995,6 +995,44 @@ TEST_F(CityScene, TheRingsAboveTheChatAndTheBottomBarKeepTheirButtonsClearOfThem
     }
 }
 
+// Where a ring's way still leaves a button under the city's window, as the city gate's by the
+// chat's preview and the quests' line, the ring steps aside: at every size, every button of every
+// building's ring stands with its name clear of the window's parts and on the screen.
+TEST_F(CityScene, EveryRingStandsClearOfTheCityWindowAtEverySize) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipMenu;
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {2340, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        for (const auto& [land, view] : Scene().cityBuildDic) {
+            if (!view || !view->cityBuilding || view->cityBuilding->functions.Count() == 0) {
+                continue;
+            }
+            MyCityUIInterface::Instance()->ShowTipMenu(view);
+            Pilot::Wait(1);
+            List<Rect> parts = CityWindowBoxes();
+            parts.Add(Canvases::ScreenRect(window->node()->FindDescendant("enterWroldBtn")));
+            const Rect screen = Rect::FromCorners({}, Vector2(Screen::Size()));
+            for (int i = 0; i < ring->BtnCount; ++i) {
+                const Handle<Node> slot = ring->btnTips[i]->node()->Parent();
+                for (const Handle<Node>& part :
+                     {slot, slot->GetComponentInChildren<Label>()->node()}) {
+                    const Rect box = Canvases::ScreenRect(part);
+                    EXPECT_FALSE(parts.Exists([&](const Rect& bar) { return box.Overlaps(bar); }))
+                        << view->node()->name << " button " << i;
+                    EXPECT_EQ(Rect::FromCorners(glm::max(box.Min(), screen.Min()),
+                                                glm::min(box.Max(), screen.Max())),
+                              box)
+                        << view->node()->name << " button " << i << " off the screen";
+                }
+            }
+            MyCityUIInterface::Instance()->HideTipMenu();
+            Pilot::Step();
+        }
+    }
+}
+
 // A ring keeps one way while the camera glides to its building, at every size: it is judged where
 // the glide ends, and where both ways are clear it opens below, as a ring does; the drill ground's
 // keeps its buttons and their names clear of the chat's preview and the bottom bar either way.

@@ -21,6 +21,9 @@ Handle<WindowBase> ShownCityWindow();
 // its bars, its buttons down the right edge, the tiles of the functions still to come. What
 // follows the city hides under them until the city moves it clear.
 bool UnderCityWindow(const Rect& box);
+// The boxes of those parts on the screen, in pixels, measured once a frame; none while the window
+// does not show.
+const List<Rect>& CityWindowBoxes();
 
 class TipUI : public Component {
 public:
