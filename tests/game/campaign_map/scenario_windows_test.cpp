@@ -168,6 +168,38 @@ TEST_F(ScenarioHud, TheLordsArmiesFillTheCellsAndTheRestAreHiddenAndTheStartIsBl
     EXPECT_FALSE(hud->ui.obj_cancelenable->ActiveSelf());
 }
 
+// The count before the start shows 3, 2, 1 and then the picture of the start, each a second: it
+// shrinks from large for half a second, stands for half a second and goes.
+TEST_F(ScenarioHud, TheStartsCountShowsThreeTwoOneAndTheStartEachASecondThenNothing) {
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    const auto shown = [&hud] {
+        std::string pictures;
+        for (int i = 0; i < hud->ui.timeIcons.Count(); ++i) {
+            if (hud->ui.timeIcons[i]->node()->ActiveSelf()) {
+                pictures += std::to_string(i);
+            }
+        }
+        return pictures;
+    };
+    EXPECT_EQ(shown(), "");
+    const Task<> count = hud->ShowTimeCountDown();
+    for (const char* picture : {"3", "2", "1", "0"}) {
+        const Handle<Node> icon = hud->ui.timeIcons[*picture - '0']->node();
+        Pilot::Wait(0.1F);
+        EXPECT_EQ(shown(), picture);
+        EXPECT_GT(icon->LocalScale().x, 1.2F) << picture;
+        Pilot::Wait(0.6F);
+        EXPECT_EQ(shown(), picture);
+        EXPECT_FLOAT_EQ(icon->LocalScale().x, 1.0F) << picture;
+        EXPECT_FALSE(count.IsCompleted()) << picture;
+        Pilot::Wait(0.3F);
+    }
+    Pilot::Wait(0.1F);
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(count.IsCompleted());
+}
+
 // An army that an event gives the lord once the cells are filled takes the first hidden cell; an
 // update of an army that has its cell, or of another side's army, takes none.
 TEST_F(ScenarioHud, AnArmyThatComesLaterTakesTheFirstHiddenCell) {
