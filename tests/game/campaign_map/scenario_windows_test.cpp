@@ -410,6 +410,47 @@ TEST_F(ScenarioHud, ItCoversTheMapWithItsShownCellsPanelsAndTheSealsWhereThereIs
     EXPECT_TRUE(hud->CoveredRects().Contains(Canvases::ScreenRect(hud->ui.obj_yuxi)));
 }
 
+// The goal hangs right below the panel of the name and the time, and the seal's contenders right
+// below the goal, so that the HUD keeps to the top right corner and leaves the rest of the map's
+// right side in sight, on a wide screen and on a squarer one.
+TEST_F(ScenarioHud, TheGoalAndTheSealsHangRightBelowTheTopPanelInTheCorner) {
+    const auto between = [](const Rect& a, const Rect& b) {
+        return std::max(a.y, b.y) - std::min(a.y + a.height, b.y + b.height);
+    };
+    for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
+        Screen::SetSize(size);
+        for (const int scenario : {1, 2}) {
+            Push(wire::SC_PlotFightStart{
+                .army = {Share(wire::PlotFightArmyInfo{
+                    .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1003}),
+                    .npcId = 1,
+                    .armyIndex = 1})},
+                .id = scenario,
+                .level = 1,
+                .playerNpcId = 1,
+                .playerGroup = 1});
+            const Handle<ScenarioBattleMain> hud = Hud();
+            ASSERT_TRUE(hud);
+            hud->ShowUI(false);
+            Pilot::Step(2);
+            const std::string where = Format("scenario {0} at {1}x{2}", scenario, size.x, size.y);
+            const List<Rect> covered = hud->CoveredRects();
+            const Rect goal = Canvases::ScreenRect(hud->ui.obj_target);
+            // The top panel comes after the army's cell.
+            ASSERT_GE(covered.Count(), 3) << where;
+            EXPECT_LE(between(covered[1], goal), 16) << where;
+            EXPECT_GE(between(covered[1], goal), 0) << where;
+            if (scenario == 2) {
+                const Rect seals = Canvases::ScreenRect(hud->ui.obj_yuxi);
+                EXPECT_LE(between(goal, seals), 16) << where;
+                EXPECT_GE(between(goal, seals), 0) << where;
+            }
+            hud->FinishWindow();
+            Pilot::Step();
+        }
+    }
+}
+
 // The city battle window's cross stands over the HUD's help: a finger on its way to the cross as
 // the battle ends and the window goes by itself meets nothing, and the help opens only for a tap
 // that comes once the player can have seen the window go.
