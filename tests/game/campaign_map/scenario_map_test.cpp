@@ -574,7 +574,8 @@ TEST_F(ScenarioMaps, AViewBroughtToAnyCityShowsItItsFlagAndItsEventClearOfTheWin
 // wide screen and on a squarer one, and the head and hint of an event there, which come when the
 // lord's army does: the first targets are in sight and never under the scenario's own panels. Nor
 // does any other city or event that the view shows at all, at the screen's edge or farther on,
-// such as one that an army marching on finds, stand under them while the view has not moved.
+// such as one that an army marching on finds, stand under them while the view has not moved, and a
+// city whose building shows whole shows its name whole too.
 TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursWholeAndNoCityOrEventUnderTheWindow) {
     Enter<ScenarioBattleManager>();
     for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
@@ -602,16 +603,23 @@ TEST_F(ScenarioMaps, TheOpeningViewShowsTheNeighboursWholeAndNoCityOrEventUnderT
             const List<Rect> covered = hud->CoveredRects();
             const std::string where = Format("{0} at {1}x{2}", name, size.x, size.y);
             const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+            const auto onScreen = [&screen](const Handle<Node>& part) {
+                const Rect placed = Canvases::ScreenRect(part);
+                return placed.Intersection(screen) == placed;
+            };
             // The city's five parts, its event shown, each clear of every panel; a city that
             // must be `whole` has each on the screen too, where another's off it are passed over.
+            // A city whose building shows whole has its name whole below it.
             const auto checkCity = [&](const Handle<ScenarioMapCity>& city, bool whole) {
                 city->eventObj->SetActive(true);
                 Pilot::Step();
+                const Handle<Node> name = city->cityName->node();
+                const bool named = whole || onScreen(city->cityIcon->node());
                 for (const Handle<Node>& part :
-                     {city->cityIcon->node(), city->flagAnimation->node(), city->cityName->node(),
-                      city->eventObj, city->eventHintAnimation->node()}) {
+                     {city->cityIcon->node(), city->flagAnimation->node(), name, city->eventObj,
+                      city->eventHintAnimation->node()}) {
                     const Rect placed = Canvases::ScreenRect(part);
-                    if (whole) {
+                    if (whole || (named && part == name)) {
                         EXPECT_EQ(placed.Intersection(screen), placed)
                             << where << " city " << city->Id() << " " << part->Path()
                             << " off the screen";
