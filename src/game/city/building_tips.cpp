@@ -731,9 +731,21 @@ void BuildeText::LiftNameClear(const Handle<Node>& plate) {
                     if (!other || !other->ActiveInHierarchy()) {
                         continue;
                     }
+                    // Measured where it stands this frame: a name whose late update comes after
+                    // this one's would else be met at the place the camera has just moved it from.
+                    label->Follow();
                     const Handle<CanvasGroup> group = other->GetComponent<CanvasGroup>();
-                    if (!group || group->Alpha() > 0) {
+                    if (group && group->Alpha() <= 0) {
+                        continue;
+                    }
+                    others->Add(Canvases::ScreenRect(other));
+                    // Nor is it lifted onto the own place of a name lifted from it, which goes
+                    // back there as soon as that place is clear.
+                    if (label->nameHome_ && label->lift_ != Vector3(0)) {
+                        const Vector3 lifted = other->LocalPosition();
+                        other->SetLocalPosition(*label->nameHome_);
                         others->Add(Canvases::ScreenRect(other));
+                        other->SetLocalPosition(lifted);
                     }
                 }
                 // The race's medallions on the roads are drawn over the names: a name is not

@@ -180,7 +180,9 @@ Vector3 TipUI::TargetScreenPos() const {
     return world;
 }
 
-void TipUI::LateUpdate() {
+void TipUI::LateUpdate() { Follow(); }
+
+void TipUI::Follow() {
     if (cameraPinchZoom) {
         node()->SetLocalScale(1 + cameraPinchZoom->DetalHeightSize * pinchZoomval);
     }

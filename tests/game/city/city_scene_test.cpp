@@ -826,6 +826,34 @@ TEST_F(CityScene, TheOpeningViewLiftsTheNamesThatTheBarsWouldCoverClearOfThem) {
     }
 }
 
+// Wherever the camera brings the city, at the sizes where its buildings stand closest, no two
+// buildings' names that show meet: the granary's, the infirmary's and the smithy's stand close
+// below the middle, and the farms' by the left edge.
+TEST_F(CityScene, NoTwoNamesThatShowMeetWhereverTheCityMoves) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        const Vector3 home = CameraNode()->Position();
+        for (float x = -3; x <= 3; x += 0.75F) {
+            for (float y = -3; y <= 3; y += 0.75F) {
+                CameraNode()->SetPosition(home + Vector3(x, y, 0));
+                Pilot::Step(1);
+                const List<std::pair<std::string, Rect>> shown = ShownNames();
+                for (int one = 0; one < shown.Count(); ++one) {
+                    for (int other = one + 1; other < shown.Count(); ++other) {
+                        EXPECT_FALSE(shown[one].second.Overlaps(shown[other].second))
+                            << shown[one].first << " meets " << shown[other].first << " at " << x
+                            << "," << y;
+                    }
+                }
+            }
+        }
+        CameraNode()->SetPosition(home);
+    }
+}
+
 // The infirmary's name, whose own place lies under the chat's preview at the opening view, is
 // lifted clear of it; a race's medallion shown over that place, which is drawn over the names,
 // sends the name elsewhere or hides it: it never shows under the medallion.

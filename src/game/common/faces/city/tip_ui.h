@@ -30,6 +30,9 @@ public:
     // Follows `target` from now on, and shows itself.
     virtual void Init(const Handle<Node>& target);
     virtual void SetPos();
+    // Takes the zoom's scale and the place over its target for the frame; the late update does
+    // it, and a tip that measures another against itself first brings that one up to the frame.
+    void Follow();
     // Where the target lies in the interface's world, on its plane.
     Vector3 TargetScreenPos() const;
 
