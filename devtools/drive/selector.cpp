@@ -99,7 +99,9 @@ std::optional<std::string> ShownTextOf(const Handle<Node>& node) {
         return std::nullopt;
     }
     static const Pattern markUp("</?(b|i|color|size)(=[^>]*)?>");
-    return label->RichText() ? markUp.Replace(label->Text(), "") : label->Text();
+    // A blank that does not break reads as any other.
+    const std::string text = Replace(label->Text(), "\u00A0", " ");
+    return label->RichText() ? markUp.Replace(text, "") : text;
 }
 
 std::string DescribeScreen() {

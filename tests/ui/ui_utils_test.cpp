@@ -67,12 +67,13 @@ TEST_F(Formats, ACountIsAllItsDigitsAndNeverBelowZero) {
     }
 }
 
-// English puts the word before the number; Chinese keeps its suffix after it.
+// English puts the word before the number, held to it by a blank that does not break; Chinese
+// keeps its suffix after it.
 TEST_F(Formats, ALevelReadsLvBeforeTheNumberInEnglishAndTheSuffixAfterItInChinese) {
     const std::tuple<LanguageType, std::int64_t, std::string> cases[] = {
-        {LanguageType::En, 30, "Lv. 30"},
-        {LanguageType::En, 0, "Lv. 0"},
-        {LanguageType::En, -4, "Lv. 0"},
+        {LanguageType::En, 30, "Lv.\u00A030"},
+        {LanguageType::En, 0, "Lv.\u00A00"},
+        {LanguageType::En, -4, "Lv.\u00A00"},
         {LanguageType::Ch, 30, "30级"},
     };
     for (const auto& [language, level, expected] : cases) {

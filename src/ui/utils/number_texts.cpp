@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/language_manager.h"
+#include "base/strings.h"
 #include "config/tables/common.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
@@ -15,6 +16,7 @@ namespace r47 {
 namespace {
 
 constexpr int UnitCount = 4;
+constexpr std::string_view NoBreakSpace = "\u00A0";
 
 // Each of the units is `step` times the one before; `wordOf` is given 0 for the first.
 std::string Shorten(double amount, double step, FunctionRef<std::string(int)> wordOf) {
@@ -52,7 +54,9 @@ std::string UIUtils::GroupedCount(std::int64_t value) {
 }
 
 std::string UIUtils::LevelText(std::int64_t level) {
-    return Localized(Texts::LevelFormat, CountText(level));
+    // One word on the screen: a line that has no room for all of it breaks before it, never
+    // between "Lv." and its number.
+    return Replace(Localized(Texts::LevelFormat, CountText(level)), " ", NoBreakSpace);
 }
 
 std::string UIUtils::ResourceFormat(double resQuatity) {

@@ -21,7 +21,7 @@ std::string CountText(std::int64_t value);
 // A count in all its digits, its thousands set apart: "30,000". Below zero is 0, as with a count.
 std::string GroupedCount(std::int64_t value);
 // A hero's or a building's level as the screens write it: "Lv. 30", and in Chinese the number and
-// its suffix. Below zero is 0, as with a count.
+// its suffix. Below zero is 0, as with a count. Its blanks do not break: a line parts before it.
 std::string LevelText(std::int64_t level);
 
 // Short, except for the currencies that are counted to the last coin.

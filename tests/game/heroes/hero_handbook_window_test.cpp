@@ -2,6 +2,8 @@
 // heroes and of fragments, composing, the bonus texts, the reward bar and the country tabs.
 #include "game/heroes/windows/hero_handbook_window.h"
 
+#include <algorithm>
+
 #include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
@@ -23,6 +25,7 @@
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/number_texts.h"
 
 namespace r47 {
 namespace {
@@ -75,6 +78,44 @@ struct HandbookWindow : GameTest {
     }
 };
 
+// The character, counted as the text's code points, where `part` first starts in `text`.
+int CharacterAt(const std::string& text, std::string_view part) {
+    const std::size_t at = text.find(part);
+    return at == std::string::npos
+               ? -1
+               : static_cast<int>(std::count_if(text.begin(), text.begin() + static_cast<long>(at),
+                                                [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A name too long for one line with its level breaks before "Lv.", never between it and its
+// number, as "Zhang Fei" over "Lv. 28" on Shu's page; and no cell's name is cut, on any page.
+TEST_F(HandbookWindow, ACellsLevelStaysWithItsNumberAndNoNameIsCut) {
+    int broken = 0;
+    for (const CountryType country :
+         {CountryType::WEI, CountryType::SHU, CountryType::WU, CountryType::QUN}) {
+        const Handle<HeroHandbookWindow> window = Open(country);
+        for (const Handle<HeroHandbookItem>& cell : Cells(window)) {
+            const Handle<Label> name = cell->text_name;
+            const std::string text = name->Text();
+            EXPECT_FALSE(name->Overflows()) << text;
+            const int lv = CharacterAt(text, "Lv.");
+            if (lv < 0) {
+                continue;
+            }
+            const TextLayout& layout = name->Arranged();
+            const int last =
+                CharacterAt(text, "Lv.") + static_cast<int>(std::string_view("Lv.").size()) +
+                static_cast<int>(
+                    UIUtils::CountText(cell->data->HeroData->dynamicData()->level).size());
+            EXPECT_EQ(layout.LineOf(lv), layout.LineOf(last)) << text;
+            broken += layout.LineOf(lv) > 0 ? 1 : 0;
+        }
+        window->FinishWindow();
+        Pilot::Step();
+    }
+    EXPECT_GT(broken, 0) << "some names are too long for one line with their level";
+}
+
 TEST_F(HandbookWindow, QualitySortsByGradeAndCollectionPutsOwnedAndFragmentsFirst) {
     const List<Ref<HeroHandbookClientData>> entries = {Entry(4, 1, true, 0), Entry(2, 5, false, 10),
                                                        Entry(1, 5, false, 10),
@@ -101,7 +142,7 @@ TEST_F(HandbookWindow, OwnedHeroesShowStarsAndLevelAndOthersTheirFragmentsInGrey
     EXPECT_FALSE(owned->img_head->Grey());
     // The coloured name, a blank and the level.
     EXPECT_EQ(owned->text_name->Text(),
-              TabtoyLoaderExtension::HeroNameWithColor(owned->data->Config) + " Lv. 20");
+              TabtoyLoaderExtension::HeroNameWithColor(owned->data->Config) + " Lv.\u00A020");
     const Handle<HeroHandbookItem> lacking = CellOf(window, 1009);
     ASSERT_TRUE(lacking);
     EXPECT_EQ(lacking->text_num->Text(), "<color=#FF0000>12</color>/30");
