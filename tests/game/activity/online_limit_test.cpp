@@ -20,6 +20,17 @@ OnlineLimitManager& Chests() { return Manager<OnlineLimitManager>(); }
 
 std::int64_t Now() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
 
+constexpr std::int64_t Hour = 3'600'000;
+
+// Moves the clock on to the given time of the day, of this day or, when it has passed, the next.
+void SkipTo(int hours, int minutes, int seconds = 0) {
+    constexpr std::int64_t Day = 24 * Hour;
+    const std::int64_t now = Time::UnixMilliseconds();
+    std::int64_t at = now / Day * Day + hours * Hour + (minutes * 60 + seconds) * 1000LL;
+    at += at <= now ? Day : 0;
+    Time::SkipRealTime(static_cast<double>(at - now) / 1000);
+}
+
 struct TimedChests : GameTest {
     TimedChests() { Enter<PlayerManager, ItemManager, ActivityManager, OnlineLimitManager>(); }
 
@@ -57,7 +68,7 @@ TEST_F(TimedChests, AWindowCountsAsPassedThreeSecondsLateAndOneRequestGoesAtATim
 
 TEST_F(TimedChests, TheBadgeIsOnWhileAChestCanBeClaimedForFree) {
     const auto due = [] { return Pilot::Await(badges::onlineLimitDue()); };
-    EXPECT_TRUE(due()) << "asks for the panel first: the sample's second jar is open";
+    EXPECT_TRUE(due()) << "asks for the panel first: the noon jar is open at noon";
     EXPECT_EQ(Asked(), 1);
     Panel({{OnlineLimitManager::Missed, 0}, {OnlineLimitManager::Claimed, 0}});
     EXPECT_FALSE(due());
@@ -66,8 +77,44 @@ TEST_F(TimedChests, TheBadgeIsOnWhileAChestCanBeClaimedForFree) {
     EXPECT_EQ(Asked(), 1) << "a panel in hand is not asked again";
 }
 
+// The server's jars open at the hours their rows print, of the server's day: before its start a jar
+// waits, from its start to its end it opens for free, after it for a price, and a jar opened one
+// day waits again the next.
+TEST_F(TimedChests, EachJarOpensAtTheHoursItsRowPrintsEveryDayOfTheServer) {
+    const auto states = [] {
+        Pilot::Await(Chests().AskMes());
+        return Chests().mes->state.Select([](const auto& chest) { return chest->state; });
+    };
+    using S = List<int>;
+    SkipTo(11, 59, 59);
+    const std::int64_t noon = Time::UnixMilliseconds() + 1000;
+    EXPECT_EQ(states(), (S{0, 0, 0}));
+    EXPECT_EQ(Chests().mes->state[0]->start, noon);
+    EXPECT_EQ(Chests().mes->state[0]->end, noon + 2 * Hour);
+    EXPECT_EQ(Chests().mes->state[2]->start, noon + 9 * Hour);
+    EXPECT_EQ(Chests().mes->state[2]->end, noon + 11 * Hour);
+    SkipTo(12, 0);
+    EXPECT_EQ(states(), (S{1, 0, 0}));
+    SkipTo(13, 59, 59);
+    EXPECT_EQ(states(), (S{1, 0, 0}));
+    SkipTo(14, 0);
+    EXPECT_EQ(states(), (S{2, 0, 0}));
+    SkipTo(18, 7);
+    EXPECT_EQ(states(), (S{2, 1, 0})) << "the night jar waits at dusk";
+    EXPECT_FALSE(Pilot::Await(Chests().OpenChest(3, true, {}))) << "nor will the server open it";
+    SkipTo(21, 0);
+    EXPECT_EQ(states(), (S{2, 2, 1}));
+    ASSERT_TRUE(Pilot::Await(Chests().OpenChest(3, true, {})));
+    SkipTo(23, 30);
+    EXPECT_EQ(states(), (S{2, 2, 3}));
+    SkipTo(0, 0, 1);
+    EXPECT_EQ(states(), (S{0, 0, 0})) << "a new day";
+    EXPECT_EQ(Chests().mes->state[0]->start, noon + 24 * Hour);
+}
+
 struct ChestPage : TimedChests {
     ChestPage() {
+        SkipTo(18, 5);
         TabPageHub::Init();
         TabPageHub::Open(2002);
         Pilot::Wait(1);
@@ -107,8 +154,12 @@ TEST_F(ChestPage, AClaimedJarOpensAndItsRewardIsShown) {
 }
 
 TEST_F(ChestPage, AJarOpensWhenItsHourComesWhileThePageIsShown) {
+    SkipTo(20, 58, 30);
+    Pilot::Wait(1);
+    EXPECT_EQ(Shown(), (List<std::string>{"late", "late", "not yet"}));
+    EXPECT_FALSE(Pilot::Await(badges::onlineLimitDue()));
     Pilot::Wait(100);
-    EXPECT_EQ(Shown(), (List<std::string>{"late", "open", "open"}));
+    EXPECT_EQ(Shown(), (List<std::string>{"late", "late", "open"}));
     EXPECT_TRUE(Pilot::Await(badges::onlineLimitDue()));
 }
 
