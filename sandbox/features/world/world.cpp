@@ -95,15 +95,17 @@ constexpr int CityRoom = 2;
 // with its room.
 constexpr int Clearance = CitySide - 1 + CityRoom;
 
-// Whether a thing of `size` cells a side at the cell would stand on the city of a lord whom the
-// sample names or within two cells of it, where it keeps out as the map's own things do.
-bool ByANamedCity(Vector2Int cell, int size) {
-    const auto near = [&](int at, int from) {
-        return at + size > from - CityRoom && at < from + CitySide + CityRoom;
-    };
-    return RealmLords().Exists([&](const NamedLord* lord) {
-        return near(cell.x, lord->city.x) && near(cell.y, lord->city.y);
-    });
+// Whether a thing stands in the way of one of `size` cells a side at the cell, so that their
+// labels would cover each other: within two cells where either is of more than one cell, as for a
+// city, else on the cell or beside it. A lord's city and a guild's castle have two cells a side, a
+// map city its kind's, anything else one.
+bool InTheWay(const wire::SC_ViewMoveOne& thing, Vector2Int cell, int size) {
+    const int side = thing.sceneType == 11 ? (thing.sceneTypeSub <= 11002 ? 3 : 2)
+                     : thing.sceneType == 10 || thing.sceneType == 18 ? 2
+                                                                      : 1;
+    const int room = std::max(size, side) > 1 ? CityRoom : 1;
+    const auto near = [&](int a, int b) { return a < b + side + room && b < a + size + room; };
+    return near(cell.x, thing.x) && near(cell.y, thing.y);
 }
 
 // The objects of the map's own blocks are made from their places alone, so a block's is made only
@@ -123,33 +125,30 @@ struct WorldState {
         }
         for (const Vector2Int& near : RelicPlaces) {
             PlaceNear(near, [](Vector2Int cell) {
-                auto relic = New<wire::SC_ViewMoveOne>();
-                relic->sceneType = 0;
-                relic->id = 900000 + cell.x * 1000 + cell.y;
                 // Unnamed, as the client calls ruins by their kind in the player's language.
-                relic->level = 1;
-                return relic;
+                return Share(wire::SC_ViewMoveOne{
+                    .sceneType = 0, .id = 900000 + cell.x * 1000 + cell.y, .level = 1});
             });
         }
         PlaceNear(BossPlace, [](Vector2Int cell) {
-            auto boss = New<wire::SC_ViewMoveOne>();
-            boss->sceneType = 19;
-            boss->sceneTypeSub = 12060;
-            boss->modelId = 601;
-            boss->id = 950000 + cell.x * 1000 + cell.y;
-            boss->level = 10;
-            boss->monster = Share(wire::ViewMonster{.currHp = 3766, .maxHp = 5000});
-            return boss;
+            return Share(wire::SC_ViewMoveOne{
+                .sceneType = 19,
+                .sceneTypeSub = 12060,
+                .id = 950000 + cell.x * 1000 + cell.y,
+                .modelId = 601,
+                .level = 10,
+                .monster = Share(wire::ViewMonster{.currHp = 3766, .maxHp = 5000})});
         });
     }
 
     // What the sample adds stands at the nearest empty cell to its place, of those that `allowed`
-    // lets it have.
+    // lets it have, out of the way of what was placed before.
     void PlaceNear(Vector2Int near,
                    const std::function<Ref<wire::SC_ViewMoveOne>(Vector2Int)>& make, int size = 1,
                    const std::function<bool(Vector2Int)>& allowed = nullptr) {
         const std::optional<Vector2Int> cell = Nearest(near, 12, [&](Vector2Int at) {
-            if (!Free(at.x, at.y, 1) || (allowed && !allowed(at)) || ByANamedCity(at, size)) {
+            if (!Free(at.x, at.y, 1) || (allowed && !allowed(at)) ||
+                placed.Exists([&](const auto& other) { return InTheWay(*other, at, size); })) {
                 return false;
             }
             Open(at.x, at.y, at.x, at.y);
@@ -168,19 +167,13 @@ struct WorldState {
     // label stands clear of theirs: those on it or beside it, within two cells for a thing of more
     // than one, as for a map city; and a block's city that it stands on or within two cells of.
     void MakeRoom(Vector2Int cell, int size) {
-        const int room = size > 1 ? 2 : 1;
-        const auto inTheWay = [&](const wire::SC_ViewMoveOne& there, int i, int j) {
-            const int before = there.sceneType == 10 ? CitySide - 1 + CityRoom : room;
-            const int after = there.sceneType == 10 ? std::max(room, CityRoom) : room;
-            return std::min(i, j) >= -before && std::max(i, j) < size + after;
-        };
         Open(cell.x - Clearance, cell.y - Clearance, cell.x + size - 1 + Clearance,
              cell.y + size - 1 + Clearance);
         for (int i = -Clearance; i < size + Clearance; ++i) {
             for (int j = -Clearance; j < size + Clearance; ++j) {
                 const Vector2Int beside(cell.x + i, cell.y + j);
                 const Ref<wire::SC_ViewMoveOne>* there = objects.Find(beside);
-                if (there && !placed.Contains(*there) && inTheWay(**there, i, j)) {
+                if (there && !placed.Contains(*there) && InTheWay(**there, cell, size)) {
                     objects.Remove(beside);
                 }
             }
@@ -216,24 +209,20 @@ struct WorldState {
 
     void AddCity(const MapCityDefine& row, int x, int y, int size) {
         MakeRoom({x, y}, size);
-        auto city = New<wire::SC_ViewMoveOne>();
-        city->sceneType = 11;
-        city->sceneTypeSub = row.type;
-        city->id = row.id;
-        city->modelId = row.id;
-        city->x = x;
-        city->y = y;
-        city->level = row.level;
-        // Its name in English; each lord sees it in his own language.
-        city->name = Wording(EnglishTexts, row.nameId);
-        if (city->name.empty()) {
-            city->name = "City";
-        }
-        city->city = New<wire::ViewCity>();
-        city->city->armyMax = 20000;
-        city->city->armyCurr = 12000;
-        // Its garrison is as strong as 42,000 for each of its levels.
-        city->power = 42'000 * row.level;
+        // Its name in English, which each lord sees in his own language; its garrison is as strong
+        // as 42,000 for each of its levels.
+        const std::string name = Wording(EnglishTexts, row.nameId);
+        const auto city = Share(wire::SC_ViewMoveOne{
+            .sceneType = 11,
+            .sceneTypeSub = row.type,
+            .id = row.id,
+            .modelId = row.id,
+            .x = x,
+            .y = y,
+            .level = row.level,
+            .name = name.empty() ? "City" : name,
+            .power = 42'000 * row.level,
+            .city = Share(wire::ViewCity{.armyMax = 20000, .armyCurr = 12000})});
         AddPlaced(city);
         cities.Add(city);
     }
@@ -275,7 +264,7 @@ struct WorldState {
                 [&](Vector2Int cell) {
                     return Monster(kind, 1, HuntingGroundIds + cell.x * 1000 + cell.y, cell);
                 },
-                1, [&](Vector2Int cell) { return !clear(cell) && !objects.ContainsKey(cell); });
+                1, [&](Vector2Int cell) { return !clear(cell); });
         }
     }
 
@@ -286,8 +275,24 @@ struct WorldState {
         return base + std::int64_t{bx} * Blocks + by;
     }
 
-    // The block's own thing, if it has one: a lord's city, a monster or a resource spot.
+    // The block's own thing, if it has one. It gives way to a neighbouring block's thing in its
+    // way: a thing that is no city to any city, and one of a kind to one of a block before it.
     static Ref<wire::SC_ViewMoveOne> Make(int bx, int by) {
+        const Ref<wire::SC_ViewMoveOne> made = Roll(bx, by);
+        const bool city = made && made->sceneType == 10;
+        for (int n = 0; made && n < 9; ++n) {
+            const int x = bx + n / 3 - 1, y = by + n % 3 - 1;
+            const auto other = n != 4 && std::max(x, y) < Blocks ? Roll(x, y) : nullptr;
+            if (other && ((other->sceneType == 10) != city ? !city : n < 4) &&
+                InTheWay(*other, {made->x, made->y}, city ? 2 : 1)) {
+                return nullptr;
+            }
+        }
+        return made;
+    }
+
+    // A block's thing as its roll gives it: a lord's city, a monster or a resource spot.
+    static Ref<wire::SC_ViewMoveOne> Roll(int bx, int by) {
         const float roll = WorldTerrain::Random(bx, by, Seed + 1000);
         const int x =
             bx * Block + static_cast<int>(WorldTerrain::Hash(bx, by, Seed + 1001) % Block);
@@ -295,37 +300,34 @@ struct WorldState {
             by * Block + static_cast<int>(WorldTerrain::Hash(bx, by, Seed + 1002) % Block);
         const std::uint32_t pick = WorldTerrain::Hash(bx, by, Seed + 1003);
         if (roll < 0.05F && Free(bx * Block, by * Block, 2)) {
-            auto city = New<wire::SC_ViewMoveOne>();
-            city->sceneType = 10;
-            city->id = BlockId(CityIds, bx, by);
-            city->x = bx * Block;
-            city->y = by * Block;
-            city->level = 5 + static_cast<int>(pick % 20);
-            city->name = LordNames[pick % std::size(LordNames)];
-            city->power = 40000 + static_cast<std::int64_t>(pick % 200000);
-            city->proState = pick % 5 == 0 ? 1 : 0;
-            city->player = New<wire::ViewPlayer>();
-            city->player->skin = static_cast<int>(pick % 4);
-            city->player->jifeizhi = pick % 7 == 0 ? 10 : 1000;
-            return city;
+            return Share(wire::SC_ViewMoveOne{
+                .sceneType = 10,
+                .id = BlockId(CityIds, bx, by),
+                .x = bx * Block,
+                .y = by * Block,
+                .level = 5 + static_cast<int>(pick % 20),
+                .name = LordNames[pick % std::size(LordNames)],
+                .proState = pick % 5 == 0 ? 1 : 0,
+                .power = 40000 + static_cast<std::int64_t>(pick % 200000),
+                .player = Share(wire::ViewPlayer{.jifeizhi = pick % 7 == 0 ? 10 : 1000,
+                                                 .skin = static_cast<int>(pick % 4)})});
         }
         if (roll < 0.45F && Free(x, y, 1)) {
             return Monster(static_cast<int>(pick % 4), 1 + static_cast<int>(pick / 4 % 5),
                            BlockId(MonsterIds, bx, by), {x, y});
         }
         if (roll < 0.7F && Free(x, y, 1)) {
-            auto spot = New<wire::SC_ViewMoveOne>();
-            spot->sceneType = 13;
             const int kind = static_cast<int>(pick % 5);
-            spot->modelId = kind + 1;
-            spot->sceneTypeSub = 13001 + kind;
-            spot->id = BlockId(SpotIds, bx, by);
-            spot->x = x;
-            spot->y = y;
-            spot->level = 1 + static_cast<int>(pick / 5 % 3);
-            spot->gather = New<wire::ViewGather>();
-            spot->gather->resSurplus = 20000 * spot->level;
-            return spot;
+            const int level = 1 + static_cast<int>(pick / 5 % 3);
+            return Share(wire::SC_ViewMoveOne{
+                .sceneType = 13,
+                .sceneTypeSub = 13001 + kind,
+                .id = BlockId(SpotIds, bx, by),
+                .modelId = kind + 1,
+                .x = x,
+                .y = y,
+                .level = level,
+                .gather = Share(wire::ViewGather{.resSurplus = 20000 * level})});
         }
         return nullptr;
     }
@@ -440,17 +442,14 @@ WorldState& World(GameServer& server) { return server.Shared<WorldState>(); }
 
 // A lord's city, where his profile says it is.
 Ref<wire::SC_ViewMoveOne> CityOf(const Lord& lord) {
-    auto city = New<wire::SC_ViewMoveOne>();
-    city->sceneType = 10;
-    city->id = lord.profile.id;
-    city->x = lord.profile.x;
-    city->y = lord.profile.y;
-    city->level = lord.profile.playerLevel;
-    city->name = lord.profile.name;
-    city->power = lord.profile.power;
-    city->player = New<wire::ViewPlayer>();
-    city->player->jifeizhi = 1000;
-    return city;
+    return Share(wire::SC_ViewMoveOne{.sceneType = 10,
+                                      .id = lord.profile.id,
+                                      .x = lord.profile.x,
+                                      .y = lord.profile.y,
+                                      .level = lord.profile.playerLevel,
+                                      .name = lord.profile.name,
+                                      .power = lord.profile.power,
+                                      .player = Share(wire::ViewPlayer{.jifeizhi = 1000})});
 }
 
 Ref<wire::SC_ViewMoveOne> OwnCity(Session& session) { return CityOf(session.State<Lord>()); }
@@ -556,7 +555,9 @@ IntPair CityPlace(int number) {
     const int nearX = 120 + Dx[side] * Ring * ring;
     const int nearY = 120 + Dy[side] * Ring * ring;
     const std::optional<Vector2Int> cell = Nearest({nearX, nearY}, Ring / 2, [](Vector2Int at) {
-        return Free(at.x, at.y, 2) && !ByANamedCity(at, CitySide);
+        return Free(at.x, at.y, 2) && !RealmLords().Exists([&](const NamedLord* lord) {
+            return InTheWay({.sceneType = 10, .x = lord->city.x, .y = lord->city.y}, at, CitySide);
+        });
     });
     return cell ? IntPair{cell->x, cell->y} : IntPair{nearX, nearY};
 }

@@ -81,7 +81,8 @@ struct ServerMarches : GameTest {
 
     ~ServerMarches() override { ServerConnector::MsgDispatcher() -= events; }
 
-    // The nearest object of a kind to the lord's city, of those that he has not slain.
+    // The nearest object of a kind to the lord's city, of those that he has not slain and the map
+    // has of its own, no city of a lord whom the sample names.
     static Ref<wire::SC_ViewMoveOne> Nearest(int sceneType) {
         for (int reach = 1; reach < 30; ++reach) {
             for (int dx = -reach; dx <= reach; ++dx) {
@@ -89,7 +90,10 @@ struct ServerMarches : GameTest {
                     const Ref<wire::SC_ViewMoveOne> object =
                         sandbox::WorldObjects::At(Stage::Server(), 120 + dx, 120 + dy);
                     if (object && object->sceneType == sceneType &&
-                        !sandbox::WorldObjects::Slain(Session(), *object)) {
+                        !sandbox::WorldObjects::Slain(Session(), *object) &&
+                        !sandbox::RealmLords().Exists([&](const sandbox::NamedLord* lord) {
+                            return lord->id == object->id;
+                        })) {
                         return object;
                     }
                 }
@@ -483,7 +487,7 @@ TEST_F(ServerMarches, EachLordHasACityOfHisOwnThatTheOthersSee) {
 }
 
 // A lord's card is that of the lord whose city it is, as the map shows him, with the guild of the
-// list that he leads.
+// list that he leads: a city of the map's own, none of the lords whom the sample names.
 TEST_F(ServerMarches, ALordsCardIsOfTheLordOnTheMapAndOfTheGuildHeLeads) {
     const Ref<wire::SC_ViewMoveOne> city = Nearest(10);
     ASSERT_TRUE(city);

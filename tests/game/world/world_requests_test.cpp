@@ -135,6 +135,55 @@ TEST_F(NewLordsMap, EachKindOfTheFirstLevelStandsAFewCellsFromHisCityAndNothingW
     EXPECT_GT(others, 20);
 }
 
+// Nothing on the map stands in another thing's way, so that no label covers another's: a thing of
+// more than one cell has two free cells round it, one of a cell one. Two monsters of the map's own
+// stood on neighbouring cells of two blocks by the Dragon boss, "Bandits 1" over "Wild boars 1" on
+// the second new lord's tour; and what the stand-in places, as the two new lords' hunting grounds,
+// kept clear of the map's own things alone, not of one another.
+TEST_F(NewLordsMap, NothingOnTheMapStandsBesideAnotherThing) {
+    Enter<PlayerManager>("second new lord");
+    ViewAround(120, 127);
+    const auto side = [](const wire::SC_ViewMoveOne& object) {
+        return object.sceneType == 11 ? (object.sceneTypeSub <= 11002 ? 3 : 2)
+               : object.sceneType == 10 || object.sceneType == 18 ? 2
+                                                                  : 1;
+    };
+    List<Ref<wire::SC_ViewMoveOne>> things;
+    for (int x = 0; x < WorldTerrain::Side; ++x) {
+        for (int y = 0; y < WorldTerrain::Side; ++y) {
+            if (const Ref<wire::SC_ViewMoveOne> thing =
+                    sandbox::WorldObjects::At(Stage::Server(), x, y)) {
+                things.Add(thing);
+            }
+        }
+    }
+    EXPECT_GT(things.Count(), 10'000);
+    List<std::string> crowded;
+    for (const Ref<wire::SC_ViewMoveOne>& one : things) {
+        for (int dx = -5; dx <= 5; ++dx) {
+            for (int dy = -5; dy <= 5; ++dy) {
+                const Ref<wire::SC_ViewMoveOne> other =
+                    sandbox::WorldObjects::At(Stage::Server(), one->x + dx, one->y + dy);
+                if (!other || other == one || other->x < one->x ||
+                    (other->x == one->x && other->y < one->y)) {
+                    continue;
+                }
+                const int room = std::max(side(*one), side(*other)) > 1 ? 2 : 1;
+                const auto near = [&](int p, int sp, int q, int sq) {
+                    return p < q + sq + room && q < p + sp + room;
+                };
+                if (near(one->x, side(*one), other->x, side(*other)) &&
+                    near(one->y, side(*one), other->y, side(*other))) {
+                    crowded.Add(Format("{0} at {1},{2} by {3} at {4},{5}", one->id, one->x, one->y,
+                                       other->id, other->x, other->y));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(crowded.GetRange(0, std::min(crowded.Count(), 20)), List<std::string>{})
+        << crowded.Count();
+}
+
 // The map's own objects are made as they are first looked for, each once: the one that a search
 // finds is the one that its id and its cell give, and it keeps what is done to it; none stands
 // where a map city made room, on its cells and within two of them, where a mine's label hid the
