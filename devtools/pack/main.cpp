@@ -50,7 +50,7 @@ int Run(std::span<char*> arguments) {
                                               {"--schema", build / "generated/schema.desc"},
                                               {"--out", build / "content"},
                                               {"--key", Sources().key},
-                                              {"--made", ""},
+                                              {"--made", build / "made_content"},
                                               {"--icons", checkout / IconSet},
                                               {"--sheet", ""},
                                               {"--patch", ""},

@@ -106,6 +106,20 @@ TEST_F(UpdateTest, APublishedPatchChangesATextAndOnlyADamagedFileIsFetchedAgain)
     EXPECT_EQ(Requests(), List<std::string>{"version.txt"});
 }
 
+// The packer packs the content that programs of the build made as the build does, so that a patch
+// holds the bundles that the change touched and no others.
+TEST_F(UpdateTest, APatchHoldsTheBundlesThatTheChangeTouchedAndNoOthers) {
+    Publish("1.0.1.0", NewWording, true);
+    List<std::string> published =
+        VersionFlow::LoadBundleListItem(patches / "internal/android/1.0.1.0")
+            .Select([](const BundleFileItem& item) { return item.FileName; });
+    published.Sort();
+    // The text is in the language file, and the start-up's template in the start's bundle and the
+    // interface's.
+    EXPECT_EQ(published,
+              (List<std::string>{"languagebytes.bundle", "login.bundle", "ui_app.bundle"}));
+}
+
 TEST_F(UpdateTest, ADownloadCutOffMidwayIsCompletedAtTheNextStart) {
     Publish("1.0.1.0", NewWording, true);
     TestLog::ExpectError("transfer closed");
