@@ -47,7 +47,7 @@ void FeedLines() {
     }
     const auto sunQuan = Share(wire::ChatPlayer{.name = "Sun Zhongmou",
                                                 .head = "Role03",
-                                                .gangSimple = "WU",
+                                                .gangSimple = "T",
                                                 .vip = 6,
                                                 .playerId = 20417,
                                                 .guanzhi = 3,

@@ -52,20 +52,17 @@ void Echo(Session& session, wire::ChatChanel chanel, std::string msg, bool link)
 // A lord of the realm as his one record gives him.
 Ref<wire::ChatPlayer> SpeakerCalled(std::string_view name) {
     const NamedLord& lord = *NamedLordCalled(name);
-    return Share(wire::ChatPlayer{
-        .name = lord.name, .head = lord.head, .vip = lord.vip, .playerId = lord.id});
-}
-
-// The lord of the court who speaks for his guild.
-Ref<wire::ChatPlayer> SunZhongmou() {
-    const Ref<wire::ChatPlayer> speaker = SpeakerCalled("Sun Zhongmou");
-    speaker->gangSimple = "WU";
-    return speaker;
+    return Share(wire::ChatPlayer{.name = lord.name,
+                                  .head = lord.head,
+                                  .gang = lord.guild,
+                                  .gangSimple = GuildShortName(lord.guild),
+                                  .vip = lord.vip,
+                                  .playerId = lord.id});
 }
 
 R47_SANDBOX_ON_ENTER(45) {
     const std::int64_t now = Now(session);
-    const Ref<wire::ChatPlayer> sunQuan = SunZhongmou();
+    const Ref<wire::ChatPlayer> sunQuan = SpeakerCalled("Sun Zhongmou");
     sunQuan->playerTitle = 2;
     const Ref<wire::ChatPlayer> maChao = SpeakerCalled("Ma Mengqi");
     maChao->guanzhi = 3;
@@ -78,7 +75,7 @@ R47_SANDBOX_ON_ENTER(45) {
             Line(WorldChanel, now - 20 * Minute, "{a href=pos|210,305}_i13268_ ( 210,305 ) _{/a}",
                  maChao, true),
             Line(GangChanel, now - 12 * Minute, "Gather at the guild's banner before the rally.",
-                 sunQuan),
+                 SpeakerCalled("Guan Yunchang")),
         }});
 }
 
@@ -103,7 +100,7 @@ R47_SANDBOX_ANSWER(CS_PlayerChat) {
                           later.Push(wire::SC_ChatMsgNotice{
                               .msg = Line(WorldChanel, Now(later),
                                           "Well said. The river is rising; mind your fords.",
-                                          SunZhongmou())});
+                                          SpeakerCalled("Sun Zhongmou"))});
                       }));
     }
 }

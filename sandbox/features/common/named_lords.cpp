@@ -95,4 +95,20 @@ const NamedLord* NamedLordCalled(std::string_view name) {
     return FirstOf([name](const NamedLord& lord) { return lord.name == name; });
 }
 
+std::string GuildShortName(std::string_view guild) {
+    // The guilds of the realm's list, the demo lord's first.
+    constexpr std::pair<std::string_view, std::string_view> Guilds[] = {
+        {"Peach Garden", "P"},   {"Tigers of Jiangdong", "T"}, {"Wei Vanguard", "W"},
+        {"Yellow Sky", "Y"},     {"Red Cliff", "R"},           {"Nanman Host", "N"},
+        {"Xiliang Riders", "X"}, {"Jing Scholars", "J"},       {"Twin Swords", "S"},
+        {"Luoyang Guard", "L"},  {"Hanzhong Faith", "H"},      {"Ba Shu Archers", "B"},
+        {"Wuhuan Wolves", "U"},  {"Youzhou White Horse", "Z"}, {"Shouchun Court", "C"}};
+    for (const auto& [name, shortName] : Guilds) {
+        if (name == guild) {
+            return std::string(shortName);
+        }
+    }
+    return {};
+}
+
 }  // namespace r47::sandbox

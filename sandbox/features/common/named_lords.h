@@ -36,5 +36,7 @@ List<const NamedLord*> RealmLords();
 // A lord of the court, or one of the realm's sample lords of the boards; null for another.
 const NamedLord* NamedLordWithId(std::int64_t id);
 const NamedLord* NamedLordCalled(std::string_view name);
+// The short name of a guild of the realm, which its banner and the chat show; empty for another.
+std::string GuildShortName(std::string_view guild);
 
 }  // namespace r47::sandbox

@@ -6,6 +6,7 @@
 #include "net/wire/common.h"
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/escort/escort.h"
 #include "sandbox/features/guild/guild.h"
 #include "sandbox/features/player/player.h"
@@ -78,13 +79,15 @@ struct GuildConvoys {
     bool manned = false;
 
     explicit GuildConvoys(const Account&) {
-        const auto member = [](std::int64_t id, const char* name, int role) {
-            return Share(wire::CarMember{.playerId = id, .level = 28, .role = role, .name = name});
+        const auto member = [](const char* name, int role) {
+            const NamedLord& lord = *NamedLordCalled(name);
+            return Share(wire::CarMember{
+                .playerId = lord.id, .level = lord.level, .role = role, .name = lord.name});
         };
         cars = {Share(GangCar{.name = "Luoyang", .needTime = 2400, .id = 9001, .index = 1}),
                 Share(GangCar{.name = "Chang'an", .needTime = 3600, .id = 9002, .index = 2})};
-        cars[0]->member = {member(40002, "Zhang Yide", 1), member(40006, "Ma Mengqi", 0)};
-        cars[1]->member = {member(40004, "Zhuge Kongming", 1)};
+        cars[0]->member = {member("Zhang Yide", 1), member("Ma Mengqi", 0)};
+        cars[1]->member = {member("Zhuge Kongming", 1)};
     }
 
     Ref<GangCar> Find(std::int64_t id) const {

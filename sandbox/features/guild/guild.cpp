@@ -10,6 +10,7 @@
 #include "net/wire/guild.h"
 #include "net/wire/player.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/features/world/world_contest.h"
@@ -35,7 +36,6 @@ Ref<wire::FlagData> Flag(int colour, int picture, int style) {
 List<Ref<wire::GangBaseSideInfo>> OtherGuilds() {
     struct Sample {
         const char* name;
-        const char* shortName;
         const char* head;
         const char* slogan;
         int level;
@@ -44,20 +44,20 @@ List<Ref<wire::GangBaseSideInfo>> OtherGuilds() {
         int autoJoin;
     };
     const Sample samples[] = {
-        {"Tigers of Jiangdong", "T", "Sun Ce", "Strong and loyal lords wanted.", 5, 38, 10, 0},
-        {"Wei Vanguard", "W", "Xiahou Dun", "We march at dawn.", 4, 30, 8, 1},
-        {"Yellow Sky", "Y", "Zhang Jiao", "The blue sky is dead!", 3, 22, 0, 1},
-        {"Red Cliff", "R", "Zhou Yu", "Fire and wind.", 3, 18, 5, 0},
-        {"Nanman Host", "N", "Meng Huo", "Seven times caught, never tamed.", 2, 15, 0, 1},
-        {"Xiliang Riders", "X", "Ma Chao", "Cavalry first.", 2, 12, 6, 0},
-        {"Jing Scholars", "J", "Sima Hui", "Good, good.", 1, 9, 0, 1},
-        {"Twin Swords", "S", "Liu Chen", "Friends for life.", 1, 7, 0, 1},
-        {"Luoyang Guard", "L", "Dong Zhuo", "The capital is ours.", 4, 40, 12, 0},
-        {"Hanzhong Faith", "H", "Zhang Lu", "Five pecks of rice.", 2, 14, 0, 1},
-        {"Ba Shu Archers", "B", "Yan Yan", "Old but steady.", 1, 5, 0, 1},
-        {"Wuhuan Wolves", "U", "Tadun", "From beyond the wall.", 3, 25, 9, 0},
-        {"Youzhou White Horse", "Z", "Gongsun Zan", "White horses, swift.", 2, 16, 4, 1},
-        {"Shouchun Court", "C", "Yuan Shu", "Honey water, please.", 1, 3, 0, 1},
+        {"Tigers of Jiangdong", "Sun Ce", "Strong and loyal lords wanted.", 5, 38, 10, 0},
+        {"Wei Vanguard", "Xiahou Dun", "We march at dawn.", 4, 30, 8, 1},
+        {"Yellow Sky", "Zhang Jiao", "The blue sky is dead!", 3, 22, 0, 1},
+        {"Red Cliff", "Zhou Yu", "Fire and wind.", 3, 18, 5, 0},
+        {"Nanman Host", "Meng Huo", "Seven times caught, never tamed.", 2, 15, 0, 1},
+        {"Xiliang Riders", "Ma Chao", "Cavalry first.", 2, 12, 6, 0},
+        {"Jing Scholars", "Sima Hui", "Good, good.", 1, 9, 0, 1},
+        {"Twin Swords", "Liu Chen", "Friends for life.", 1, 7, 0, 1},
+        {"Luoyang Guard", "Dong Zhuo", "The capital is ours.", 4, 40, 12, 0},
+        {"Hanzhong Faith", "Zhang Lu", "Five pecks of rice.", 2, 14, 0, 1},
+        {"Ba Shu Archers", "Yan Yan", "Old but steady.", 1, 5, 0, 1},
+        {"Wuhuan Wolves", "Tadun", "From beyond the wall.", 3, 25, 9, 0},
+        {"Youzhou White Horse", "Gongsun Zan", "White horses, swift.", 2, 16, 4, 1},
+        {"Shouchun Court", "Yuan Shu", "Honey water, please.", 1, 3, 0, 1},
     };
     List<Ref<wire::GangBaseSideInfo>> guilds;
     std::int64_t id = 601;
@@ -69,7 +69,7 @@ List<Ref<wire::GangBaseSideInfo>> OtherGuilds() {
             .flag = Flag(1001 + static_cast<int>(id % 6), 2001 + static_cast<int>(id % 3),
                          3001 + static_cast<int>(id % 2)),
             .name = sample.name,
-            .nameSimple = sample.shortName,
+            .nameSimple = GuildShortName(sample.name),
             .limitLv = sample.limitLv,
             .limitPower = sample.limitLv * 10000,
             .allPower = 400000LL * sample.members,
@@ -84,22 +84,23 @@ List<Ref<wire::GangBaseSideInfo>> OtherGuilds() {
     return guilds;
 }
 
-List<Ref<wire::GangUnitMsg>> DemoMembers(const wire::PlayerData& lord) {
+// The demo lord's guild: he leads it, and its other members are the lords of the realm in it.
+// Their week's figures, duties and last times are the guild's own.
+List<Ref<wire::GangUnitMsg>> DemoMembers(const wire::PlayerData& lord, const std::string& guild) {
     struct Sample {
         const char* name;
         int duty;
-        int power;
         int honor;
         int feats;
         int hoursAway;
     };
     const Sample samples[] = {
-        {"Guan Yunchang", 2, 176000, 920, 410, 0},  {"Zhang Yide", 3, 168000, 860, 520, 1},
-        {"Zhao Zilong", 3, 171000, 780, 470, 0},    {"Zhuge Kongming", 8, 132000, 1200, 90, 2},
-        {"Huang Hansheng", 8, 121000, 300, 260, 5}, {"Ma Mengqi", 8, 118000, 240, 310, 26},
-        {"Wei Wenchang", 8, 104000, 180, 200, 3},   {"Jiang Boyue", 8, 97000, 150, 120, 50},
-        {"Pang Shiyuan", 8, 88000, 420, 60, 8},     {"Fa Xiaozhi", 8, 76000, 90, 40, 100},
-        {"Mi Zizhong", 8, 61000, 60, 10, 200},
+        {"Guan Yunchang", 2, 920, 410, 0},  {"Zhang Yide", 3, 860, 520, 1},
+        {"Zhao Zilong", 3, 780, 470, 0},    {"Zhuge Kongming", 8, 1200, 90, 2},
+        {"Huang Hansheng", 8, 300, 260, 5}, {"Ma Mengqi", 8, 240, 310, 26},
+        {"Wei Wenchang", 8, 180, 200, 3},   {"Jiang Boyue", 8, 150, 120, 50},
+        {"Pang Shiyuan", 8, 420, 60, 8},    {"Fa Xiaozhi", 8, 90, 40, 100},
+        {"Mi Zizhong", 8, 60, 10, 200},
     };
     List<Ref<wire::GangUnitMsg>> members = {Share(wire::GangUnitMsg{.playerId = lord.id,
                                                                     .name = lord.name,
@@ -109,16 +110,25 @@ List<Ref<wire::GangUnitMsg>> DemoMembers(const wire::PlayerData& lord) {
                                                                     .lastTime = NowMilliseconds(),
                                                                     .duty = LeaderDuty,
                                                                     .head = lord.avatar})};
-    std::int64_t id = 40001;
-    for (const Sample& sample : samples) {
-        members.Add(Share(wire::GangUnitMsg{.playerId = id++,
-                                            .name = sample.name,
+    List<const NamedLord*> inGuild =
+        RealmLords().Where([&](const NamedLord* member) { return member->guild == guild; });
+    // In the order of their figures here, any other after them.
+    const auto place = [&](const NamedLord* member) {
+        return std::find_if(std::begin(samples), std::end(samples),
+                            [&](const Sample& each) { return each.name == member->name; });
+    };
+    inGuild.SortBy([&](const NamedLord* member) { return place(member) - std::begin(samples); });
+    for (const NamedLord* member : inGuild) {
+        const Sample sample =
+            place(member) != std::end(samples) ? *place(member) : Sample{"", MemberDuty, 0, 0, 0};
+        members.Add(Share(wire::GangUnitMsg{.playerId = member->id,
+                                            .name = member->name,
                                             .weekHonor = sample.honor,
                                             .weekFeats = sample.feats,
-                                            .power = sample.power,
+                                            .power = static_cast<int>(member->power),
                                             .lastTime = NowMilliseconds() - sample.hoursAway * Hour,
                                             .duty = sample.duty,
-                                            .head = "Role01"}));
+                                            .head = member->head}));
     }
     return members;
 }
@@ -193,13 +203,13 @@ void SeedDemo(Session& session, Guild& guild) {
                   .level = 3,
                   .flag = Flag(1001, 2001, 3001),
                   .name = "Peach Garden",
-                  .nameSimple = "P",
+                  .nameSimple = GuildShortName("Peach Garden"),
                   .notice = "Brothers in arms: gather at the castle at eight tonight.",
                   .allPower = 0,
                   .unitMax = 30,
                   .headId = lord.profile.id,
                   .headName = lord.profile.name};
-    guild.members = DemoMembers(lord.profile);
+    guild.members = DemoMembers(lord.profile, guild.base.name);
     guild.applications = {Share(wire::GangApplyList{
                               .playerId = 50001, .power = 64000, .level = 14, .name = "Xu Shu"}),
                           Share(wire::GangApplyList{
@@ -215,7 +225,7 @@ void SeedDemo(Session& session, Guild& guild) {
     guild.sciences = {{1, Share(wire::GangScience{.id = 1, .lv = 3})},
                       {2, Share(wire::GangScience{.id = 2, .lv = 1, .currJifen = 270})},
                       {3, Share(wire::GangScience{.id = 3, .lv = 0, .currJifen = 100})}};
-    guild.helps = {Share(wire::GangHelpBeInfo{.playerId = 40002,
+    guild.helps = {Share(wire::GangHelpBeInfo{.playerId = NamedLordCalled("Zhang Yide")->id,
                                               .type = 1,
                                               .id = 7,
                                               .level = 12,
@@ -223,7 +233,7 @@ void SeedDemo(Session& session, Guild& guild) {
                                               .name = "Barracks",
                                               .currNum = 3,
                                               .maxNum = 10}),
-                   Share(wire::GangHelpBeInfo{.playerId = 40004,
+                   Share(wire::GangHelpBeInfo{.playerId = NamedLordCalled("Zhuge Kongming")->id,
                                               .type = 2,
                                               .id = 31,
                                               .level = 4,

@@ -28,7 +28,7 @@ TEST_F(DutyWindows, EachRightOfTheTableGoesToTheLinesWhoseFlagIsOne) {
 TEST_F(DutyWindows, AnUnchangedDutyIsNotSentAndALockedOneIsRefused) {
     ASSERT_TRUE(window);
     Manager<GangManager>().mainData->gang->level = 1;
-    window->SetDuty(40004, "Zhuge Kongming", 8);
+    window->SetDuty(9111, "Zhuge Kongming", 8);
     DutyChangeView& view = *window->dutyChangeView;
     const List<Handle<Node>>& cells = view.data.itemGrid->ItemUsed;
     ASSERT_EQ(cells.Count(), 4);
@@ -38,7 +38,7 @@ TEST_F(DutyWindows, AnUnchangedDutyIsNotSentAndALockedOneIsRefused) {
     EXPECT_TRUE(cells[3]->GetComponent<GangDutyItem>()->toggle->IsOn()) << "the present duty";
     view.ChangeDuty();
     EXPECT_FALSE(view.node()->ActiveSelf());
-    window->SetDuty(40004, "Zhuge Kongming", 8);
+    window->SetDuty(9111, "Zhuge Kongming", 8);
     view.OnSelect(3);
     view.ChangeDuty();
     view.OnSelect(2);
@@ -56,7 +56,7 @@ TEST_F(DutyWindows, ADutyOpensAtItsGuildLevel) {
     for (const auto& [level, asked] :
          List<std::pair<int, bool>>{{1, false}, {2, true}, {3, true}}) {
         Manager<GangManager>().mainData->gang->level = level;
-        window->SetDuty(40004, "Zhuge Kongming", 8);
+        window->SetDuty(9111, "Zhuge Kongming", 8);
         DutyChangeView& view = *window->dutyChangeView;
         view.OnSelect(3);
         view.ChangeDuty();

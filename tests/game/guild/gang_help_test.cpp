@@ -39,7 +39,7 @@ TEST_F(GuildHelp, HelpingOneSendsItsRequestAsReceivedAndTheStaleListIsAskedAgain
     const List<Ref<wire::CS_GangHelp>> sent = Sent<wire::CS_GangHelp>();
     ASSERT_EQ(sent.Count(), 1);
     EXPECT_EQ(sent[0]->oper, 3);
-    EXPECT_EQ(sent[0]->playerId, 40004);
+    EXPECT_EQ(sent[0]->playerId, 9111);
     EXPECT_EQ(sent[0]->type, 2);
     EXPECT_EQ(sent[0]->id, 31);
     EXPECT_EQ(Sent<wire::CS_GangHelpInfo>().Count(), asked + 1) << "a new count makes it stale";

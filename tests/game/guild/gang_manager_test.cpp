@@ -107,13 +107,13 @@ TEST_F(Leader, RecordsAreFollowedToTheirEndAndARepeatingServerIsNotFollowedForEv
 TEST_F(Leader, SuccessesKeepWhenTheLocalRecordIsMissing) {
     EXPECT_TRUE(Pilot::Await(Gang().GetMemberList()));
     Gang().memberList.Clear();
-    EXPECT_TRUE(Pilot::Await(Gang().GangSetDuty(40004, 3)));
-    EXPECT_TRUE(Pilot::Await(Gang().GangMemberKick(40011)));
+    EXPECT_TRUE(Pilot::Await(Gang().GangSetDuty(9111, 3)));
+    EXPECT_TRUE(Pilot::Await(Gang().GangMemberKick(9122)));
     Gang().mainData = nullptr;
     EXPECT_TRUE(Pilot::Await(Gang().ModifyNotice("Drill at dawn.")));
     Gang().gangHouseData = nullptr;
     EXPECT_TRUE(Pilot::Await(Gang().GetSalary()));
-    EXPECT_TRUE(Pilot::Await(Gang().LeaveGang(40001, "Guan Yunchang")));
+    EXPECT_TRUE(Pilot::Await(Gang().LeaveGang(9105, "Guan Yunchang")));
     EXPECT_EQ(Gang().GetGangDuty(), 8);
 }
 
@@ -122,8 +122,8 @@ TEST_F(Leader, HandingTheLeadOverMakesTheLordAPlainMember) {
     Pilot::Await(Gang().GetMemberList());
     int changes = 0;
     Gang().OnGangMainDataChange.Add(Unowned([&] { ++changes; }));
-    ASSERT_TRUE(Pilot::Await(Gang().LeaveGang(40001, "Guan Yunchang")));
-    EXPECT_EQ(Gang().memberList[40001]->duty, 1);
+    ASSERT_TRUE(Pilot::Await(Gang().LeaveGang(9105, "Guan Yunchang")));
+    EXPECT_EQ(Gang().memberList[9105]->duty, 1);
     EXPECT_EQ(Gang().memberList[10001]->duty, 8);
     EXPECT_EQ(Gang().mainData->duty, 8);
     EXPECT_EQ(Gang().mainData->gang->headName, "Guan Yunchang");

@@ -34,8 +34,8 @@ TEST_F(MembersWindow, TheDetailOffersWhatTheDutiesAllow) {
         bool mail;
     };
     for (const Case& each : List<Case>{{10001, false, false, false, false},
-                                       {40001, true, true, true, true},
-                                       {40011, true, true, true, true}}) {
+                                       {9105, true, true, true, true},
+                                       {9122, true, true, true, true}}) {
         const Ref<wire::GangUnitMsg>* member = Manager<GangManager>().memberList.Find(each.id);
         ASSERT_TRUE(member) << each.id;
         window->ShowMemberInfo(*member);
@@ -52,13 +52,13 @@ TEST_F(MembersWindow, ALeaderWithMembersMayNotQuitAndAnExpulsionIsSentOnce) {
     ASSERT_TRUE(window);
     window->mainView->QuitGang();
     EXPECT_TRUE(Sent<wire::CS_GangQuit>().IsEmpty());
-    window->ShowMemberInfo(*Manager<GangManager>().memberList.Find(40011));
+    window->ShowMemberInfo(*Manager<GangManager>().memberList.Find(9122));
     Pilot::Wait(1);
     window->infoView->Kick();
     window->infoView->Kick();
     EXPECT_EQ(Sent<wire::CS_GangKick>().Count(), 1);
     Pilot::Wait(1);
-    EXPECT_FALSE(Manager<GangManager>().memberList.ContainsKey(40011));
+    EXPECT_FALSE(Manager<GangManager>().memberList.ContainsKey(9122));
     EXPECT_FALSE(window->infoView->node()->ActiveSelf());
 }
 

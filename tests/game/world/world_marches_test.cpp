@@ -13,6 +13,7 @@
 #include "net/wire/army.h"
 #include "net/wire/battle.h"
 #include "net/wire/escort.h"
+#include "net/wire/guild.h"
 #include "net/wire/harem.h"
 #include "net/wire/mail.h"
 #include "net/wire/officials.h"
@@ -765,6 +766,94 @@ TEST_F(NamedLords, EachLordThatTheChatTheFriendsAndThePrisonNameHasHisOwnCard) {
         EXPECT_EQ(cards[i]->name, std::get<1>(named[i]))
             << std::get<1>(named[i]) << " " << std::get<0>(named[i]) << " in "
             << std::get<2>(named[i]);
+    }
+}
+
+// A lord of the realm is of one guild, with one id and one set of figures, wherever the stand-in
+// names him: each speaker's tag in the chat is his guild's short name in the list of guilds, "T"
+// for Sun Zhongmou's Tigers of Jiangdong where the chat said "WU"; the demo guild's members are
+// the lords whom the record puts in it, and they and the guild's convoys give their ids, power,
+// portraits and levels, where they gave ids and figures of their own.
+TEST_F(NamedLords, EachLordIsOfOneGuildWithOneIdAndOneSetOfFiguresInTheChatTheGuildAndTheConvoys) {
+    List<Ref<wire::GangBaseSideInfo>> guilds;
+    List<Ref<wire::SC_GangMain>> mains;
+    List<Ref<wire::SC_GangUnits>> units;
+    List<Ref<wire::SC_GangCar>> cars;
+    Ref<Object> owner = New<Object>();
+    MessageDispatcher seen;
+    seen.onSC_GangAllJoin.Add(Handle<Object>(owner),
+                              [&](const auto& page) { guilds.AddRange(page->gangs); });
+    seen.onSC_GangMain.Add(Handle<Object>(owner), [&](const auto& main) { mains.Add(main); });
+    seen.onSC_GangUnits.Add(Handle<Object>(owner), [&](const auto& list) { units.Add(list); });
+    seen.onSC_GangCar.Add(Handle<Object>(owner), [&](const auto& car) { cars.Add(car); });
+    ServerConnector::MsgDispatcher() += seen;
+    for (const int idx : {0, 5, 10}) {
+        ServerConnector::SendToGameSvr(wire::CS_GangAllJoin{.idx = idx, .apply = 2});
+    }
+    ServerConnector::SendToGameSvr(wire::CS_GangMain{});
+    ServerConnector::SendToGameSvr(wire::CS_GangUnits{});
+    ServerConnector::SendToGameSvr(wire::CS_GangCar{.id = 9001});
+    ServerConnector::SendToGameSvr(wire::CS_GangCar{.id = 9002});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    ASSERT_EQ(guilds.Count(), 14);
+    ASSERT_EQ(mains.Count(), 1);
+    ASSERT_EQ(units.Count(), 1);
+    ASSERT_EQ(cars.Count(), 2);
+    const Ref<wire::GangBaseInfo> own = mains[0]->gang;
+    const auto shortName = [&](const std::string& guild) {
+        const Ref<wire::GangBaseSideInfo> listed =
+            guilds.Find([&](const auto& each) { return each->name == guild; });
+        return listed ? listed->nameSimple : guild == own->name ? own->nameSimple : "?";
+    };
+
+    const std::int64_t demo = Session().State<sandbox::Lord>().profile.id;
+    int speakers = 0;
+    for (const Ref<wire::ChatMsgNotice>& line : Manager<ChatManager>().allMsgList) {
+        if (!line->player || line->player->playerId == demo) {
+            continue;
+        }
+        const sandbox::NamedLord* lord = sandbox::NamedLordWithId(line->player->playerId);
+        ASSERT_TRUE(lord) << line->player->name;
+        ++speakers;
+        EXPECT_EQ(line->player->gangSimple, lord->guild.empty() ? "" : shortName(lord->guild))
+            << lord->name;
+        if (lord->name == "Sun Zhongmou") {
+            EXPECT_EQ(line->player->gangSimple, "T");
+        }
+    }
+    EXPECT_GE(speakers, 3);
+
+    List<std::string> inGuild;
+    for (const sandbox::NamedLord* lord : sandbox::RealmLords()) {
+        if (lord->guild == own->name) {
+            inGuild.Add(lord->name);
+        }
+    }
+    List<std::string> members;
+    for (const Ref<wire::GangUnitMsg>& member : units[0]->units) {
+        if (member->playerId == demo) {
+            continue;
+        }
+        members.Add(member->name);
+        const sandbox::NamedLord* lord = sandbox::NamedLordCalled(member->name);
+        ASSERT_TRUE(lord) << member->name;
+        EXPECT_EQ(std::tuple(member->playerId, std::int64_t{member->power}, member->head),
+                  std::tuple(lord->id, lord->power, lord->head))
+            << member->name;
+    }
+    inGuild.Sort();
+    members.Sort();
+    EXPECT_EQ(members, inGuild);
+    EXPECT_EQ(members.Count(), 11);
+    for (const Ref<wire::SC_GangCar>& car : cars) {
+        for (const Ref<wire::CarMember>& member : car->car->member) {
+            const sandbox::NamedLord* lord = sandbox::NamedLordCalled(member->name);
+            ASSERT_TRUE(lord) << member->name;
+            EXPECT_EQ(std::tuple(member->playerId, member->level, lord->guild),
+                      std::tuple(lord->id, lord->level, own->name))
+                << member->name;
+        }
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(ChatInAGuild, QuittingEmptiesTheGuildsLinesOnly) {
     Talk();
     // A leader may not quit: the lord hands the lead over first.
     Pilot::Await(Manager<GangManager>().GetMemberList());
-    ASSERT_TRUE(Pilot::Await(Manager<GangManager>().LeaveGang(40001, "Guan Yunchang")));
+    ASSERT_TRUE(Pilot::Await(Manager<GangManager>().LeaveGang(9105, "Guan Yunchang")));
     ASSERT_TRUE(Pilot::Await(Manager<GangManager>().GangQuit()));
     EXPECT_TRUE(Chat().gangMsgList.IsEmpty());
     EXPECT_EQ(Chat().worldChatMsgList.Last()->msg, "hail");
