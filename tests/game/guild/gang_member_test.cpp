@@ -13,13 +13,13 @@ struct MembersWindow : MembersWindowTest {
 TEST_F(MembersWindow, AColumnSortsOneWayAndThenTheOther) {
     ASSERT_TRUE(window);
     window->mainView->OnSelect("4");
-    EXPECT_EQ(Names()[0], "Mi Zizhong") << "the weakest first";
+    EXPECT_EQ(Names()[0], "Wei Wenchang") << "the weakest first";
     window->mainView->OnSelect("4");
-    EXPECT_EQ(Names()[0], "Lord of Xinye");
+    EXPECT_EQ(Names()[0], "Zhao Zilong");
     window->mainView->OnSelect("1");
     EXPECT_EQ(Names()[0], "Fa Xiaozhi");
     window->mainView->OnSelect("4");
-    EXPECT_EQ(Names()[0], "Mi Zizhong") << "the power column goes on from where it was left";
+    EXPECT_EQ(Names()[0], "Wei Wenchang") << "the power column goes on from where it was left";
     window->mainView->ShowData();
     EXPECT_EQ(Names()[0], "Lord of Xinye") << "the manager's order again";
 }
