@@ -9,6 +9,7 @@
 #include "net/wire/common.h"
 #include "net/wire/seasonal.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/common/named_lords.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -30,7 +31,7 @@ struct Race {
         const char* names[] = {"Ma Mengqi", "Zhao Zilong", "Lü Fengxian", "Zhang Yide"};
         const int distances[] = {120, 45, 260, 80};
         for (int i = 0; i < 4; ++i) {
-            others.Add(Share(wire::KeyVue{.key = 9001 + i,
+            others.Add(Share(wire::KeyVue{.key = NamedLordCalled(names[i])->id,
                                           .vue = distances[i],
                                           .userName = names[i],
                                           .sy = i % 2 == 0 ? 1 : 0}));
@@ -108,8 +109,9 @@ void Run(Session& session) {
     }
     const int pace = std::max(Settings()->minuteMile, 1);
     race.distance += pace * 6;
-    for (const Ref<wire::KeyVue>& rider : race.others) {
-        rider->vue += pace * 4 + static_cast<int>(rider->key % 5) * pace;
+    // Each rider keeps a pace of his own: the further down the field, the faster.
+    for (int i = 0; i < race.others.Count(); ++i) {
+        race.others[i]->vue += pace * 4 + (i + 1) * pace;
     }
     if (++race.minutesRun >= RaceMinutes) {
         race.open = false;

@@ -308,7 +308,7 @@ TEST_F(FastHorse, ACheeredRiderRearsUpAndARefusedCheerChangesNothing) {
     const Handle<FastHorseTabPlayer> rider = page->riders()[2];
     rider->OnHandClicked();
     Settle();
-    EXPECT_EQ(Sent<wire::CS_FastHorseThumb>().Last()->playerId, 9001);
+    EXPECT_EQ(Sent<wire::CS_FastHorseThumb>().Last()->playerId, 9103);
     EXPECT_EQ(rider->skeleton->CurrentAnimation(0), "knight_z_2");
     Pilot::Expect("\"You cheered Ma Mengqi on.\"");
     Pilot::Wait(3.5F);

@@ -19,6 +19,7 @@
 #include "net/wire/officials.h"
 #include "net/wire/player.h"
 #include "net/wire/quests.h"
+#include "net/wire/seasonal.h"
 #include "net/wire/social.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
@@ -773,12 +774,14 @@ TEST_F(NamedLords, EachLordThatTheChatTheFriendsAndThePrisonNameHasHisOwnCard) {
 // names him: each speaker's tag in the chat is his guild's short name in the list of guilds, "T"
 // for Sun Zhongmou's Tigers of Jiangdong where the chat said "WU"; the demo guild's members are
 // the lords whom the record puts in it, and they and the guild's convoys give their ids, power,
-// portraits and levels, where they gave ids and figures of their own.
+// portraits and levels, where they gave ids and figures of their own; and the riders of the fast
+// horse race are the lords of their names, by their ids.
 TEST_F(NamedLords, EachLordIsOfOneGuildWithOneIdAndOneSetOfFiguresInTheChatTheGuildAndTheConvoys) {
     List<Ref<wire::GangBaseSideInfo>> guilds;
     List<Ref<wire::SC_GangMain>> mains;
     List<Ref<wire::SC_GangUnits>> units;
     List<Ref<wire::SC_GangCar>> cars;
+    List<Ref<wire::SC_FastHorsePanel>> races;
     Ref<Object> owner = New<Object>();
     MessageDispatcher seen;
     seen.onSC_GangAllJoin.Add(Handle<Object>(owner),
@@ -786,7 +789,9 @@ TEST_F(NamedLords, EachLordIsOfOneGuildWithOneIdAndOneSetOfFiguresInTheChatTheGu
     seen.onSC_GangMain.Add(Handle<Object>(owner), [&](const auto& main) { mains.Add(main); });
     seen.onSC_GangUnits.Add(Handle<Object>(owner), [&](const auto& list) { units.Add(list); });
     seen.onSC_GangCar.Add(Handle<Object>(owner), [&](const auto& car) { cars.Add(car); });
+    seen.onSC_FastHorsePanel.Add(Handle<Object>(owner), [&](const auto& race) { races.Add(race); });
     ServerConnector::MsgDispatcher() += seen;
+    ServerConnector::SendToGameSvr(wire::CS_FastHorsePanel{});
     for (const int idx : {0, 5, 10}) {
         ServerConnector::SendToGameSvr(wire::CS_GangAllJoin{.idx = idx, .apply = 2});
     }
@@ -800,6 +805,7 @@ TEST_F(NamedLords, EachLordIsOfOneGuildWithOneIdAndOneSetOfFiguresInTheChatTheGu
     ASSERT_EQ(mains.Count(), 1);
     ASSERT_EQ(units.Count(), 1);
     ASSERT_EQ(cars.Count(), 2);
+    ASSERT_EQ(races.Count(), 1);
     const Ref<wire::GangBaseInfo> own = mains[0]->gang;
     const auto shortName = [&](const std::string& guild) {
         const Ref<wire::GangBaseSideInfo> listed =
@@ -854,6 +860,12 @@ TEST_F(NamedLords, EachLordIsOfOneGuildWithOneIdAndOneSetOfFiguresInTheChatTheGu
                       std::tuple(lord->id, lord->level, own->name))
                 << member->name;
         }
+    }
+    EXPECT_EQ(races[0]->otherDis.Count(), 4);
+    for (const Ref<wire::KeyVue>& rider : races[0]->otherDis) {
+        const sandbox::NamedLord* lord = sandbox::NamedLordCalled(rider->userName);
+        ASSERT_TRUE(lord) << rider->userName;
+        EXPECT_EQ(rider->key, lord->id) << rider->userName;
     }
 }
 
