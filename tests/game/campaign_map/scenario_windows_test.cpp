@@ -157,6 +157,28 @@ TEST_F(ScenarioHud, ATargetsRewardIsRedUntilItIsMetThenGreenWithItsTip) {
     Pilot::Expect("\"3 cities taken: 60 seconds won\"");
 }
 
+// The goal's plate holds the goal and the lines of the targets it shows, and no room for the
+// lines left empty: none, one target, both, and a third of a kind with no line.
+TEST_F(ScenarioHud, TheGoalsPlateFitsTheTargetsItShowsWithNoRoomForEmptyLines) {
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    for (const auto& [target, shown] : List<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {3, 2}}) {
+        if (target) {
+            Push(wire::SC_PlotFightTargetInfo{
+                .target = {Share(wire::PlotFightTarget{.targetId = target, .cur = 0, .max = 3})}});
+        }
+        Pilot::Step(2);
+        // The plate's padding (10 above and below) and the gap between its lines (6).
+        float lines = Canvases::ScreenRect(hud->ui.text_target->node()).height;
+        for (int i = 0; i < shown; ++i) {
+            ASSERT_FALSE(hud->ui.text_awards[i]->Text().empty()) << "line " << i;
+            lines += 6 + Canvases::ScreenRect(hud->ui.text_awards[i]->node()).height;
+        }
+        EXPECT_NEAR(Canvases::ScreenRect(hud->ui.obj_target).height, lines + 20, 1)
+            << "target " << target << " sent, " << shown << " lines";
+    }
+}
+
 TEST_F(ScenarioHud, TheLordsArmiesFillTheCellsAndTheRestAreHiddenAndTheStartIsBlocked) {
     const Handle<ScenarioBattleMain> hud = Hud();
     ASSERT_TRUE(hud);

@@ -477,39 +477,43 @@ void ScenarioBattleMain::UpdateTarget() {
         data ? data->TargetInfos.Values() : List<Ref<wire::PlotFightTarget>>();
     for (int i = 0; i < ui.text_awards.Count(); ++i) {
         const Handle<Label>& line = ui.text_awards[i];
-        if (i >= targets.Count() || !targets[i]) {
-            line->SetText("");
-            continue;
-        }
-        const Ref<wire::PlotFightTarget>& target = targets[i];
-        Ref<PlotFightTargetDefine> row;
-        for (const Ref<PlotFightTargetDefine>& candidate : TabtoyLoader::Config().PlotFightTarget) {
-            if (candidate->id == target->targetId) {
-                row = candidate;
-                break;
-            }
-        }
-        const int text = !row             ? 0
-                         : row->type == 1 ? Texts::ScenarioTargetCities
-                         : row->type == 2 ? Texts::ScenarioTargetArmies
-                                          : 0;
-        const int done = !row             ? 0
-                         : row->type == 1 ? Texts::ScenarioTargetCitiesDone
-                                          : Texts::ScenarioTargetArmiesDone;
-        if (!text) {
-            line->SetText("");
-            continue;
-        }
-        const List<std::string> xy = Split(row->data, ':');
-        const std::string x = xy.Count() > 0 ? xy[0] : std::string();
-        const std::string y = xy.Count() > 1 ? xy[1] : std::string();
-        const std::string reward = target->cur < target->max ? "<color=#ff1717>+" + y + "S</color>"
-                                                             : "<color=#00ff00>+" + y + "S</color>";
-        line->SetText(Format(LanguageManager::ToLanguage(text), x, reward));
-        if (target->cur == target->max) {
-            UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(done), x, y), 0.6F, 1.2F);
+        const std::string text = i < targets.Count() ? TargetLine(targets[i]) : std::string();
+        line->SetText(text);
+        // An empty line takes no room: the panel fits the targets it shows.
+        line->node()->SetActive(!text.empty());
+    }
+}
+
+std::string ScenarioBattleMain::TargetLine(const Ref<wire::PlotFightTarget>& target) {
+    if (!target) {
+        return {};
+    }
+    Ref<PlotFightTargetDefine> row;
+    for (const Ref<PlotFightTargetDefine>& candidate : TabtoyLoader::Config().PlotFightTarget) {
+        if (candidate->id == target->targetId) {
+            row = candidate;
+            break;
         }
     }
+    const int text = !row             ? 0
+                     : row->type == 1 ? Texts::ScenarioTargetCities
+                     : row->type == 2 ? Texts::ScenarioTargetArmies
+                                      : 0;
+    const int done = !row             ? 0
+                     : row->type == 1 ? Texts::ScenarioTargetCitiesDone
+                                      : Texts::ScenarioTargetArmiesDone;
+    if (!text) {
+        return {};
+    }
+    const List<std::string> xy = Split(row->data, ':');
+    const std::string x = xy.Count() > 0 ? xy[0] : std::string();
+    const std::string y = xy.Count() > 1 ? xy[1] : std::string();
+    const std::string reward = target->cur < target->max ? "<color=#ff1717>+" + y + "S</color>"
+                                                         : "<color=#00ff00>+" + y + "S</color>";
+    if (target->cur == target->max) {
+        UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(done), x, y), 0.6F, 1.2F);
+    }
+    return Format(LanguageManager::ToLanguage(text), x, reward);
 }
 
 Task<> ScenarioBattleMain::ShowTimeCountDown() {

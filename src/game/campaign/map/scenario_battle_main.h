@@ -111,6 +111,8 @@ public:
     void ShowRight();
     void UpdateStars();
     void UpdateTarget();
+    // The text of a target's line, empty for a target of no known kind.
+    static std::string TargetLine(const Ref<wire::PlotFightTarget>& target);
     void OnTimerEnd();
     void OnClose();
     // The back key asks to quit, as the close button does: the map has no window to go back to.
