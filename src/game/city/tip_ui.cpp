@@ -45,6 +45,8 @@ struct CityBars {
     Handle<Node> events;
     // Its tiles come and go with the functions still to open: each is measured while it shows.
     Handle<Node> tiles;
+    // The bottom bar, which owns the strip beneath it down to the screen's edge.
+    Handle<Node> bottom;
     int frame = -1;
     List<Rect> boxes;
 };
@@ -60,6 +62,7 @@ CityBars& ShownCityBars() {
     bars.parts.Clear();
     bars.events = nullptr;
     bars.tiles = nullptr;
+    bars.bottom = nullptr;
     if (!window) {
         return bars;
     }
@@ -74,6 +77,7 @@ CityBars& ShownCityBars() {
         }
     }
     bars.tiles = window->node()->FindDescendant("lockStrip");
+    bars.bottom = window->node()->FindDescendant("DownUpdate");
     return bars;
 }
 
@@ -91,9 +95,16 @@ const List<Rect>& CityWindowBoxes() {
         return bars.boxes;
     }
     for (const Handle<Node>& part : bars.parts) {
-        if (part && part->ActiveInHierarchy()) {
-            bars.boxes.Add(Canvases::ScreenRect(part));
+        if (!part || !part->ActiveInHierarchy()) {
+            continue;
         }
+        Rect box = Canvases::ScreenRect(part);
+        // What stands between the bottom bar and the screen's edge, among its buttons and below
+        // them, would read as part of the bar.
+        if (part == bars.bottom) {
+            box = Rect::FromCorners({box.x, 0}, box.Max());
+        }
+        bars.boxes.Add(box);
     }
     if (bars.tiles && bars.tiles->ActiveInHierarchy()) {
         for (const Ref<Node>& tile : bars.tiles->Children()) {

@@ -854,6 +854,35 @@ TEST_F(CityScene, NoTwoNamesThatShowMeetWhereverTheCityMoves) {
     }
 }
 
+// The strip between the bottom bar and the screen's bottom edge belongs to the bar: a name shown
+// there, between the bar's buttons and below them, would read as one of theirs. Wherever the camera
+// brings the city, the gate's name among them, no name shows there.
+TEST_F(CityScene, NoNameShowsBetweenTheBottomBarAndTheScreensEdgeWhereverTheCityMoves) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        const Rect bar = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
+        const Rect below = Rect::FromCorners({bar.x, 0}, {bar.x + bar.width, bar.y});
+        ASSERT_GT(below.height, 0);
+        const Vector3 home = CameraNode()->Position();
+        int gate = 0;
+        for (float x = -3; x <= 3; x += 0.5F) {
+            for (float y = -3; y <= 0; y += 0.25F) {
+                CameraNode()->SetPosition(home + Vector3(x, y, 0));
+                Pilot::Step(1);
+                for (const auto& [name, plate] : ShownNames()) {
+                    gate += name == "City Gate" ? 1 : 0;
+                    EXPECT_FALSE(plate.Overlaps(below)) << name << " at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(gate, 0) << "the gate's name shows somewhere";
+        CameraNode()->SetPosition(home);
+    }
+}
+
 // The infirmary's name, whose own place lies under the chat's preview at the opening view, is
 // lifted clear of it; a race's medallion shown over that place, which is drawn over the names,
 // sends the name elsewhere or hides it: it never shows under the medallion.
