@@ -3,7 +3,9 @@
 // the season's whole state and closes it with the end of the burst; marches walk the links at a
 // second a unit of length, take a city of no camp or of another camp when they arrive, supplies and
 // boxes run out on the server's clock, two armies of the other camps march to and fro, and the
-// match ends with the war's stage of the season's schedule.
+// match ends with the war's stage of the season's schedule; when a season is over the next begins.
+#include <algorithm>
+
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/tripartite.h"
 #include "config/tabtoy_loader.h"
@@ -31,8 +33,8 @@ constexpr int Marching = 3;
 constexpr int Resupplying = 5;
 constexpr std::int64_t MatchSeconds = 3600;
 // How long each stage of a season lasts, by stage: the sign-up, the wait for the war, the war, the
-// settling; the season then stays over.
-constexpr std::int64_t StageSeconds[] = {0, 2 * 3600, 600, MatchSeconds, 600};
+// settling, and the season over until the next one begins at its own first stage.
+constexpr std::int64_t StageSeconds[] = {0, 2 * 3600, 600, MatchSeconds, 600, 600};
 constexpr std::int64_t OwnerBoxSeconds = 300;
 constexpr double SupplySeconds = 5;
 constexpr double ForeignRestSeconds = 4;
@@ -59,9 +61,13 @@ using View = Ref<wire::HeroesWarViewInfo>;
 struct Season {
     explicit Season(const Account& account) : first(account.IsDemo() ? OpenToEnter : SignUp) {}
 
-    // The stage the season stands in when the lord first looks at it, and when that stage began.
+    // The stage each season stands in when it begins, when the lord first looked at the first
+    // season, and which season of the schedule this state is of.
     int first;
     std::int64_t opened = 0;
+    int turn = 0;
+    // The other camps' marches go to and fro from the first match on, season after season.
+    bool foreignersMarching = false;
     List<int> heroIds;
     List<int> soldIds;
     bool started = false;
@@ -100,21 +106,38 @@ std::int64_t Now(Session& session) { return session.server->clock.NowMillisecond
 
 struct SeasonStage {
     int stage;
-    std::int64_t end;  // 0 once the season is over
+    std::int64_t end;
 };
 
-// The stage that the season's schedule has come to and the time it ends: the stages follow one
-// another from the first, which begins when the lord first looks at the season.
+// The stage that the season's schedule has come to and the time it ends. The first season begins
+// when the lord first looks at it; its stages follow one another from the first, and when it is
+// over the next season begins at the same first stage and runs the same course. The state of a
+// season that is over (its line-up and its match) gives way to a new one.
 SeasonStage StageNow(Session& session) {
     Season& season = session.State<Season>();
     const std::int64_t now = Now(session);
     if (season.opened == 0) {
         season.opened = now;
     }
-    SeasonStage at{.stage = season.first, .end = season.opened + StageSeconds[season.first] * 1000};
+    std::int64_t turnSeconds = 0;
+    for (int stage = season.first; stage <= Over; ++stage) {
+        turnSeconds += StageSeconds[stage];
+    }
+    const std::int64_t since = std::max<std::int64_t>(now - season.opened, 0);
+    const int turn = static_cast<int>(since / (turnSeconds * 1000));
+    if (turn != season.turn) {
+        Season next(*session.account);
+        next.opened = season.opened;
+        next.turn = turn;
+        next.foreignersMarching = season.foreignersMarching;
+        season = std::move(next);
+    }
+    SeasonStage at{
+        .stage = season.first,
+        .end = season.opened + turn * turnSeconds * 1000 + StageSeconds[season.first] * 1000};
     while (at.stage < Over && now >= at.end) {
         ++at.stage;
-        at.end = at.stage < Over ? at.end + StageSeconds[at.stage] * 1000 : 0;
+        at.end += StageSeconds[at.stage] * 1000;
     }
     return at;
 }
@@ -439,7 +462,8 @@ R47_SANDBOX_ANSWER(CS_HeroesWarBattle) {
     }
     PushBurst(session);
     session.ReplyState();
-    if (first) {
+    if (first && !season.foreignersMarching) {
+        season.foreignersMarching = true;
         for (int i = 0; i < static_cast<int>(std::size(Foreigners)); ++i) {
             MarchForeign(session, i, false);
         }

@@ -226,6 +226,41 @@ TEST_F(VantorSeason, TheWarOnTheMapEndsWhenTheSignUpWindowSaidItWould) {
     EXPECT_FALSE(Pilot::Await(Season().Send_CS_HeroesWarBattle()));
 }
 
+// Season after season the demo lord's war opens again: an hour of war, ten minutes of settling and
+// ten over, and the next season's war begins, a fresh match that ends with its own stage. Taken at
+// the bounds of the stages over three seasons, with the clock moved by hand.
+TEST_F(VantorSeason, WhenASeasonIsOverTheNextSeasonsWarOpensAgainAtItsOwnTime) {
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    const std::int64_t firstWarEnds = Season().data_HeroesWarPanel->stageEndTime;
+    constexpr std::int64_t Turn = (3600 + 600 + 600) * 1000LL;
+    const auto SkipTo = [](std::int64_t at) {
+        Time::SkipRealTime(static_cast<double>(at - Time::UnixMilliseconds()) / 1000);
+    };
+    struct Expected {
+        std::int64_t at;
+        int stage;
+        std::int64_t ends;
+    };
+    for (int turn = 0; turn < 3; ++turn) {
+        const std::int64_t warEnds = firstWarEnds + turn * Turn;
+        for (const Expected& expected :
+             {Expected{warEnds - 1000, 3, warEnds}, Expected{warEnds + 1000, 4, warEnds + 600'000},
+              Expected{warEnds + 601'000, 5, warEnds + 1'200'000},
+              Expected{warEnds + 1'201'000, 3, warEnds + Turn}}) {
+            SkipTo(expected.at);
+            ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+            EXPECT_EQ(Season().data_HeroesWarPanel->stage, expected.stage) << "season " << turn;
+            EXPECT_EQ(Season().data_HeroesWarPanel->stageEndTime, expected.ends)
+                << "season " << turn;
+        }
+        SkipTo(warEnds + 1'201'000 + 60'000);
+        EnterTheMap();
+        ASSERT_TRUE(Season().Vn_WarMain);
+        EXPECT_EQ(Season().Vn_WarMain->endTime, warEnds + Turn) << "season " << turn + 1;
+        Pilot::Await(Season().QuitVantorScene());
+    }
+}
+
 TEST_F(VantorSeason, AChatLinkToAWarCityTurnsTheMapsCameraToIt) {
     EnterTheMap();
     const Handle<CameraDragCtrl> camera = WarMapManager::Instance().CameraCtrl;

@@ -165,6 +165,32 @@ TEST_F(VantorSignUp, TheSignUpClosesAtOneTimeAndTheSeasonThenWaitsTenMinutesForT
     EXPECT_EQ(Season().data_HeroesWarPanel->jionNum, 27);
 }
 
+// When a season is over the next opens its sign-up afresh, with no line-up, and that sign-up too
+// closes at one time of its own season however often it is asked.
+TEST_F(VantorSignUp, TheNextSeasonOpensItsOwnSignUpThatClosesAtOneTime) {
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarJion(OwnHeroes(1), {101})));
+    const std::int64_t closes = Season().data_HeroesWarPanel->stageEndTime;
+    EXPECT_FALSE(Season().data_HeroesWarPanel->heroIds.IsEmpty());
+    // The sign-up, the wait, the war, the settling and the season over.
+    constexpr std::int64_t Turn = (7200 + 600 + 3600 + 600 + 600) * 1000LL;
+    Time::SkipRealTime(
+        static_cast<double>(closes + Turn - 7200'000 - Time::UnixMilliseconds()) / 1000 - 1);
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    EXPECT_EQ(Season().data_HeroesWarPanel->stage, 5);
+    EXPECT_FALSE(Season().data_HeroesWarPanel->heroIds.IsEmpty()) << "the line-up of the season";
+
+    Time::SkipRealTime(2);
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    EXPECT_EQ(Season().data_HeroesWarPanel->stage, 1);
+    EXPECT_EQ(Season().data_HeroesWarPanel->stageEndTime, closes + Turn);
+    EXPECT_TRUE(Season().data_HeroesWarPanel->heroIds.IsEmpty());
+    Time::SkipRealTime(3600);
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarJion(OwnHeroes(1), {101})));
+    EXPECT_EQ(Season().data_HeroesWarPanel->stage, 1);
+    EXPECT_EQ(Season().data_HeroesWarPanel->stageEndTime, closes + Turn);
+    EXPECT_FALSE(Season().data_HeroesWarPanel->heroIds.IsEmpty());
+}
+
 TEST_F(VantorSignUp, ALineUpWithoutSoldiersIsRefusedWithATipAndNothingSent) {
     const Handle<HeroesWarWindow> window = Show(1, 3600 * 1000LL, OwnHeroes(1));
     EXPECT_TRUE(window->changeQueue);
