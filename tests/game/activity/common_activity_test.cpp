@@ -70,16 +70,13 @@ struct TaskActivity : GameTest {
     }
 };
 
-// Each go of the drives' tasks leads to a place that there is, its jump data one part a text.
+// Each go of the drives' tasks leads to a place that there is, its jump data one part a text. Every
+// task unfinished shows its go, so a task without a jump would only log that it has none.
 TEST_F(TaskActivity, EachGoOfTheTasksLeadsToAWindowOrASearchThatThereIs) {
-    int jumps = 0;
+    ASSERT_GE(TabtoyLoader::Config().Task.Count(), 5);
     for (const Ref<TaskDefine>& row : TabtoyLoader::Config().Task) {
-        if (!row->quickOpen.IsEmpty()) {
-            ++jumps;
-            EXPECT_EQ(JumpFault(row->quickOpen), "") << "task " << row->id;
-        }
+        EXPECT_EQ(JumpFault(row->quickOpen), "") << "task " << row->id;
     }
-    EXPECT_GE(jumps, 4);
 }
 
 // The task to raise the barracks (21003) leads to a barracks' level-up, where it can be done: the
