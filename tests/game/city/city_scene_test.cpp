@@ -854,6 +854,33 @@ TEST_F(CityScene, NoTwoNamesThatShowMeetWhereverTheCityMoves) {
     }
 }
 
+// The city moved and held still, then brought back and moved again, with the granary's name and
+// the smithy's side by side below the middle: frame after frame, no two names meet. A name lifted
+// from its own place goes back there as soon as that place is clear, so no other name is lifted
+// onto it meanwhile.
+TEST_F(CityScene, NoNameIsLiftedOntoTheOwnPlaceOfANameLiftedFromIt) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Resize({1280, 720});
+    Pilot::Wait(1);
+    const Vector3 home = CameraNode()->Position();
+    for (const Vector2& moved : {Vector2(2, 1), Vector2(-0.55F, 1)}) {
+        CameraNode()->SetPosition(home);
+        Pilot::Step(12);
+        CameraNode()->SetPosition(home + Vector3(moved, 0));
+        for (int frame = 0; frame < 12; ++frame) {
+            Pilot::Step(1);
+            const List<std::pair<std::string, Rect>> shown = ShownNames();
+            for (int one = 0; one < shown.Count(); ++one) {
+                for (int other = one + 1; other < shown.Count(); ++other) {
+                    EXPECT_FALSE(shown[one].second.Overlaps(shown[other].second))
+                        << shown[one].first << " meets " << shown[other].first << " at " << moved.x
+                        << "," << moved.y << ", frame " << frame;
+                }
+            }
+        }
+    }
+}
+
 // The strip between the bottom bar and the screen's bottom edge belongs to the bar: a name shown
 // there, between the bar's buttons and below them, would read as one of theirs. Wherever the camera
 // brings the city, the gate's name among them, no name shows there.
