@@ -1,6 +1,7 @@
 #include "devtools/drive/selector.h"
 
 #include "base/pattern.h"
+#include "base/strings.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
@@ -100,7 +101,7 @@ std::optional<std::string> ShownTextOf(const Handle<Node>& node) {
     }
     static const Pattern markUp("</?(b|i|color|size)(=[^>]*)?>");
     // A blank that does not break reads as any other.
-    const std::string text = Replace(label->Text(), "\u00A0", " ");
+    const std::string text = Replace(label->Text(), NoBreakSpace, " ");
     return label->RichText() ? markUp.Replace(text, "") : text;
 }
 

@@ -22,6 +22,9 @@ bool IsValid(std::string_view text);
 
 }  // namespace Utf8
 
+// A blank at which a line never breaks.
+inline constexpr std::string_view NoBreakSpace = "\u00A0";
+
 int Length(std::string_view text);
 
 // These throw a RangeError when they reach outside the text.

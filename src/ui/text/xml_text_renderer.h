@@ -6,6 +6,7 @@
 //     </xml>
 #pragma once
 
+#include "base/strings.h"
 #include "engine/scene/node.h"
 
 namespace r47 {
@@ -13,7 +14,7 @@ namespace r47 {
 class XmlTextUIReanderer {
 public:
     // Keeps a line from breaking at a blank.
-    static constexpr std::string_view no_breaking_space = "\u00A0";
+    static constexpr std::string_view no_breaking_space = NoBreakSpace;
 
     // The new root, which the caller destroys before it renders again. A node that lacks a value
     // it needs throws, and leaves nothing behind.

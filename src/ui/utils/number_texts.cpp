@@ -16,7 +16,6 @@ namespace r47 {
 namespace {
 
 constexpr int UnitCount = 4;
-constexpr std::string_view NoBreakSpace = "\u00A0";
 
 // Each of the units is `step` times the one before; `wordOf` is given 0 for the first.
 std::string Shorten(double amount, double step, FunctionRef<std::string(int)> wordOf) {

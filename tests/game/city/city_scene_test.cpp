@@ -1079,42 +1079,57 @@ TEST_F(CityScene, TheRingsAboveTheChatAndTheBottomBarKeepTheirButtonsClearOfThem
     }
 }
 
+// At each of `sizes`, opens the ring of every building that has one, a frame after the city starts
+// its glide to the building, and runs `whileOpen` on it; then closes it and brings the city back to
+// its opening view.
+void WalkEveryRing(const List<Vector2Int>& sizes,
+                   FunctionRef<void(Vector2Int size, int land)> whileOpen) {
+    CitySceneManager& scene = *CitySceneManager::Instance();
+    const Handle<CameraTranslation> glide =
+        scene.mCityCamera->node()->GetComponent<CameraTranslation>();
+    const Vector3 opening = scene.mCityCamera->node()->LocalPosition();
+    for (const Vector2Int& size : sizes) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        for (const auto& [land, view] : scene.cityBuildDic) {
+            if (!view || !view->cityBuilding || view->cityBuilding->functions.Count() == 0) {
+                continue;
+            }
+            MyCityUIInterface::Instance()->ShowTipMenu(view);
+            Pilot::Step();
+            whileOpen(size, land);
+            MyCityUIInterface::Instance()->HideTipMenu();
+            glide->SetTarget(opening, true);
+            Pilot::Step(2);
+        }
+    }
+}
+
 // Where a ring's way still leaves a button under the city's window, as the city gate's by the
 // chat's preview and the quests' line, the ring steps aside: at every size, every button of every
 // building's ring stands with its name clear of the window's parts and on the screen.
 TEST_F(CityScene, EveryRingStandsClearOfTheCityWindowAtEverySize) {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
     const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipMenu;
-    for (const Vector2Int& size : {Vector2Int{1280, 720}, {2340, 1080}, {1024, 768}}) {
-        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
-        Pilot::Resize(size);
+    WalkEveryRing({{1280, 720}, {2340, 1080}, {1024, 768}}, [&](Vector2Int, int land) {
         Pilot::Wait(1);
-        for (const auto& [land, view] : Scene().cityBuildDic) {
-            if (!view || !view->cityBuilding || view->cityBuilding->functions.Count() == 0) {
-                continue;
+        List<Rect> parts = CityWindowBoxes();
+        parts.Add(Canvases::ScreenRect(window->node()->FindDescendant("enterWroldBtn")));
+        const Rect screen = Rect::FromCorners({}, Vector2(Screen::Size()));
+        for (int i = 0; i < ring->BtnCount; ++i) {
+            const Handle<Node> slot = ring->btnTips[i]->node()->Parent();
+            for (const Handle<Node>& part : {slot, slot->GetComponentInChildren<Label>()->node()}) {
+                const Rect box = Canvases::ScreenRect(part);
+                EXPECT_FALSE(parts.Exists([&](const Rect& bar) { return box.Overlaps(bar); }))
+                    << "land " << land << " button " << i;
+                EXPECT_EQ(Rect::FromCorners(glm::max(box.Min(), screen.Min()),
+                                            glm::min(box.Max(), screen.Max())),
+                          box)
+                    << "land " << land << " button " << i << " off the screen";
             }
-            MyCityUIInterface::Instance()->ShowTipMenu(view);
-            Pilot::Wait(1);
-            List<Rect> parts = CityWindowBoxes();
-            parts.Add(Canvases::ScreenRect(window->node()->FindDescendant("enterWroldBtn")));
-            const Rect screen = Rect::FromCorners({}, Vector2(Screen::Size()));
-            for (int i = 0; i < ring->BtnCount; ++i) {
-                const Handle<Node> slot = ring->btnTips[i]->node()->Parent();
-                for (const Handle<Node>& part :
-                     {slot, slot->GetComponentInChildren<Label>()->node()}) {
-                    const Rect box = Canvases::ScreenRect(part);
-                    EXPECT_FALSE(parts.Exists([&](const Rect& bar) { return box.Overlaps(bar); }))
-                        << view->node()->name << " button " << i;
-                    EXPECT_EQ(Rect::FromCorners(glm::max(box.Min(), screen.Min()),
-                                                glm::min(box.Max(), screen.Max())),
-                              box)
-                        << view->node()->name << " button " << i << " off the screen";
-                }
-            }
-            MyCityUIInterface::Instance()->HideTipMenu();
-            Pilot::Step();
         }
-    }
+    });
 }
 
 // A ring keeps one way while the camera glides to its building, at every size: it is judged where
@@ -1123,49 +1138,35 @@ TEST_F(CityScene, EveryRingStandsClearOfTheCityWindowAtEverySize) {
 TEST_F(CityScene, ARingKeepsOneWayWhileTheCityGlidesToItsBuilding) {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
     const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipMenu;
-    const Handle<CameraTranslation> glide = CameraNode()->GetComponent<CameraTranslation>();
-    const Vector3 opening = CameraNode()->LocalPosition();
-    // With whether the drill ground's ring, low on the left, opens upwards: only at 4:3 is there
-    // room below it for its buttons and their names.
-    for (const auto& [size, drillUpwards] :
-         List<std::pair<Vector2Int, bool>>{{{1280, 720}, true},
-                                           {{2340, 1080}, true},
-                                           {{1280, 800}, true},
-                                           {{1280, 768}, true},
-                                           {{1024, 768}, false}}) {
-        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
-        Pilot::Resize(size);
-        Pilot::Wait(1);
-        for (const auto& [land, view] : Scene().cityBuildDic) {
-            if (!view || !view->cityBuilding || view->cityBuilding->functions.Count() == 0) {
-                continue;
-            }
-            MyCityUIInterface::Instance()->ShowTipMenu(view);
+    // The sizes, and at each whether the drill ground's ring, low on the left, opens upwards: only
+    // at 4:3 is there room below it for its buttons and their names.
+    const List<std::pair<Vector2Int, bool>> sizes = {{{1280, 720}, true},
+                                                     {{2340, 1080}, true},
+                                                     {{1280, 800}, true},
+                                                     {{1280, 768}, true},
+                                                     {{1024, 768}, false}};
+    WalkEveryRing(sizes.Select([](const auto& size) { return size.first; }), [&](Vector2Int size,
+                                                                                 int land) {
+        const bool upwards = ring->OpensUpwards();
+        for (int frame = 0; frame < 90; ++frame) {
             Pilot::Step();
-            const bool upwards = ring->OpensUpwards();
-            for (int frame = 0; frame < 90; ++frame) {
-                Pilot::Step();
-                ASSERT_EQ(ring->OpensUpwards(), upwards) << land << " at frame " << frame;
-            }
-            if (land == 112) {
-                EXPECT_EQ(upwards, drillUpwards) << "the drill ground's ring";
-                const Rect chat =
-                    Canvases::ScreenRect(window->node()->FindDescendant("chatPreview"));
-                const Rect bar = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
-                for (int i = 0; i < ring->BtnCount; ++i) {
-                    const Handle<Node> slot = ring->btnTips[i]->node()->Parent();
-                    for (const Handle<Node>& part :
-                         {slot, slot->GetComponentInChildren<Label>()->node()}) {
-                        EXPECT_FALSE(Canvases::ScreenRect(part).Overlaps(chat)) << i;
-                        EXPECT_FALSE(Canvases::ScreenRect(part).Overlaps(bar)) << i;
-                    }
-                }
-            }
-            MyCityUIInterface::Instance()->HideTipMenu();
-            glide->SetTarget(opening, true);
-            Pilot::Step(2);
+            ASSERT_EQ(ring->OpensUpwards(), upwards) << land << " at frame " << frame;
         }
-    }
+        if (land != 112) {
+            return;
+        }
+        EXPECT_EQ(upwards, sizes.Find([&](const auto& one) { return one.first == size; }).second)
+            << "the drill ground's ring";
+        const Rect chat = Canvases::ScreenRect(window->node()->FindDescendant("chatPreview"));
+        const Rect bar = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
+        for (int i = 0; i < ring->BtnCount; ++i) {
+            const Handle<Node> slot = ring->btnTips[i]->node()->Parent();
+            for (const Handle<Node>& part : {slot, slot->GetComponentInChildren<Label>()->node()}) {
+                EXPECT_FALSE(Canvases::ScreenRect(part).Overlaps(chat)) << i;
+                EXPECT_FALSE(Canvases::ScreenRect(part).Overlaps(bar)) << i;
+            }
+        }
+    });
 }
 
 TEST_F(CityScene, ATemplateLeftInTheSceneStaysInert) {
