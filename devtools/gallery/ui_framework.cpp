@@ -3,6 +3,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/activity/activity_manager.h"
 #include "ui/framework/ask_with_img_window.h"
+#include "ui/framework/scene_loading_view.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
@@ -60,6 +61,13 @@ R47_GALLERY_IN(City, WaitingView) {
     // The view fades in only after a moment, as a quick answer should not flash it.
     Pilot::Wait(0.8F);
     UIUtils::SimpleTips("Not enough timber.");
+}
+
+// Between two scenes, once the view has opened, with most of the load done.
+R47_GALLERY_IN(City, SceneLoadingView) {
+    const Handle<SceneLoadingView> view = UICanvasRoot::Instance()->SceneLoading;
+    Pilot::Await(view->Open());
+    view->SetProgress(0.64F);
 }
 
 // The clouds between two maps, closed over a window.

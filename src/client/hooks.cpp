@@ -14,6 +14,7 @@
 #include "game/world/world_map_control.h"
 #include "net/connect_processor.h"
 #include "platform/login/login_manager.h"
+#include "ui/framework/scene_loading_view.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/routines.h"
 #include "ui/utils/tips.h"
@@ -63,6 +64,7 @@ void InstallHooks() {
     LoginRetcodeEnumToStr::ToLanguage() = ToLanguage;
 
     SceneDirector::Instance().StopTips = StopAllTips;
+    SceneLoadingView::ServeSceneDirector();
     // Signed in once every manager has what the server sends as the lord enters, as the login
     // waits for before it enters the game.
     SceneDirector::Instance().LordSignedIn = GameDocument::AllManagerInitCompleted;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
+#include "ui/framework/scene_loading_view.h"
 #include "ui/framework/scroll_tips.h"
 #include "ui/framework/tips_item_msg.h"
 #include "ui/framework/tips_msg.h"
@@ -16,7 +17,7 @@ namespace r47 {
 
 R47_COMPONENT(UICanvasRoot, Component,
               Fields(canvas, UICamera, MaskGo, BackgroundUI, FrontUI, StaticUI, root, tipsMsg,
-                     tipsItemMsg, scrollTips, waitingView),
+                     tipsItemMsg, scrollTips, waitingView, SceneLoading),
               Optional(BackgroundDrag, TouchEffect, cloudAnimation));
 
 namespace {
@@ -79,6 +80,7 @@ void UICanvasRoot::Awake() {
     Scenes::KeepAcrossLoads(node());
     AppState<Handle<UICanvasRoot>>() = this;
     scrollTips->SetActive(false);
+    SceneLoading->SetActive(false);
 }
 
 }  // namespace r47

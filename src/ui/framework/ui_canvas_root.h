@@ -9,6 +9,7 @@ class Animator;
 class BackgroundDrag;
 class Camera;
 class Canvas;
+class SceneLoadingView;
 class ScrollTips;
 class TipsItemMsg;
 class TipsMsg;
@@ -39,6 +40,8 @@ public:
     // The marquee, which shows only while it has texts.
     Handle<ScrollTips> scrollTips;
     Handle<WaitingView> waitingView;
+    // Hidden until a scene switch opens it.
+    Handle<SceneLoadingView> SceneLoading;
     // The world map's surface of drags and taps, behind everything; off until a map turns it on.
     Handle<r47::BackgroundDrag> BackgroundDrag;
     Handle<UITouchEffect> TouchEffect;
