@@ -1,5 +1,6 @@
 #include "app/scene_director.h"
 #include "engine/canvas/label.h"
+#include "engine/render/rendering.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/scene_loading_view.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -117,6 +118,23 @@ TEST_F(SceneLoading, AFailedStepTakesTheViewAway) {
     EXPECT_TRUE(handler->shownWhileLoading);
     EXPECT_FALSE(view->node()->ActiveSelf());
     EXPECT_FALSE(SceneDirector::Instance().IsLoading());
+}
+
+TEST_F(SceneLoading, WhileItCoversTheScreenWhatLiesBehindIsNotDrawn) {
+    Pilot::Await(view->Open());
+    // Its cover is known to hide the screen once its picture has been sent.
+    Rendering::Present();
+    const int alone = Rendering::Present().drawCalls;
+    for (const std::string_view sprite : {"ui_card", "ui_logo", "ui_landscape"}) {
+        Build(Format("<Image sprite=\"{0}\" size=\"300 200\"/>", sprite));
+    }
+    Rendering::Present();
+    EXPECT_EQ(Rendering::Present().drawCalls, alone);
+
+    view->SetComplete();
+    Rendering::Present();
+    // Without it they are drawn.
+    EXPECT_GE(Rendering::Present().drawCalls, 3);
 }
 
 }  // namespace
