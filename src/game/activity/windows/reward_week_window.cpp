@@ -1,6 +1,7 @@
 #include "game/activity/windows/reward_week_window.h"
 
 #include "app/language_manager.h"
+#include "app/scene_director.h"
 #include "catalog/ac_ui.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/activities.h"
@@ -304,8 +305,9 @@ void RewardWeekWindow::DoReactive() {
 Task<> RewardWeekWindow::Reread() {
     const Ref<wire::SC_RewardWeekPanel> reply =
         co_await Manager<RewardWeekManager>().Send_CS_RewardWeekPanel();
-    // Closed meanwhile, as at a sign-out: there is nothing left to show.
-    if (!IsActiveAndEnabled()) {
+    // Closed meanwhile, or going with the scene that a switch leaves, as at a sign-out: there is
+    // nothing left to show.
+    if (!IsActiveAndEnabled() || SceneDirector::Instance().IsLoading()) {
         co_return;
     }
     if (!reply) {

@@ -403,7 +403,10 @@ void MainCityWindow::SetOpenQueue() {
 }
 
 void MainCityWindow::Update() {
-    StepOpenQueue(MainCityOpenQueue);
+    // Nothing is offered while a scene switch runs: the city may be on its way out.
+    if (!SceneDirector::Instance().IsLoading()) {
+        StepOpenQueue(MainCityOpenQueue);
+    }
     HideTheTilesUnderTheQueue();
 }
 
