@@ -7,6 +7,7 @@
 #include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/list_row.h"
@@ -267,6 +268,42 @@ TEST_F(HandbookWindow, AMoveCutShortByClosingLeavesTheTabsFreeAndThePageOpen) {
     EXPECT_EQ(bar->currentType, CountryType::SHU);
     EXPECT_EQ(bar->view->SiblingIndex(), 2);
     EXPECT_EQ(again->currentType, CountryType::SHU);
+}
+
+// The grid and the bonuses reach down to just above the reward row at every shape of screen, on
+// a window opened at that size and on one resized while open, and again after a country's
+// panels have flown in.
+TEST_F(HandbookWindow, TheGridAndBonusesReachDownToTheRewardRowAtEverySize) {
+    const auto check = [](const Handle<HeroHandbookWindow>& window) {
+        const Rect bottom = Canvases::ScreenRect(window->rect_bottom);
+        const Rect page = Canvases::ScreenRect(window->heroLayout->view);
+        // A few canvas units of the page, whatever the screen's scale.
+        const float near = page.height * 0.03F;
+        for (const Handle<Node>& column : {window->rect_topleft, window->rect_topright}) {
+            SCOPED_TRACE(column->name);
+            const Rect box = Canvases::ScreenRect(column);
+            EXPECT_GE(box.y, bottom.Max().y);
+            EXPECT_LE(box.y, bottom.Max().y + near);
+            EXPECT_LE(box.Max().y, page.Max().y);
+            EXPECT_GE(box.Max().y, page.Max().y - near);
+        }
+    };
+    for (const Vector2Int& size :
+         {Vector2Int(1280, 720), Vector2Int(1024, 768), Vector2Int(2340, 1080)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        const Handle<HeroHandbookWindow> window = Open(CountryType::SHU);
+        check(window);
+        Pilot::Tap("HeroHandbookWindow/wu");
+        Pilot::Wait(1.5F);
+        ASSERT_EQ(window->currentType, CountryType::WU);
+        check(window);
+        Pilot::Resize({size.y * 4 / 3, size.y});
+        Pilot::Wait(0.2F);
+        check(window);
+        window->FinishWindow();
+        Pilot::Step();
+    }
 }
 
 TEST_F(HandbookWindow, TheDetailShowsAnOwnedHerosStateAndTheChartOfOneNotOwned) {
