@@ -16,6 +16,8 @@
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
 #include "tests/support/test.h"
+#include "ui/framework/scene_loading_view.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -207,6 +209,31 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             {"CreateRoleWindow/\"创建主公\"", "CreateRoleWindow/\"开始\""}}),
     [](const auto& info) { return info.param.name; });
+
+// The client covers its scene switches with the loading view: the way from the servers into the
+// city and on to the world map shows it while the scene loads, and takes it away once it has come.
+TEST_F(LoginScreen, TheWayIntoTheCityAndOntoTheWorldMapGoesUnderTheLoadingView) {
+    ToServerScreen();
+    const Handle<SceneLoadingView> view = UICanvasRoot::Instance()->SceneLoading;
+    ASSERT_TRUE(view);
+    for (const auto& [tap, scene] : List<std::pair<std::string, SceneDirector::SceneId>>{
+             {"ServerWindow/startBtn", SceneDirector::SceneId::MyCity},
+             {"MainCityWindow/worldBtn", SceneDirector::SceneId::WorldMap}}) {
+        SCOPED_TRACE(tap);
+        EXPECT_FALSE(view->node()->ActiveSelf());
+        Pilot::Tap(tap);
+        bool shown = false;
+        Pilot::WaitUntil(
+            [&] {
+                shown = shown || view->node()->ActiveSelf();
+                return SceneDirector::Instance().CurrentScene() == scene &&
+                       !SceneDirector::Instance().IsLoading();
+            },
+            "the scene");
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(view->node()->ActiveSelf());
+    }
+}
 
 }  // namespace
 }  // namespace r47
