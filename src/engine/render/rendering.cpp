@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/gl_device.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/render_texture_pool.h"
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
@@ -24,6 +25,11 @@ using Target = Ref<RenderTexture>;
 // longest ago make room, and are read again on the first frame after the window closes. What the
 // card holds beyond what the frames draw is held at the session's highs.
 constexpr std::size_t DefaultPictureBudget = 80 << 20;
+// Mesa's software rasterizer holds on to the copies let go at a scene's load until it takes up
+// again the scenes that drew with them, beside the new scene's pictures: there the budget is
+// smaller, so that a window of more than 9 MB over the city makes room among its pictures, read
+// again when it closes, and the loads stand some 10 to 20 MB lower.
+constexpr std::size_t SoftwarePictureBudget = 64 << 20;
 
 // Mesa's software rasterizer keeps what it was given to draw, the pictures of a scene left behind
 // among it, until it draws again into the same part of its memory, some frames later.
@@ -52,7 +58,8 @@ struct FrameState {
     bool releaseUndrawn = false;
     // Drawn frames until the heap gives back what the rasterizer has let go of by then.
     int framesUntilTrim = 0;
-    std::size_t pictureBudget = DefaultPictureBudget;
+    // Until one is set, the driver's own.
+    std::optional<std::size_t> pictureBudget;
     // What the last frame that Present drew looked like, where that could be told, and its counts.
     std::optional<std::uint64_t> shown;
     RenderStats shownStats;
@@ -68,6 +75,11 @@ struct FrameState {
     // Whether the last frame smoothed nothing for want of that texture, which the next one makes.
     bool screenDue = false;
 };
+
+std::size_t PictureBudget(const FrameState& state) {
+    return state.pictureBudget.value_or(
+        Rendering::PictureBudgetFor(GraphicsDevice::Current().name));
+}
 
 // A camera's gathered items. It borrows its queue, since a hook may draw another camera meanwhile.
 class Gathering {
@@ -148,7 +160,7 @@ void RunPaintings() {
 // frame sends its own, where they would otherwise stay beside them until its end.
 void PrepareToDraw(std::span<const DrawBatch> batches) {
     const FrameState& state = AppState<FrameState>();
-    GlDevice::Get().Prepare(batches, state.pictureBudget, state.releaseUndrawn);
+    GlDevice::Get().Prepare(batches, PictureBudget(state), state.releaseUndrawn);
 }
 
 void RaiseHook(const Event<Target>& hook, const Target& target) {
@@ -645,7 +657,7 @@ RenderStats DrawScreen(const Frame& frame, const Target& screen, bool throughSti
     } else if (state.framesUntilTrim > 0 && --state.framesUntilTrim == 0) {
         TrimHeap();
     }
-    device.Store().KeepWithinBudget(state.pictureBudget);
+    device.Store().KeepWithinBudget(PictureBudget(state));
     return stats;
 }
 
@@ -717,6 +729,10 @@ RenderStats Rendering::Measure() {
 }
 
 void Rendering::ReleaseUndrawnAfterNextFrame() { AppState<FrameState>().releaseUndrawn = true; }
+
+std::size_t Rendering::PictureBudgetFor(std::string_view driver) {
+    return Contains(driver, "llvmpipe") ? SoftwarePictureBudget : DefaultPictureBudget;
+}
 
 void Rendering::SetPictureBudget(std::size_t bytes) {
     AppState<FrameState>().pictureBudget = bytes;

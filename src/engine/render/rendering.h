@@ -34,8 +34,11 @@ RenderStats Measure();
 // has not drawn yet go before it sends pictures of its own, and the rest once it is drawn.
 void ReleaseUndrawnAfterNextFrame();
 // The bytes that the graphics card's copies of pictures read from files may take at the end of a
-// frame: past them, those drawn longest ago are let go, and read again when next drawn.
+// frame: past them, those drawn longest ago are let go, and read again when next drawn. Until one
+// is set, the budget of the driver drawn with.
 void SetPictureBudget(std::size_t bytes);
+// 80 MB, and 64 under the software rasterizer, named "llvmpipe".
+std::size_t PictureBudgetFor(std::string_view driver);
 
 void Clear(const Ref<RenderTexture>& target, const Color& color);
 // Stretches `source` over `target`.

@@ -13,6 +13,7 @@
 #include "engine/host/host_window.h"
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/gl/gl_store.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/render_texture_pool.h"
 #include "engine/render/trail_renderer.h"
@@ -789,9 +790,25 @@ TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
     EXPECT_THAT(held(), testing::ElementsAre(false, false, false, true));
 }
 
+TEST(PictureBudget, IsEightyMegabytesAndSixtyFourUnderTheSoftwareRasterizer) {
+    struct Case {
+        std::string_view driver;
+        std::size_t megabytes;
+    };
+    for (const Case& each :
+         {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", 64},
+          Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 80},
+          Case{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 80}, Case{"", 80}}) {
+        EXPECT_EQ(Rendering::PictureBudgetFor(each.driver), each.megabytes << 20) << each.driver;
+    }
+}
+
 TEST_F(Drawing, ByDefaultAScenesPicturesStayUnderAWindowOfAThirdOfThemAndMakeRoomForALarger) {
-    // A scene of 60 MB of pictures, as the city's 55, and windows of 20 and 24 MB, each drawn
-    // alone while it is open.
+    // Pictures of 4 MB: a scene of three quarters of the driver's budget, as the city's 55 MB of
+    // 80, and windows of the rest and of one picture more, each drawn alone while it is open.
+    GlStore& store = GlDevice::Get().Store();
+    const std::size_t budget = Rendering::PictureBudgetFor(GraphicsDevice::Current().name);
+    const int room = static_cast<int>(budget >> 22);
     const auto group = [&](const std::string& name, int count) {
         List<Handle<SpriteRenderer>> sprites;
         for (int i = 0; i < count; ++i) {
@@ -801,9 +818,9 @@ TEST_F(Drawing, ByDefaultAScenesPicturesStayUnderAWindowOfAThirdOfThemAndMakeRoo
         }
         return sprites;
     };
-    const List<Handle<SpriteRenderer>> scene = group("scene", 15);
-    const List<Handle<SpriteRenderer>> window = group("window", 5);
-    const List<Handle<SpriteRenderer>> larger = group("larger", 6);
+    const List<Handle<SpriteRenderer>> scene = group("scene", room * 3 / 4);
+    const List<Handle<SpriteRenderer>> window = group("window", room / 4);
+    const List<Handle<SpriteRenderer>> larger = group("larger", room / 4 + 1);
     const auto show = [&](const List<Handle<SpriteRenderer>>& shown) {
         for (const auto* sprites : {&scene, &window, &larger}) {
             for (const Handle<SpriteRenderer>& sprite : *sprites) {
@@ -812,26 +829,25 @@ TEST_F(Drawing, ByDefaultAScenesPicturesStayUnderAWindowOfAThirdOfThemAndMakeRoo
         }
         Rendering::Capture();
     };
-    GlStore& store = GlDevice::Get().Store();
     const auto held = [&](const List<Handle<SpriteRenderer>>& sprites) {
         return sprites.Count([&](const Handle<SpriteRenderer>& sprite) {
             return store.IsCurrent(*sprite->sprite->texture);
         });
     };
     show(scene);
-    EXPECT_EQ(store.PictureBytes(), std::size_t(60) << 20);
+    EXPECT_EQ(store.PictureBytes(), budget / 4 * 3);
     show(window);
     show(window);
-    EXPECT_EQ(held(window), 5);
+    EXPECT_EQ(held(window), window.Count());
     // The window's pictures came beside the scene's, which are all there when it closes.
-    EXPECT_EQ(held(scene), 15);
+    EXPECT_EQ(held(scene), scene.Count());
     show(scene);
-    EXPECT_EQ(store.PictureBytes(), std::size_t(80) << 20);
+    EXPECT_EQ(store.PictureBytes(), budget);
     // The closed window's pictures go first, then the scene's drawn longest ago, one of them.
     show(larger);
-    EXPECT_EQ(held(larger), 6);
+    EXPECT_EQ(held(larger), larger.Count());
     EXPECT_EQ(held(window), 0);
-    EXPECT_EQ(held(scene), 14);
+    EXPECT_EQ(held(scene), scene.Count() - 1);
 }
 
 // A picture's file that says, each time it is read, how many of the pictures are on the card.
@@ -969,7 +985,7 @@ TEST_F(Drawing, TheRoomThatACameraMakesFreesNoPictureThatALaterCameraOfTheFrameD
     EXPECT_EQ(reads, 1);
     EXPECT_THAT(frame.At(25, 50), Shows(White));
     EXPECT_THAT(frame.At(50, 75), Shows(Green));
-    Rendering::SetPictureBudget(std::size_t(80) << 20);
+    Rendering::SetPictureBudget(Rendering::PictureBudgetFor(GraphicsDevice::Current().name));
 }
 
 TEST_F(Drawing, ASoftwareRasterizerGetsAFrameInPartsOfOneTargetAndAFewPicturesEach) {
