@@ -63,10 +63,12 @@ R47_GALLERY_IN(City, WaitingView) {
     UIUtils::SimpleTips("Not enough timber.");
 }
 
-// Between two scenes, once the view has opened, with most of the load done.
+// Between two scenes, once the view has opened and its clouds have all but settled, with most of
+// the load done.
 R47_GALLERY_IN(City, SceneLoadingView) {
     const Handle<SceneLoadingView> view = UICanvasRoot::Instance()->SceneLoading;
     Pilot::Await(view->Open());
+    Pilot::WaitUntil([&] { return view->Clouds->IsComplete; }, "the clouds");
     view->SetProgress(0.64F);
 }
 

@@ -1,4 +1,5 @@
 #include "app/scene_director.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/label.h"
 #include "engine/render/rendering.h"
 #include "tests/support/ui/stage_test.h"
@@ -135,6 +136,55 @@ TEST_F(SceneLoading, WhileItCoversTheScreenWhatLiesBehindIsNotDrawn) {
     Rendering::Present();
     // Without it they are drawn.
     EXPECT_GE(Rendering::Present().drawCalls, 3);
+}
+
+TEST_F(SceneLoading, TheCloudsAreCompleteOnlyPastEightyPercentUntilTheNextPlayEitherWay) {
+    const Handle<SceneLoadingCloudAnimation> clouds = view->Clouds;
+    const Handle<Animator> first = clouds->animator1;
+    // Opening plays them forwards.
+    const Task<> opening = view->Open();
+    EXPECT_EQ(first->CurrentState(), "yun_shang");
+    EXPECT_EQ(clouds->animator2->CurrentState(), "yun_xia");
+    Pilot::Await(opening);
+    // The test moves the first animator by hand, to land on the bound.
+    first->manual = true;
+    const float length = first->FindClip("yun_shang")->length;
+    for (const bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse ? "backwards" : "forwards");
+        clouds->Paly(reverse);
+        EXPECT_FALSE(clouds->IsComplete);
+        first->Step(length * 0.8F);
+        Pilot::Step();
+        EXPECT_FALSE(clouds->IsComplete);
+        first->Step(length * 0.01F);
+        Pilot::Step();
+        EXPECT_TRUE(clouds->IsComplete);
+        // Started again by other means, it is still complete until the next play.
+        first->Play("yun_shang");
+        Pilot::Step();
+        EXPECT_TRUE(clouds->IsComplete);
+    }
+}
+
+TEST_F(SceneLoading, TheCloudsPlayedBackwardsShowTheirForwardPosesInTurnFromTheEnd) {
+    view->node()->SetActive(true);
+    const Handle<SceneLoadingCloudAnimation> clouds = view->Clouds;
+    const Handle<Animator> lower = clouds->animator2;
+    lower->manual = true;
+    const Handle<Node> bank = lower->node()->Find("bank");
+    const float length = lower->FindClip("yun_xia")->length;
+    const auto poseAt = [&](bool reverse, float seconds) {
+        clouds->Paly(reverse);
+        lower->Step(seconds);
+        return bank->AnchoredPosition();
+    };
+    const Vector2 forwardAtAQuarter = poseAt(false, length * 0.25F);
+    const Vector2 forwardAtTheEnd = poseAt(false, length);
+    EXPECT_NE(forwardAtAQuarter, forwardAtTheEnd);
+    EXPECT_EQ(poseAt(true, 0), forwardAtTheEnd);
+    const Vector2 backwardsAtThreeQuarters = poseAt(true, length * 0.75F);
+    EXPECT_NEAR(backwardsAtThreeQuarters.x, forwardAtAQuarter.x, 0.5F);
+    EXPECT_NEAR(backwardsAtThreeQuarters.y, forwardAtAQuarter.y, 0.5F);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/framework/scene_loading_view.h"
 
 #include "core/timer.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/label.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/widgets/choice_widgets.h"
@@ -8,7 +9,10 @@
 
 namespace r47 {
 
-R47_COMPONENT(SceneLoadingView, Component, Fields(ProgressTxt, ProgressBar, Indicators, Updater));
+R47_COMPONENT(SceneLoadingCloudAnimation, Component, Fields(animator1, animator2, IsComplete),
+              Methods(Paly));
+R47_COMPONENT(SceneLoadingView, Component,
+              Fields(ProgressTxt, ProgressBar, Indicators, Updater, Clouds));
 
 namespace {
 
@@ -34,6 +38,25 @@ Task<Handle<ILoadingView>> OpenRootView() {
 
 }  // namespace
 
+void SceneLoadingCloudAnimation::Paly(bool reverse) {
+    IsComplete = false;
+    const float speed = reverse ? -1 : 1;
+    for (const auto& [animator, state] :
+         {std::pair{animator1, "yun_shang"}, {animator2, "yun_xia"}}) {
+        if (animator) {
+            // The speed comes first, so that the first pose is that of the right end.
+            animator->SetFloat("Speed", speed);
+            animator->Play(state);
+        }
+    }
+}
+
+void SceneLoadingCloudAnimation::Update() {
+    if (!IsComplete && animator1 && animator1->NormalizedTime() > 0.8F) {
+        IsComplete = true;
+    }
+}
+
 void SceneLoadingView::ServeSceneDirector() {
     SceneDirector::Instance().ShowLoadingView = OpenRootView;
 }
@@ -42,6 +65,9 @@ Task<> SceneLoadingView::Open() {
     SetProgress(0);
     node()->SetActive(true);
     Indicators->SetActive(false);
+    if (Clouds) {
+        Clouds->Paly(false);
+    }
     const Handle<SceneLoadingView> self(this);
     // A view hidden before it has opened opens no further.
     co_await TimerExtension::GetAwaiter(Timer::UpdateUntilReturnTrue(

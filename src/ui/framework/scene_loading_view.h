@@ -7,9 +7,25 @@
 
 namespace r47 {
 
+class Animator;
 class Label;
 class ProgressBar;
 class ProgressiveUpdater;
+
+// A pair of clouds of the loading art, played forwards or backwards, that tells when they are
+// nearly done.
+class SceneLoadingCloudAnimation : public Component {
+public:
+    Handle<Animator> animator1;
+    Handle<Animator> animator2;
+    // Set once the first animator is past 80 % of its state, until the next play.
+    bool IsComplete = false;
+
+    void Paly(bool reverse);
+
+private:
+    void Update() override;
+};
 
 class SceneLoadingView : public Component, public ILoadingView {
 public:
@@ -21,6 +37,9 @@ public:
     Handle<Node> Indicators;
     // The opening motion: the view is open once it has reached its target.
     Handle<ProgressiveUpdater> Updater;
+
+    // The clouds of the view's art; it may have none.
+    Handle<SceneLoadingCloudAnimation> Clouds;
 
     // Each opening starts again at 0 %.
     Task<> Open();
