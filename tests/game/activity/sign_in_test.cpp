@@ -216,6 +216,36 @@ TEST_F(SignInPage, AMakeUpIsOfferedAfterThirtyAndNotAfterThirtyOne) {
     EXPECT_TRUE(Sent<wire::CS_LoginRwSignInAdd>().IsEmpty());
 }
 
+// The row of days does not scroll: coming back to the page, after another tab, leaves it where
+// the page's layout puts it, clear of the column of tabs.
+TEST_F(SignInPage, TheDaysStayInTheirPlaceWhenThePageIsShownAgain) {
+    const auto worldRect = [](const Handle<Node>& node) {
+        const std::array<Vector3, 4> corners = node->WorldCorners();
+        return Rect::FromCorners({corners[0].x, corners[0].y}, {corners[2].x, corners[2].y});
+    };
+    const Handle<Node> row = page->ui.signInList->node();
+    Pilot::Wait(0.5F);
+    const Vector3 laidOut = row->LocalPosition();
+    const Rect tabs = worldRect(window->TabPageRoot->ButtonNode);
+    ASSERT_FALSE(tabs.IsEmpty());
+
+    // The visit rewards, a page beside it that needs no more of the game.
+    const int other = 2003;
+    for (int round = 0; round < 2; ++round) {
+        window->ShowPage(other);
+        Pilot::Wait(1);
+        window->ShowPage(2001);
+        Pilot::Wait(1);
+        ASSERT_EQ(window->CurrentPageCode(), 2001);
+        SignIns().Rebuild(SignIns().Data());
+        Pilot::Wait(0.5F);
+        EXPECT_EQ(row->LocalPosition(), laidOut) << "round " << round;
+        for (int day = 1; day <= 7; ++day) {
+            EXPECT_FALSE(worldRect(Cell(day)).Overlaps(tabs)) << "day " << day;
+        }
+    }
+}
+
 TEST_F(SignInPage, TheTipsOfTheGameWaitWhileThePageIsShownAndGoOnWhenItIsLeft) {
     const Handle<TipsItemMsg> tips = UICanvasRoot::Instance()->tipsItemMsg;
     EXPECT_TRUE(tips->IsPaused());

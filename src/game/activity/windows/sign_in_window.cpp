@@ -5,6 +5,7 @@
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/items/reward_row.h"
@@ -234,9 +235,13 @@ void SignInWindow::RefreshSignInItemList(const SignInDays& days) {
     if (!jumpAnimation) {
         return;
     }
+    // Where the days scroll, today is scrolled into view. A row that does not scroll stays where
+    // its layout puts it: moving the row itself would lay it over the tabs beside the page.
     if (const Handle<Node> cell = GetCurrentDayItem()) {
-        const Handle<Node> grid = ui.signInList->node();
-        grid->SetLocalPosition(Vector3(cell->LocalPosition().x, 192, 0));
+        const Handle<ScrollView> scroll = ui.signInList->node()->GetComponentInParent<ScrollView>();
+        if (scroll && scroll->node()->IsChildOf(node())) {
+            scroll->BringIntoView(cell);
+        }
     }
     jumpAnimation = false;
 }
