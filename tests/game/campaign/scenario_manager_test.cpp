@@ -194,9 +194,12 @@ TEST_F(ScenarioManager, TheCountersTargetsAndSealAreKeptUntilAResetWhichKeepsThe
     EXPECT_EQ(Mirror().define->id, 102);
 }
 
-TEST_F(ScenarioManager, CampsAreNamedOneToThirteenAndACardsBadgeFollowsItsStars) {
-    EXPECT_EQ(ScenarioBattleManager::GroupFormat(1), "Han");
-    EXPECT_EQ(ScenarioBattleManager::GroupFormat(13), "Lü Bu");
+TEST_F(ScenarioManager, CampsAreNamedAsTheirFlagsOneToThirteenAndACardsBadgeFollowsItsStars) {
+    // Camp 1 is the player's own, under the allied star; Han is the flag of no camp of the list.
+    EXPECT_EQ(ScenarioBattleManager::GroupFormat(1), "Our side");
+    EXPECT_EQ(ScenarioBattleManager::GroupFormat(2), "Yellow Turbans");
+    EXPECT_EQ(ScenarioBattleManager::GroupFormat(11), "Wu");
+    EXPECT_EQ(ScenarioBattleManager::GroupFormat(13), "Ma");
     EXPECT_EQ(ScenarioBattleManager::GroupFormat(14), "");
     EXPECT_EQ(ScenarioBattleManager::GroupFormat(0), "");
     const auto star = [](int stars) { return Share(wire::PlotFightStar{.star = stars}); };
