@@ -31,6 +31,7 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/hero_texts.h"
 
 namespace r47 {
 namespace {
@@ -640,6 +641,49 @@ TEST_F(HeroWindow, TheSkillRisesOneLevelFromTheSkillTab) {
     Settle();
     EXPECT_EQ(Sent<wire::CS_SkillUpLevel>().Last()->heroId, 1003);
     EXPECT_EQ(Heroes().GetHeroById(1003)->skillList.First().skillId, 30032);
+}
+
+// Each level of a skill strikes harder than the one before, and the window compares the two that
+// the raise goes between. Zhuge Liang's strength is 74: 1.2, 1.4 and 1.6 times that round to 89,
+// 104 and 118.
+TEST_F(HeroWindow, RaiseTheSkillWritesTheDamageOfEachLevelAndMovesOnAfterARaise) {
+    const Ref<Hero> zhuge = Heroes().GetHeroById(1005);
+    ASSERT_EQ(zhuge->GetCurrAttrVal(propKey::Strength), 74);
+    const Handle<HeroSkillUpWindow> up = UIManager::Instance().OpenWindow<HeroSkillUpWindow>();
+    up->Show(zhuge, false);
+    EXPECT_EQ(up->name1->Text(), "Eastern Wind lv1");
+    EXPECT_EQ(up->des1->Text(), "Strikes the nearest foes for 89 damage.");
+    EXPECT_EQ(up->des2->Text(), "Strikes the nearest foes for 104 damage.");
+
+    Pilot::Await(up->UpSkill());
+    Settle();
+    Pilot::Wait(2);
+    EXPECT_EQ(up->name1->Text(), "Eastern Wind lv2");
+    EXPECT_EQ(up->des1->Text(), "Strikes the nearest foes for 104 damage.");
+    EXPECT_EQ(up->des2->Text(), "Strikes the nearest foes for 118 damage.");
+}
+
+// Every main skill of the tables reads differently at each of its levels.
+TEST_F(HeroWindow, EveryMainSkillDescribesEachLevelApart) {
+    for (const Ref<HeroDefine>& row : TabtoyLoader::Config().Hero) {
+        const Ref<SkillConifgDefine> main = TabtoyLoaderExtension::ToSkillConfig(row->skill);
+        if (!main) {
+            continue;
+        }
+        for (int level = 1;; ++level) {
+            const Ref<SkillConifgDefine> at =
+                TabtoyLoaderExtension::GetSkillDefineByGroupIdAndLv(main->groupid, level);
+            const Ref<SkillConifgDefine> next =
+                at ? TabtoyLoaderExtension::GetSkillDefineByGroupIdAndLv(main->groupid, level + 1)
+                   : nullptr;
+            if (!next) {
+                break;
+            }
+            EXPECT_NE(UIUtils::GetSkillDes(at, row, 100, 100),
+                      UIUtils::GetSkillDes(next, row, 100, 100))
+                << "skill " << at->id;
+        }
+    }
 }
 
 // A skill rises only below its hero's level: at that level the window does not stay, and says the
