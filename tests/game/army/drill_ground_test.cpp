@@ -414,6 +414,28 @@ TEST_F(DrillGroundWindows, DeployPlacesIdleHeroesApartAndGivesThemTheStrongestSo
     EXPECT_TRUE(team->CheckIsNull());
 }
 
+// With every hero out with the first army, deploy has no one to place in the second: it stays
+// empty, unsaved, and the tip says why; its march is refused with the empty army's tip.
+TEST_F(DrillGroundWindows, DeployWithoutAFreeHeroLeavesTheArmyEmptyAndSaysThatNoneIsFree) {
+    for (const Ref<Hero>& hero : Manager<HeroTrainManager>().heroList) {
+        hero->dynamicData()->state = HeroState::JoinArmy;
+    }
+    List<int> picked;
+    const Handle<DrillGroundWindow> window = Open();
+    window->InitDefaultFight({window, [&](int id) { picked.Add(id); }}, {}, true, false);
+    Pilot::Expect("~\"March\"");
+    window->RefreshTeam(1);
+    const int saves = Session().server->Received<wire::CS_ArmyConf>().Count();
+    window->OnClick_OneKeyOperation(2);
+    Pilot::Expect(R"("No hero is free to join this army; it stays as it was.")");
+    EXPECT_TRUE(Drill().GetSelectTeam()->CheckIsNull());
+    window->OnClick_SaveFormationConfig();
+    Pilot::Expect(R"("Place a hero on the drill ground first.")");
+    Settle();
+    EXPECT_EQ(Session().server->Received<wire::CS_ArmyConf>().Count(), saves);
+    EXPECT_TRUE(picked.IsEmpty());
+}
+
 TEST_F(DrillGroundWindows, TheEditorGivesTheChosenSoldiersToTheHero) {
     const Handle<DrillGroundWindow> window = Open();
     Pilot::Await(window->InitDefaultIdle());
