@@ -12,6 +12,7 @@
 #include "sandbox/features/city/city.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/player/player.h"
+#include "sandbox/game_server.h"
 
 namespace r47::sandbox {
 namespace {
@@ -57,6 +58,8 @@ struct Army {
     Dict<int, int> injured;
     Dict<int, Ref<wire::TrainingCampData>> camps;
     Dict<int, Ref<wire::ScienceData>> sciences;
+    // The whole time in seconds of each research that runs.
+    Dict<int, int> researchSeconds;
 };
 
 List<Ref<wire::SoldBean>> Beans(const Dict<int, int>& counts) {
@@ -82,6 +85,42 @@ void FinishTraining(Session& session, const Ref<wire::TrainingCampData>& camp) {
     *camp = wire::TrainingCampData{.position = camp->position};
     session.Push(wire::SC_TrainingResult{.trainData = Share(*camp),
                                          .buildingData = CampBuilding(session, camp->position)});
+    PushQueues(session);
+}
+
+// The batch ends at its time, unless it has ended or been called off by then.
+void FinishTrainingOnTime(Session& session, const Ref<wire::TrainingCampData>& camp) {
+    session.At(
+        static_cast<double>(camp->needTime) / 1000,
+        Unowned([land = camp->position](Session& later) {
+            const Ref<wire::TrainingCampData> now = later.State<Army>().camps.GetOr(land);
+            if (now && now->soldId != 0 && now->needTime <= later.server->clock.NowMilliseconds()) {
+                FinishTraining(later, now);
+            }
+        }));
+}
+
+// Ends a research: its next level, and the pushes that tell of it.
+void FinishResearch(Session& session, const Ref<wire::ScienceData>& data) {
+    session.State<Army>().researchSeconds.Remove(data->scienceId);
+    data->learning = 0;
+    data->needTime = 0;
+    data->help = 0;
+    data->level += 1;
+    session.Push(wire::SC_LearnScienceResult{.scienceData = Share(*data)});
+    PushQueues(session);
+}
+
+// The research ends at its time, unless it has ended or been called off by then.
+void FinishResearchOnTime(Session& session, const Ref<wire::ScienceData>& data) {
+    session.At(static_cast<double>(data->needTime) / 1000,
+               Unowned([id = data->scienceId](Session& later) {
+                   const Ref<wire::ScienceData> now = later.State<Army>().sciences.GetOr(id);
+                   if (now && now->learning == 1 &&
+                       now->needTime <= later.server->clock.NowMilliseconds()) {
+                       FinishResearch(later, now);
+                   }
+               }));
 }
 
 // The building type of each arm's camp.
@@ -126,6 +165,30 @@ Goods ResearchAtOnceCost(Session& session, const ScienceLevelDefine& row) {
 
 Dict<int, int>& IdleSoldiers(Session& session) { return session.State<Army>().idle; }
 
+List<Ref<wire::Queue>> ResearchAndTrainingQueues(Session& session) {
+    const Army& army = session.State<Army>();
+    List<Ref<wire::Queue>> slots;
+    for (const auto& [id, data] : army.sciences) {
+        if (data->learning == 1) {
+            slots.Add(Share(wire::Queue{.state = wire::QueueState::QsLearn,
+                                        .typeId = id,
+                                        .time = data->needTime,
+                                        .type = wire::QueueType::QtScience,
+                                        .totalTime = army.researchSeconds.GetOr(id)}));
+        }
+    }
+    for (const auto& [land, camp] : army.camps) {
+        if (camp->soldId != 0) {
+            slots.Add(Share(wire::Queue{.state = wire::QueueState::QsTrain,
+                                        .typeId = land,
+                                        .time = camp->needTime,
+                                        .type = wire::QueueType::QtTrain,
+                                        .totalTime = camp->trainTime}));
+        }
+    }
+    return slots;
+}
+
 void PushSoldiers(Session& session) {
     const Army& army = session.State<Army>();
     session.Push(
@@ -150,6 +213,7 @@ R47_SANDBOX_ANSWER(CS_Training) {
         session.Push(wire::SC_Training{.result = 0});
         return;
     }
+    const bool wasTraining = camp->soldId != 0;
     if (request.produce == 0) {
         *camp = wire::TrainingCampData{.position = camp->position};
     } else {
@@ -169,20 +233,25 @@ R47_SANDBOX_ANSWER(CS_Training) {
             session.Push(wire::SC_Training{.result = 0});
             return;
         }
-        *camp = wire::TrainingCampData{.position = camp->position,
-                                       .produce = request.produce,
-                                       .trainTime = seconds,
-                                       .soldId = request.id,
-                                       .needTime = NowMilliseconds() + seconds * 1000LL};
         if (request.trainMode == 1) {
+            // Bought at once: the soldiers join, and a batch that runs in the camp goes on.
             army.idle.GetOrAdd(request.id) += request.produce;
             PushSoldiers(session);
-            *camp = wire::TrainingCampData{.position = camp->position};
+        } else {
+            *camp = wire::TrainingCampData{.position = camp->position,
+                                           .produce = request.produce,
+                                           .trainTime = seconds,
+                                           .soldId = request.id,
+                                           .needTime = NowMilliseconds() + seconds * 1000LL};
+            FinishTrainingOnTime(session, camp);
         }
     }
     session.Push(wire::SC_Training{.result = 1,
                                    .buildingData = CampBuilding(session, camp->position),
                                    .trainData = Share(*camp)});
+    if (wasTraining || camp->soldId != 0) {
+        PushQueues(session);
+    }
 }
 
 R47_SANDBOX_ANSWER(CS_TrainingSpeedUp) {
@@ -288,9 +357,12 @@ R47_SANDBOX_ANSWER(CS_LearnScience) {
         refuse();
         return;
     }
+    const bool wasLearning = data->learning == 1;
     if (request.mode == 3) {
+        army.researchSeconds.Remove(data->scienceId);
         data->learning = 0;
         data->needTime = 0;
+        data->help = 0;
     } else {
         const bool busy = army.sciences.Values().Exists(
             [](const Ref<wire::ScienceData>& entry) { return entry->learning == 1; });
@@ -303,13 +375,24 @@ R47_SANDBOX_ANSWER(CS_LearnScience) {
             return;
         }
         if (request.mode == 1) {
+            const int seconds = ResearchSeconds(session, *next);
+            army.researchSeconds.Set(data->scienceId, seconds);
             data->learning = 1;
-            data->needTime = NowMilliseconds() + ResearchSeconds(session, *next) * 1000LL;
+            data->needTime = NowMilliseconds() + seconds * 1000LL;
+            FinishResearchOnTime(session, data);
         } else {
+            // Done at once, also when it was under way.
+            army.researchSeconds.Remove(data->scienceId);
+            data->learning = 0;
+            data->needTime = 0;
+            data->help = 0;
             data->level += 1;
         }
     }
     session.Push(wire::SC_LearnScience{.retCode = ScienceAccepted, .scienceData = Copy(data)});
+    if (wasLearning || data->learning == 1) {
+        PushQueues(session);
+    }
 }
 
 R47_SANDBOX_ANSWER(CS_ScienceSpeedup) {
@@ -320,12 +403,9 @@ R47_SANDBOX_ANSWER(CS_ScienceSpeedup) {
         return;
     }
     // This speed-up finishes it; the result follows the answer.
-    data->learning = 0;
-    data->needTime = 0;
-    data->level += 1;
     session.Push(wire::SC_ScienceSpeedup{
         .result = ScienceAccepted, .needTime = NowMilliseconds(), .scienceId = request.scienceId});
-    session.Push(wire::SC_LearnScienceResult{.scienceData = Copy(data)});
+    FinishResearch(session, data);
 }
 
 R47_SANDBOX_ANSWER(CS_ScienceGangHelp) {

@@ -1,6 +1,7 @@
 // The soldiers at home, for the features that give them to armies.
 #pragma once
 
+#include "net/wire/city.h"
 #include "net/wire/common.h"
 #include "sandbox/session.h"
 
@@ -9,6 +10,8 @@ namespace r47::sandbox {
 // By soldier id.
 Dict<int, int>& IdleSoldiers(Session& session);
 void PushSoldiers(Session& session);
+// The research and the training batches under way, as the work slots carry them.
+List<Ref<wire::Queue>> ResearchAndTrainingQueues(Session& session);
 // The heroes and soldiers of a team of the drill ground; empty for a team without them.
 List<Ref<wire::GroupInfo>> TeamGroups(Session& session, int teamId);
 // A team of the drill ground, or null.

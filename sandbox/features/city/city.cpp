@@ -10,6 +10,7 @@
 #include "net/wire/common.h"
 #include "net/wire/rally.h"
 #include "net/wire/ui.h"
+#include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/heroes/heroes.h"
 #include "sandbox/features/player/player.h"
@@ -327,6 +328,7 @@ void PushQueues(Session& session) {
                                                 .totalTime = building->totalTime}));
         }
     }
+    queues.queues.AddRange(ResearchAndTrainingQueues(session));
     queues.queues.AddRange(ArmyQueues(session));
     session.Push(queues);
 }

@@ -1,11 +1,13 @@
 #include "net/wire/army.h"
 
+#include "devtools/drive/stage.h"
 #include "game/army/army_check.h"
 #include "game/common/army/army_formation.h"
 #include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/city/func_queue_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
@@ -345,6 +347,102 @@ TEST_F(Army, ARepeatedResearchResultIsNotShownTwice) {
     Push(result);
     EXPECT_FALSE(research.needShow);
     EXPECT_EQ(research.GetDataById(2001)->level(), 2);
+}
+
+// The server's work slots carry a research and a training batch from their start to their end,
+// whichever way they end.
+struct ArmyWork : GameTest {
+    ArmyWork() {
+        Enter<PlayerManager, SoldierManager, SoldierCampManager, ScienceManager,
+              FuncQueueManager>();
+    }
+
+    // The work in the slot of that kind, or null while it is idle.
+    static Ref<wire::Queue> Work(wire::QueueType kind) {
+        const List<Ref<FunctionQueue>> slots =
+            Manager<FuncQueueManager>().GetQueuesByType(static_cast<int>(kind));
+        const Ref<FunctionQueue> busy = slots.Find(
+            [](const Ref<FunctionQueue>& slot) { return FuncQueueManager::IsUseing(slot); });
+        return busy ? busy->data : nullptr;
+    }
+};
+
+TEST_F(ArmyWork, AResearchHoldsTheResearchSlotUntilItEndsIsSpedUpOrCalledOff) {
+    ScienceManager& research = Manager<ScienceManager>();
+    constexpr int HorseBreeding = 1004;
+    constexpr int Farming = 1001;
+    for (const auto& [ending, id] : List<std::pair<std::string, int>>{
+             {"cancel", HorseBreeding}, {"its time", HorseBreeding}, {"speed-up", Farming}}) {
+        const Ref<ScienceBlockData> node = research.GetDataById(id);
+        const int level = node->level();
+        ASSERT_TRUE(Pilot::Await(research.LearnScienceAsync(id, ScienceManager::Research)))
+            << ending;
+        Settle();
+        const Ref<wire::Queue> work = Work(wire::QueueType::QtScience);
+        ASSERT_TRUE(work) << ending;
+        EXPECT_EQ(work->state, wire::QueueState::QsLearn);
+        EXPECT_EQ(work->typeId, id);
+        EXPECT_GT(work->totalTime, 0);
+        EXPECT_NEAR(work->totalTime, node->needTime(), 1) << "the progress starts at nothing";
+        if (ending == "cancel") {
+            ASSERT_TRUE(Pilot::Await(research.LearnScienceAsync(id, ScienceManager::Cancel)));
+        } else if (ending == "speed-up") {
+            ASSERT_TRUE(Pilot::Await(research.ScienceSpeedUp(id, 0, 0, 0)));
+        } else {
+            Pilot::Wait(static_cast<float>(work->totalTime) - 2);
+            EXPECT_TRUE(Work(wire::QueueType::QtScience)) << "still under way";
+            Pilot::Wait(3);
+        }
+        Settle();
+        EXPECT_FALSE(Work(wire::QueueType::QtScience)) << ending;
+        EXPECT_FALSE(node->learning) << ending;
+        EXPECT_EQ(node->level(), ending == "cancel" ? level : level + 1) << ending;
+    }
+}
+
+TEST_F(ArmyWork, ATrainingBatchHoldsTheTrainingSlotUntilItEndsIsSpedUpOrCalledOff) {
+    constexpr int BladeCamp = 103;
+    constexpr int Blades = 102;
+    const auto idle = [] {
+        int count = 0;
+        for (const Ref<Soldier>& soldier : Manager<SoldierManager>().GetIdleSoldier()) {
+            count += soldier->soldierId == Blades ? soldier->num : 0;
+        }
+        return count;
+    };
+    for (const std::string ending : {"cancel", "speed-up", "its time"}) {
+        const int before = idle();
+        const Ref<wire::SC_Training> started =
+            Pilot::Await(SoldierCampManager::Train(BladeCamp, Blades, 10, 0));
+        ASSERT_TRUE(started && started->result > 0) << ending;
+        Settle();
+        const Ref<wire::Queue> work = Work(wire::QueueType::QtTrain);
+        ASSERT_TRUE(work) << ending;
+        EXPECT_EQ(work->state, wire::QueueState::QsTrain);
+        EXPECT_EQ(work->typeId, BladeCamp);
+        EXPECT_EQ(work->time, started->trainData->needTime);
+        EXPECT_NEAR(work->totalTime,
+                    (started->trainData->needTime - UIUtils::ClientTimeMillisecond()) / 1000, 1);
+        // Soldiers bought at once leave the batch under way.
+        const Ref<wire::SC_Training> bought =
+            Pilot::Await(SoldierCampManager::Train(BladeCamp, Blades, 5, 1));
+        ASSERT_TRUE(bought && bought->result > 0);
+        EXPECT_EQ(bought->trainData->needTime, started->trainData->needTime) << ending;
+        Settle();
+        EXPECT_TRUE(Work(wire::QueueType::QtTrain)) << ending;
+        if (ending == "cancel") {
+            ASSERT_TRUE(Pilot::Await(SoldierCampManager::CancelTraining(BladeCamp, Blades)));
+        } else if (ending == "speed-up") {
+            ASSERT_TRUE(Pilot::Await(SoldierCampManager::SpeedUpTraining(BladeCamp, 0, 0)));
+        } else {
+            Pilot::Wait(static_cast<float>(work->totalTime) - 2);
+            EXPECT_TRUE(Work(wire::QueueType::QtTrain)) << "still under way";
+            Pilot::Wait(3);
+        }
+        Settle();
+        EXPECT_FALSE(Work(wire::QueueType::QtTrain)) << ending;
+        EXPECT_EQ(idle(), before + (ending == "cancel" ? 5 : 15)) << ending;
+    }
 }
 
 TEST_F(Army, ACheckedArmyKeepsOwnedHeroesAndOnlyTheSoldiersStillFree) {
