@@ -64,6 +64,26 @@ constexpr float ClearGap = 2;
 
 // How many frames a name keeps the place that it was lifted to while its own does not move.
 constexpr int LiftRecheckFrames = 10;
+// How far apart, in pixels, a lifted name keeps from the other names: two dark plates that all but
+// touch read as one laid over the other.
+constexpr float LiftGap = 4;
+
+Rect Widened(const Rect& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+// Where a building's work icon or harvest bubble shows this frame, as one more thing a lifted name
+// keeps clear of. It hides under the bars, and is judged here as it will be after the names have
+// moved, not as the last frame left it.
+void AddWhereItShows(List<Rect>& boxes, const Handle<Node>& part) {
+    if (!part || !part->ActiveInHierarchy()) {
+        return;
+    }
+    const Rect box = Canvases::ScreenRect(part);
+    if (!UnderCityWindow(box)) {
+        boxes.Add(box);
+    }
+}
 
 int FreeSeconds() {
     const Handle<BuffManager> buffs = FindManager<BuffManager>();
@@ -725,26 +745,32 @@ void BuildeText::LiftNameClear(const Handle<Node>& plate) {
             if (const Handle<MyCityUIInterface> names = MyCityUIInterface::Instance()) {
                 for (const Handle<BuildeText>& label :
                      names->node()->GetComponentsInChildren<BuildeText>()) {
+                    if (label != this) {
+                        // Measured where it stands this frame: a name whose late update comes
+                        // after this one's would else be met at the place the camera has just
+                        // moved it from.
+                        label->Follow();
+                    }
+                    // Nor onto a building's work icon or harvest bubble, its own among them.
+                    AddWhereItShows(*others, label->anim_Workicon);
+                    AddWhereItShows(*others, label->gatherObj);
                     const Handle<Node> other = label != this && label->nameText
                                                    ? label->nameText->node()->Parent()
                                                    : nullptr;
                     if (!other || !other->ActiveInHierarchy()) {
                         continue;
                     }
-                    // Measured where it stands this frame: a name whose late update comes after
-                    // this one's would else be met at the place the camera has just moved it from.
-                    label->Follow();
                     const Handle<CanvasGroup> group = other->GetComponent<CanvasGroup>();
                     if (group && group->Alpha() <= 0) {
                         continue;
                     }
-                    others->Add(Canvases::ScreenRect(other));
+                    others->Add(Widened(Canvases::ScreenRect(other), LiftGap));
                     // Nor is it lifted onto the own place of a name lifted from it, which goes
                     // back there as soon as that place is clear.
                     if (label->nameHome_ && label->lift_ != Vector3(0)) {
                         const Vector3 lifted = other->LocalPosition();
                         other->SetLocalPosition(*label->nameHome_);
-                        others->Add(Canvases::ScreenRect(other));
+                        others->Add(Widened(Canvases::ScreenRect(other), LiftGap));
                         other->SetLocalPosition(lifted);
                     }
                 }
@@ -775,9 +801,9 @@ void BuildeText::LiftNameClear(const Handle<Node>& plate) {
         if (UnderCityWindow(box) || NameCutByTheScreen(plate)) {
             continue;
         }
-        // A place away from its own is taken only where it meets no other name and no race's
-        // medallion that shows; those are measured only for a name that its own place does not
-        // suit.
+        // A place away from its own is taken only where it meets no bubble, icon or race's
+        // medallion that shows and stands a gap clear of every other name; those are measured
+        // only for a name that its own place does not suit.
         if (place != Vector2(0) &&
             othersShown().Exists([&](const Rect& other) { return other.Overlaps(box); })) {
             continue;

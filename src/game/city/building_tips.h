@@ -196,9 +196,9 @@ private:
     static void KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool tapped,
                                    bool hidden = false);
     // Moves the name to the first of a few places near its own that no bar covers and no side of
-    // the screen cuts, and, away from its own, that meets no other name where it stands this
-    // frame, nor the own place of a name lifted from it, and no race's medallion; back to its
-    // own where there is none.
+    // the screen cuts, and, away from its own, that stands a few pixels clear of every other name
+    // where it stands this frame and of the own place of a name lifted from it, and meets no work
+    // icon, harvest bubble or race's medallion; back to its own where there is none.
     void LiftNameClear(const Handle<Node>& plate);
     // Whether the screen's left or right side cuts the plate.
     static bool NameCutByTheScreen(const Handle<Node>& plate);

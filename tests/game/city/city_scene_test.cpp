@@ -826,12 +826,58 @@ TEST_F(CityScene, TheOpeningViewLiftsTheNamesThatTheBarsWouldCoverClearOfThem) {
     }
 }
 
-// Wherever the camera brings the city, at the sizes where its buildings stand closest, no two
-// buildings' names that show meet: the granary's, the infirmary's and the smithy's stand close
-// below the middle, and the farms' by the left edge.
+// The work icons and harvest bubbles that show over the buildings.
+List<Rect> ShownBubbles() {
+    List<Rect> shown;
+    for (const Handle<BuildeText>& label :
+         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+        for (const Handle<Node>& part : {label->anim_Workicon, label->gatherObj}) {
+            if (PartShows(part)) {
+                shown.Add(Canvases::ScreenRect(part));
+            }
+        }
+    }
+    return shown;
+}
+
+// Two dark plates closer than this, in pixels, read as one laid over the other.
+constexpr float NamesApart = 4;
+
+Rect Widened(const Rect& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+// No two names that show stand closer than a few pixels, and no name lifted from its own place
+// stands on a work icon or a harvest bubble.
+void ExpectTheNamesApartAndClearOfTheBubbles(const std::string& where) {
+    const List<std::pair<std::string, Rect>> shown = ShownNames();
+    for (int one = 0; one < shown.Count(); ++one) {
+        for (int other = one + 1; other < shown.Count(); ++other) {
+            EXPECT_FALSE(Widened(shown[one].second, NamesApart / 2)
+                             .Overlaps(Widened(shown[other].second, NamesApart / 2)))
+                << shown[one].first << " meets " << shown[other].first << " at " << where;
+        }
+    }
+    const List<Rect> bubbles = ShownBubbles();
+    for (const Handle<BuildeText>& label :
+         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+        const Handle<Node> plate = label->nameText->node()->Parent();
+        if (!PartShows(plate) || Vector2(plate->LocalPosition()) == Vector2(0)) {
+            continue;
+        }
+        const Rect name = Canvases::ScreenRect(plate);
+        EXPECT_FALSE(bubbles.Exists([&](const Rect& bubble) { return bubble.Overlaps(name); }))
+            << label->nameText->Text() << " lifted onto a bubble at " << where;
+    }
+}
+
+// Wherever the camera brings the city, at the sizes where its buildings stand closest and at the
+// widest, no two buildings' names that show meet or all but touch, and no lifted name stands on a
+// bubble: the granary's, the infirmary's and the smithy's stand close below the middle, the farms'
+// by the left edge, and the quarry's bubble over its name.
 TEST_F(CityScene, NoTwoNamesThatShowMeetWhereverTheCityMoves) {
     UIManager::Instance().OpenWindow<MainCityWindow>();
-    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}}) {
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
         Pilot::Wait(1);
@@ -840,14 +886,7 @@ TEST_F(CityScene, NoTwoNamesThatShowMeetWhereverTheCityMoves) {
             for (float y = -3; y <= 3; y += 0.75F) {
                 CameraNode()->SetPosition(home + Vector3(x, y, 0));
                 Pilot::Step(1);
-                const List<std::pair<std::string, Rect>> shown = ShownNames();
-                for (int one = 0; one < shown.Count(); ++one) {
-                    for (int other = one + 1; other < shown.Count(); ++other) {
-                        EXPECT_FALSE(shown[one].second.Overlaps(shown[other].second))
-                            << shown[one].first << " meets " << shown[other].first << " at " << x
-                            << "," << y;
-                    }
-                }
+                ExpectTheNamesApartAndClearOfTheBubbles(Format("{0},{1}", x, y));
             }
         }
         CameraNode()->SetPosition(home);
