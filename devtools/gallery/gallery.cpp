@@ -10,6 +10,7 @@
 #include "devtools/drive/live_client.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/drive/stage.h"
+#include "engine/animation/tween.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -27,12 +28,16 @@
 #include "net/server_connector.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
 namespace {
 
 constexpr float SettlingSeconds = 0.6F;
+// How much longer, at most, the top window's entrances are waited for: its rows coming in one after
+// another, each on its own tween, can take longer than the settling.
+constexpr float EntrancesSeconds = 2;
 
 struct Exhibit {
     Gallery::Setting setting;
@@ -159,9 +164,31 @@ void Gallery::EnterScene(std::string_view name) {
     }
 }
 
+namespace {
+
+// Whether a tween that comes to an end still moves something that shows in the top window; one
+// that loops for ever, as a glow's, is the window at rest.
+bool TopWindowMoves() {
+    UIManager& windows = UIManager::Instance();
+    const Handle<WindowBase> top = windows.WindowCount() > 0 ? windows.ReturnPeekWin() : nullptr;
+    if (!top || !top->node()->ActiveInHierarchy()) {
+        return false;
+    }
+    return top->node()->Subtree().Exists([](const Handle<Node>& node) {
+        return node->ActiveInHierarchy() && Tweens::Of(node).Exists([](const Handle<Tween>& tween) {
+            return tween && tween->IsPlaying() && std::isfinite(tween->Duration());
+        });
+    });
+}
+
+}  // namespace
+
 void Gallery::Show(std::string_view name) {
     Exhibits()[name].entry();
     Pilot::Wait(SettlingSeconds);
+    for (float waited = 0; waited < EntrancesSeconds && TopWindowMoves(); waited += 0.1F) {
+        Pilot::Wait(0.1F);
+    }
 }
 
 void Gallery::EnterCity() {

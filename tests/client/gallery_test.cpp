@@ -8,6 +8,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
+#include "game/heroes/windows/hero_handbook_window.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -96,6 +97,20 @@ TEST_P(Exhibit, FitsThreeScreensAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(Gallery, Exhibit, testing::ValuesIn(Names()),
                          [](const auto& info) { return info.param; });
+
+// The handbook's bonuses come in one after another, each flipped open on a tween of its own, for
+// longer than the gallery's settling: its picture shows them once they all stand open.
+TEST(Windows, TheGalleryShowsAWindowOnceItsRowsHaveAllComeIn) {
+    Gallery::Prepare("HeroHandbookWindow", TestFolder());
+    Gallery::Show("HeroHandbookWindow");
+    const List<Handle<HeroHandbookAddItem>> rows =
+        Scenes::FindComponents<HeroHandbookAddItem>().Where(
+            [](const auto& row) { return row->node()->ActiveInHierarchy(); });
+    ASSERT_GE(rows.Count(), 4);
+    for (const Handle<HeroHandbookAddItem>& row : rows) {
+        EXPECT_EQ(row->node()->LocalScale().y, 1) << "bonus row " << row->Index();
+    }
+}
 
 // The windows whose rows and columns have been measured against what they hold: a child with a
 // size of its own that its row cannot fit lies over its neighbour, a button over a text.
