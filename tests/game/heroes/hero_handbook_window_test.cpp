@@ -306,6 +306,34 @@ TEST_F(HandbookWindow, TheGridAndBonusesReachDownToTheRewardRowAtEverySize) {
     }
 }
 
+// The grid keeps its four cells a line on a wide page: it and the bonuses stand together, as on the
+// other pages, their pair centred over the reward row, and no wide band opens between them.
+TEST_F(HandbookWindow, TheGridAndBonusesStandTogetherOverTheRewardRowOnAWidePage) {
+    for (const Vector2Int& size :
+         {Vector2Int(1280, 720), Vector2Int(1024, 768), Vector2Int(2340, 1080)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        const Handle<HeroHandbookWindow> window = Open(CountryType::SHU);
+        for (const bool flown : {false, true}) {
+            if (flown) {
+                Pilot::Tap("HeroHandbookWindow/wu");
+                Pilot::Wait(1.5F);
+                ASSERT_EQ(window->currentType, CountryType::WU);
+            }
+            const Rect grid = Canvases::ScreenRect(window->rect_topleft);
+            const Rect bonuses = Canvases::ScreenRect(window->rect_topright);
+            const Rect bottom = Canvases::ScreenRect(window->rect_bottom);
+            // 40 canvas units at 1280x720, against a grid of 540.
+            EXPECT_GT(bonuses.x - grid.Max().x, 0);
+            EXPECT_LT(bonuses.x - grid.Max().x, grid.width / 8) << "after the fly-in: " << flown;
+            EXPECT_NEAR((grid.x + bonuses.Max().x) / 2, bottom.Center().x, grid.width / 50)
+                << "after the fly-in: " << flown;
+        }
+        window->FinishWindow();
+        Pilot::Step();
+    }
+}
+
 TEST_F(HandbookWindow, TheDetailShowsAnOwnedHerosStateAndTheChartOfOneNotOwned) {
     Open(CountryType::SHU);
     Pilot::Tap("HeroHandbookWindow/heroes/~\"Wei Yan\"");
