@@ -2,6 +2,8 @@
 #include "config/table_lookups.h"
 #include "config/tables/army.h"
 #include "config/tables/battle.h"
+#include "config/tables/heroes.h"
+#include "config/tabtoy_loader.h"
 #include "engine/assets/text_asset.h"
 #include "engine/scene/time.h"
 #include "game/battle/data/action_configs.h"
@@ -26,9 +28,15 @@ TEST_F(BattleContent, ThePackedConfigurationActionsAndLayoutsLoad) {
     EXPECT_FALSE(config.NoSoldierStandFormation.empty());
 
     ActionConfigs::Load();
-    for (const int hero : {1003, 1012}) {
-        ASSERT_TRUE(ActionConfigs::HeroActionInfos().ContainsKey(hero));
-        EXPECT_TRUE((*ActionConfigs::HeroActionInfos()[hero])[static_cast<int>(ActionEnum::Idle)]);
+    // The server may send any hero or soldier of the tables into a battle: each has its actions.
+    for (const Ref<HeroDefine>& hero : TabtoyLoader::Config().Hero) {
+        ASSERT_TRUE(ActionConfigs::HeroActionInfos().ContainsKey(hero->id)) << "hero " << hero->id;
+        EXPECT_TRUE(
+            (*ActionConfigs::HeroActionInfos()[hero->id])[static_cast<int>(ActionEnum::Idle)]);
+    }
+    for (const Ref<SoldierDefine>& soldier : TabtoyLoader::Config().Soldier) {
+        EXPECT_TRUE(ActionConfigs::SoldierActionInfos().ContainsKey(soldier->id))
+            << "soldier " << soldier->id;
     }
     const List<Ref<ActionInfo>>& archer = *ActionConfigs::SoldierActionInfos()[301];
     const Ref<ActionInfo> shot = archer[static_cast<int>(ActionEnum::Attack2)];
