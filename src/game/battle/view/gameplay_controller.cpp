@@ -343,13 +343,24 @@ Task<> GameplayController::PlayRecordWithOrder(Ref<wire::BattleRecord> record,
         ~Done() { Entering() = false; }
     } done;
     co_await SceneDirector::Instance().EnterScene(scene, true, handler);
-    if (const Handle<GameplayController> controller = Instance()) {
+    const Handle<GameplayController> controller = Instance();
+    if (!controller) {
+        co_return;
+    }
+    try {
         if (order > 0) {
             controller->RunBattleRecordWithStartOrder(record, playerId, order);
         } else {
             controller->RunBattleRecord(record, playerId);
         }
+        co_return;
+    } catch (const std::exception& error) {
+        Log::Error("The battle record cannot be replayed: {0}", error.what());
     }
+    // A record whose battle cannot be built would leave the player on an empty field: he is told
+    // so in one line and taken back to where he asked for it.
+    UIUtils::SimpleTips(Localized(Texts::BattleReplayUnplayable));
+    co_await controller->Back();
 }
 
 namespace {

@@ -1,0 +1,113 @@
+// The replay of a report: a rally's on a city, the lord's army and his allies' groups against the
+// town's garrison, as the report's mail names it.
+#include "app/scene_director.h"
+#include "game/battle/data/action_configs.h"
+#include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/gameplay_controller.h"
+#include "game/battle/view/windows/gameplay_hud.h"
+#include "game/common/faces/battle.h"
+#include "game/common/player/player_manager.h"
+#include "net/codec.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/army.h"
+#include "net/wire/mail.h"
+#include "sandbox/features/army/army.h"
+#include "sandbox/features/battle/battle.h"
+#include "sandbox/features/world/world.h"
+#include "tests/game/chat/shown_tips.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47::battle {
+namespace {
+
+struct RallyReplay : GameTest {
+    RallyReplay() {
+        Enter<PlayerManager>();
+        events.onSC_MailAdd.Add(Handle<Object>(owner), [this](const Ref<wire::SC_MailAdd>& add) {
+            mails.AddRange(add->mails);
+        });
+        ServerConnector::MsgDispatcher() += events;
+    }
+    ~RallyReplay() override { ServerConnector::MsgDispatcher() -= events; }
+
+    Ref<Object> owner = New<Object>();
+    MessageDispatcher events;
+    List<Ref<wire::MailInfo>> mails;
+};
+
+TEST_F(RallyReplay, ALostRallyOnACountyTownReplaysBothSidesFighting) {
+    const Ref<wire::SC_ViewMoveOne> wan = sandbox::WorldObjects::City(Stage::Server(), 3002);
+    ASSERT_TRUE(wan);
+    const Ref<wire::ArmyInfoOne> team = sandbox::Team(Session(), 1);
+    ASSERT_TRUE(team);
+    team->armyInfo = {
+        Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 4000})};
+    // A rally far weaker than the town: an ally's general with his swordsmen beside the lord's.
+    const List<Ref<wire::GroupInfo>> allies = {
+        Share(wire::GroupInfo{.heroId = 1016, .soldId = 101, .soldNum = 800})};
+    EXPECT_FALSE(sandbox::FightAt(Session(), 1, wan->x, wan->y, allies, 64'200));
+    Settle();
+    ASSERT_EQ(mails.Count(), 1);
+    const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mails[0]->special);
+    ASSERT_TRUE(special && special->fightMailInfo);
+    ASSERT_EQ(special->fightMailInfo->armyFightInfo.Count(), 1);
+    const wire::ArmyFightInfo& engagement = *special->fightMailInfo->armyFightInfo[0];
+
+    UIUtils::PlayBattleRecord(engagement.fightLog);
+    Pilot::WaitUntil(
+        [] {
+            return GameplayContext::IsInit() && GameplayContext::Stage() == BattleStage::Playing &&
+                   GameplayContext::GameTime() > 1;
+        },
+        "the replay under way", 60);
+    EXPECT_TRUE(UIManager::Instance().FindWindow<GameplayHud>());
+    // Every square of the report stands on the field, on its side.
+    int squares[2] = {0, 0};
+    for (const Ref<wire::SquareFightInfo>& square : engagement.squareInfoOne) {
+        squares[0] += square->allSold > 0;
+    }
+    for (const Ref<wire::SquareFightInfo>& square : engagement.squareInfoTwo) {
+        squares[1] += square->allSold > 0;
+    }
+    EXPECT_EQ(squares[0], 2);
+    EXPECT_EQ(squares[1], 1);
+    for (int id = 1; id <= squares[0] + squares[1]; ++id) {
+        const GameEntity* formation = GameplayContext::GetActorEntityById(id);
+        ASSERT_TRUE(formation) << "actor " << id;
+        EXPECT_FALSE(formation->formationChildren().Children.IsEmpty()) << "actor " << id;
+    }
+}
+
+// A record whose battle cannot be built, here for a hero without his actions, is not left as an
+// empty field: the player is told so and taken back from the battle.
+TEST_F(RallyReplay, AReplayThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
+    ActionConfigs::LoadFromText(
+        R"([{"id": 101, "characterType": 1, "actionType": 1, "duration": 1, "loop": true}])");
+    sandbox::BattleOutline outline;
+    outline.formationHp = 600;
+    for (int side = 0; side < 2; ++side) {
+        outline.sides[side].playerId = side + 1;
+        outline.sides[side].heroes = {1003};
+        outline.sides[side].soldiers = {101};
+    }
+    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
+    SceneDirector& director = SceneDirector::Instance();
+    // The battle's scene notes the scene that it was entered from, as the client's does.
+    director.PlaySceneSteps();
+    Pilot::Await(director.EnterScene(SceneDirector::SceneId::buzhenBG4, false));
+    TestLog::ExpectError("Guan Yu has no actions set up");
+    GameplayController::PlayRecord(
+        Share(wire::BattleRecord{.initData = battle.init, .ticks = battle.ticks, .battleType = 1}));
+    Pilot::WaitUntil([] { return ShownTips().Contains("This battle's replay cannot be shown."); },
+                     "the tip", 30);
+    Pilot::WaitUntil(
+        [&] { return !GameplayController::Instance() && !director.IsInGameplayScene(); },
+        "the battle left", 30);
+    EXPECT_EQ(director.CurrentScene(), SceneDirector::SceneId::buzhenBG4);
+    ActionConfigs::Load();
+}
+
+}  // namespace
+}  // namespace r47::battle
