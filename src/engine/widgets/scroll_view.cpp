@@ -68,6 +68,16 @@ void ScrollView::LateUpdate() {
     Scroller::LateUpdate();
 }
 
+void ScrollView::SetOffset(int axis, float distance) {
+    if (!content || !Viewport()) {
+        return;
+    }
+    Layout::SettleSubtree(*content);
+    StopMovement();
+    const float wanted = Clamp(distance, 0, Hidden(axis));
+    MoveContent(axis, (wanted - Travelled(axis)) * Onwards(axis));
+}
+
 void ScrollView::Bring(const Handle<Node>& target) {
     Layout::SettleSubtree(*content);
     Layout::SettleDownTo(*target);

@@ -12,6 +12,11 @@ public:
     // one larger than the viewport shows its start. It happens before the next drawing, once the
     // layout has placed the target; the last target asked for counts.
     void BringIntoView(const Handle<Node>& target) { toBring_ = target; }
+    // How far the content has been moved from its start: along x from the left edge, along y
+    // from the top.
+    float Offset(int axis) const { return Travelled(axis); }
+    // Moves the content at once that far from its start, or as far as it goes, and stops it.
+    void SetOffset(int axis, float distance);
 
     float LayoutWidth() override;
     float LayoutHeight(float width) override;

@@ -6,6 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -88,6 +89,37 @@ TEST_F(ActivityCentre, ARunningEventOpensItsWindowAndTheCentreAsksAgainWhenItCom
     Pilot::Wait(1);
     EXPECT_EQ(Sent<wire::CS_ActivityList>().Count(), 2);
     EXPECT_EQ(Shown(window).Count(), 10);
+}
+
+// The list is made again when an event's window closes over it; the player finds it where he left
+// it, and a centre opened anew starts at the top.
+TEST_F(ActivityCentre, TheListKeepsItsPlaceWhenAnEventsWindowClosesOverIt) {
+    const auto window = Open();
+    const Handle<ScrollView> scroll =
+        window->activityItemPoolParent->GetComponentInParent<ScrollView>();
+    ASSERT_TRUE(scroll);
+    ASSERT_LT(scroll->Viewport()->Size().y, scroll->content->Size().y) << "the list scrolls";
+    scroll->SetVerticalPosition(0.4F);
+    Pilot::Wait(0.5F);
+    const float place = scroll->Offset(1);
+    ASSERT_GT(place, 1);
+
+    window->listGo[0]->Click();
+    const auto visits = UIManager::Instance().FindWindow<RoleCardWindow>();
+    ASSERT_TRUE(visits);
+    Pilot::Step();
+    visits->FinishWindow();
+    Pilot::Wait(0.12F);
+    EXPECT_LT(Shown(window).Count(), 10) << "still popping in";
+    EXPECT_LE(scroll->Offset(1), place + 0.5F);
+    Pilot::Wait(1);
+    EXPECT_EQ(Shown(window).Count(), 10);
+    EXPECT_NEAR(scroll->Offset(1), place, 0.5F);
+
+    window->FinishWindow();
+    Pilot::Wait(1);
+    EXPECT_EQ(Open(), window) << "the same centre, kept";
+    EXPECT_NEAR(scroll->Offset(1), 0, 0.5F);
 }
 
 TEST_F(ActivityCentre, TheCityEventNamesItsKindAndItsCities) {

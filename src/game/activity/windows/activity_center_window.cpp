@@ -12,6 +12,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wait.h"
+#include "engine/widgets/scroll_view.h"
 #include "texts/activity.h"
 #include "texts/ui_utils.h"
 #include "ui/badges/red_point_item.h"
@@ -180,6 +181,7 @@ void ActivityCenterWindow::DoEnable() {
     WindowBase::DoEnable();
     if (!activityItemPool_) {
         activityItemPool_ = SceneObjectPool::CreateSetActivePool("activityItemPool", node(), true);
+        scroll_ = activityItemPoolParent->GetComponentInParent<ScrollView>();
     }
     AskAndShow();
 }
@@ -198,6 +200,7 @@ Task<> ActivityCenterWindow::Show() {
              entry->Set(activities[i]);
              entry->node()->SetActive(false);
          }});
+    KeepPlace();
     for (const Handle<ActivityCenterUIItem>& entry : List<Handle<ActivityCenterUIItem>>(listGo)) {
         if (!entry || !entry->Active()) {
             continue;
@@ -209,11 +212,27 @@ Task<> ActivityCenterWindow::Show() {
         entry->node()->SetLocalScale(Vector3(0.5F));
         entry->node()->SetActive(true);
         Tweens::Scale(entry->node(), Vector3(1), PopInSeconds);
+        KeepPlace();
     }
+}
+
+// The list is made again each time the centre comes back, and grows as the entries pop in: it
+// would spring back to its top. A player who scrolls it meanwhile takes it from there.
+void ActivityCenterWindow::KeepPlace() {
+    if (!scroll_) {
+        return;
+    }
+    if (scroll_->IsDragging()) {
+        place_ = scroll_->Offset(1);
+        return;
+    }
+    scroll_->SetOffset(1, place_);
 }
 
 void ActivityCenterWindow::DoDisable() {
     WindowBase::DoDisable();
+    // Hidden under an event's window, it comes back where it was; closed, it opens at the top.
+    place_ = scroll_ && winStatus == WindowStatus::Hide ? scroll_->Offset(1) : 0;
     // Each entry by itself: while the window is being destroyed they stay where they are.
     if (activityItemPool_) {
         activityItemPool_->ReleaseAllChildren(activityItemPoolParent, activityItemTemplate);

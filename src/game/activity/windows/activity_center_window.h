@@ -11,6 +11,7 @@ class Image;
 class Label;
 class RedPointItem;
 class SceneObjectPool;
+class ScrollView;
 
 // One event of the centre.
 class ActivityCenterUIItem : public Component {
@@ -75,8 +76,13 @@ protected:
 
 private:
     Task<> AskAndShow();
+    // Shows the list as far down as it was before, as far as the entries shown reach.
+    void KeepPlace();
 
     Handle<SceneObjectPool> activityItemPool_;
+    Handle<ScrollView> scroll_;
+    // How far down the list was when an event's window hid the centre; 0 for a centre opened anew.
+    float place_ = 0;
 };
 
 }  // namespace r47
