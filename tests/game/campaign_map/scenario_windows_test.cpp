@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -177,6 +178,28 @@ TEST_F(ScenarioHud, TheGoalsPlateFitsTheTargetsItShowsWithNoRoomForEmptyLines) {
         EXPECT_NEAR(Canvases::ScreenRect(hud->ui.obj_target).height, lines + 20, 1)
             << "target " << target << " sent, " << shown << " lines";
     }
+}
+
+// Until the server starts the clock, the scenario's whole time (900 seconds) is still to come, and
+// every star still to win; from its end on, what is left of it.
+TEST_F(ScenarioHud, BeforeTheClockStartsTheTimeLeftIsTheWholeScenariosWithEveryStarThenItCounts) {
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    const auto stars = [&hud] {
+        int lit = 0;
+        for (const Handle<Image>& star : hud->ui.img_stars) {
+            lit += star->sprite() && star->sprite()->name == "TY020_Star01" ? 1 : 0;
+        }
+        return lit;
+    };
+    Pilot::Wait(3);
+    EXPECT_EQ(hud->ui.text_time->Text(), "15:00");
+    EXPECT_EQ(stars(), 3);
+    // 599.5 seconds left, cut to 599: 301 gone by, past the three stars' 300.
+    Push(wire::SC_PlotFightTimeInfo{.endTime = UIUtils::ClientTimeMillisecond() + 599'500});
+    hud->ShowTopRight();
+    EXPECT_EQ(hud->ui.text_time->Text(), "09:59");
+    EXPECT_EQ(stars(), 2);
 }
 
 TEST_F(ScenarioHud, TheLordsArmiesFillTheCellsAndTheRestAreHiddenAndTheStartIsBlocked) {

@@ -393,8 +393,14 @@ void ScenarioBattleMain::ShowTopRight() {
     ui.img_diffituclty->SetSprite(UIUtils::GetIconByString(data->DifficultIcon()));
     const auto tick = [this] {
         if (const PlotFightClientData* now = Data()) {
-            ui.text_time->SetText(UIUtils::CurrentTimeStr(
-                now->EndTime, Action<>(this, &ScenarioBattleMain::OnTimerEnd)));
+            // Until the server starts the clock it holds no end: the whole of the scenario's time
+            // is still to come, and reads so, rather than none left.
+            ui.text_time->SetText(
+                now->EndTime == 0 && now->define
+                    ? UIUtils::CurrentTimeStr(UIUtils::ClientTimeMillisecond() +
+                                              std::int64_t{now->define->time} * 1000)
+                    : UIUtils::CurrentTimeStr(now->EndTime,
+                                              Action<>(this, &ScenarioBattleMain::OnTimerEnd)));
         }
         UpdateStars();
     };
@@ -427,8 +433,11 @@ void ScenarioBattleMain::UpdateStars() {
     if (!data || !data->define) {
         return;
     }
+    // Before the clock starts no time has gone by.
     const int remaining =
-        static_cast<int>((data->EndTime - UIUtils::ClientTimeMillisecond()) / 1000);
+        data->EndTime == 0
+            ? data->define->time
+            : static_cast<int>((data->EndTime - UIUtils::ClientTimeMillisecond()) / 1000);
     const int elapsed = data->define->time - remaining;
     currentStar = StarsFor(data->define->starTime, elapsed);
     for (int i = 0; i < ui.img_stars.Count(); ++i) {
