@@ -1,9 +1,12 @@
 #include "ui/widgets/display_widgets.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/application.h"
+#include "engine/widgets/button.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/widgets/choice_widgets.h"
 #include "ui/widgets/panels.h"
@@ -225,6 +228,30 @@ TEST_F(Displays, ADropDownShowsItsLabelsAndReportsATap) {
     EXPECT_FALSE(drop->Items[0]->IsSelected);
     EXPECT_EQ(tapped, List<int>{2});
     EXPECT_EQ(opened, (List<bool>{false, true, true, false}));
+}
+
+// A round button's name hangs on a plate below its disc: a tap on the plate, where it lies beyond
+// the disc, presses the button as a tap on the disc does; beside the plate, nothing does.
+TEST_F(Displays, AMedallionAnswersATapOnItsNamePlateAsOnItsDisc) {
+    const Handle<Node> medallion =
+        Build(R"(<Medallion icon="ui_icon_swords" text="Leave" nameWidth="90" pos="0 0"/>)");
+    int pressed = 0;
+    medallion->GetComponent<Button>()->onClick.Add(Unowned([&pressed] { ++pressed; }));
+    Pilot::Step(2);
+    const Rect disc = Canvases::ScreenRect(medallion);
+    const Rect plate = Canvases::ScreenRect(medallion->FindDescendant("plate"));
+    ASSERT_LT(plate.y, disc.y) << "the plate reaches below the disc";
+    const auto at = [](Vector2 point) {
+        const Vector2 fraction = point / Vector2(Screen::Size());
+        return Format("@{0},{1}", fraction.x, fraction.y);
+    };
+    const Vector2 underDisc{plate.Center().x, (plate.y + disc.y) / 2};
+    Pilot::Tap(at(underDisc));
+    EXPECT_EQ(pressed, 1) << "the plate below the disc";
+    Pilot::Tap(at(disc.Center()));
+    EXPECT_EQ(pressed, 2) << "the disc";
+    Pilot::Tap(at({plate.x + plate.width + 6, underDisc.y}));
+    EXPECT_EQ(pressed, 2) << "beside the plate";
 }
 
 }  // namespace

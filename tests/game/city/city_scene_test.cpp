@@ -526,6 +526,10 @@ TEST_F(CityScene, AnEndedTrainingSendsItsSoldiersOutOfTheirCamp) {
 
 TEST_F(CityScene, TappingTheSecondCloudOpensItsLands) {
     const Handle<BuildingLock> cloud = Scene().buildingSpaceLocks[1];
+    // It lies under the corner's buttons and the name of the more of them: the city is drawn
+    // aside first, as a player would, to bare it.
+    Pilot::Drag("@0.5,0.5", "+-0.25,0.2");
+    Pilot::Wait(0.5F);
     Pilot::Tap("cloud2/clouds");
     Pilot::Expect("\"New land is open for building.\"");
     EXPECT_FALSE(cloud->Lock->ActiveSelf());
