@@ -10,6 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/application.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
@@ -323,6 +324,60 @@ TEST_F(EnemyMap, TheRecordsFoldPastTheScreensEdgeWithTheirTabLeftAtIt) {
     Pilot::Tap("EnemyMapWindow/fold");
     Pilot::Wait(0.5F);
     expectUnfolded();
+}
+
+// A land's ring of orders stands clear of the unfolded records, their tab and the top bar, and on
+// the screen, wherever on it its land lies: the Move button of a land beside or behind the records
+// takes a tap there.
+TEST_F(EnemyMap, ALandsMoveStandsClearOfTheRecordsAndTheTopBarAndTakesATap) {
+    const Handle<EnemyMapWindow> window = OpenMap();
+    const List<Rect> panels{Canvases::ScreenRect(window->node()->FindDescendant("fold")),
+                            Canvases::ScreenRect(window->node()->FindDescendant("recordPanel")),
+                            Canvases::ScreenRect(window->node()->FindDescendant("top"))};
+    const Rect screen = Rect::FromCorners({}, Vector2(Screen::Size()));
+    const Handle<Button> move = window->data.btns->btns[0];
+    const auto covered = [&](const Rect& box) {
+        bool under = box.x < screen.x || box.y < screen.y || box.Max().x > screen.Max().x ||
+                     box.Max().y > screen.Max().y;
+        for (const Rect& panel : panels) {
+            under = under || (std::min(box.Max().x, panel.Max().x) > std::max(box.x, panel.x) &&
+                              std::min(box.Max().y, panel.Max().y) > std::max(box.y, panel.y));
+        }
+        return under;
+    };
+    int nearTheRecords = 0;
+    Handle<EnemyCityItem> behind;
+    for (const auto& [land, item] : window->lists) {
+        if (item == window->lastSelectItem) {
+            continue;
+        }
+        window->UnSelectLast();
+        window->OnSelect(item);
+        Pilot::Step(2);
+        ASSERT_TRUE(move->node()->ActiveInHierarchy()) << land;
+        const Vector2 at = Canvases::LocalToScreen(item->GetBtnParent(), {});
+        // A land out of sight keeps its ring by it.
+        if (!screen.Contains(at)) {
+            continue;
+        }
+        if (at.x > panels[1].x - 160 && at.y > panels[1].y && at.y < panels[1].Max().y) {
+            ++nearTheRecords;
+            behind = item;
+        }
+        Rect box = Canvases::ScreenRect(move->node());
+        for (const Ref<Node>& part : move->node()->Children()) {
+            box = Rect::FromCorners(glm::min(box.Min(), Canvases::ScreenRect(part).Min()),
+                                    glm::max(box.Max(), Canvases::ScreenRect(part).Max()));
+        }
+        EXPECT_FALSE(covered(box)) << "land " << land << " at " << at.x << "," << at.y;
+    }
+    ASSERT_GT(nearTheRecords, 0) << "no land lies by the records";
+    window->UnSelectLast();
+    window->OnSelect(behind);
+    Pilot::Step(2);
+    const Vector2 middle = Canvases::ScreenRect(move->node()).Center() / Vector2(Screen::Size());
+    Pilot::Tap(Format("@{0},{1}", middle.x, middle.y));
+    EXPECT_TRUE(window->GetLineIsShow()) << "the march set out";
 }
 
 TEST_F(EnemyMap, TheEndNamesTheActionPointsFirstThenTheTime) {

@@ -12,10 +12,12 @@
 #include "catalog/ac_ui.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/engine_utils.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
@@ -41,7 +43,8 @@ R47_COMPONENT(EnemyCityItem, Component, Fields(data), Optional(nameParent));
 R47_COMPONENT(EnemyMapEventEffect, Component, Fields(city));
 R47_COMPONENT(EnemyMapLine, Component, Fields(lineImg, army),
               Optional(character, rawImage, nameTxt));
-R47_COMPONENT(EnemyMapBtns, Component, Fields(roundItems, btns), Methods(MoveTo, Info));
+R47_COMPONENT(EnemyMapBtns, Component, Fields(roundItems, btns), Optional(clearOf, bounds),
+              Methods(MoveTo, Info));
 R47_COMPONENT(EnemySoldEffect, Component, Fields(parents, Root3D, root), Optional(soldName));
 using EnemySliderItemData = EnemySliderItem::TransformData;
 R47_RECORD(EnemySliderItemData, Fields(slider, currentTxt, maxTxt, icon, nameTxt));
@@ -498,12 +501,111 @@ void EnemyMapBtns::SetBtns(const List<int>& numbers, const Handle<Node>& anchor,
         }
     }
     roundItems->ShowList(shown);
+    anchor_ = anchor;
     if (anchor) {
         node()->SetPosition(anchor->Position());
     }
+    StandClear();
 }
 
 void EnemyMapBtns::HideBtns() { node()->SetActive(false); }
+
+namespace {
+
+// The steps, in pixels, in which a ring is moved aside, how far at most, and in how many
+// directions each reach is tried; and the gap that it keeps from the panels.
+constexpr float ShiftStep = 4;
+constexpr float MaxShift = 720;
+constexpr int ShiftDirections = 16;
+constexpr float ClearGap = 4;
+
+float Overlap(const Rect& a, const Rect& b) {
+    return std::max(std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x), 0.0F) *
+           std::max(std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y), 0.0F);
+}
+
+// How much of the boxes, moved by `shift`, lies under the bars or outside the view.
+float Covered(const List<Rect>& boxes, const List<Rect>& bars, const Rect& view, Vector2 shift) {
+    float area = 0;
+    for (const Rect& box : boxes) {
+        const Rect moved{box.x + shift.x, box.y + shift.y, box.width, box.height};
+        area += moved.width * moved.height - Overlap(moved, view);
+        for (const Rect& bar : bars) {
+            area += Overlap(moved, bar);
+        }
+    }
+    return area;
+}
+
+}  // namespace
+
+Vector2 EnemyMapBtns::ClearingShift(const List<Rect>& boxes, const List<Rect>& bars,
+                                    const Rect& view) {
+    if (Covered(boxes, bars, view, {}) <= 0) {
+        return {};
+    }
+    // Outwards reach by reach, upwards first and then alternately to either side.
+    for (float reach = ShiftStep; reach <= MaxShift; reach += ShiftStep) {
+        for (int k = 0; k < ShiftDirections; ++k) {
+            const float turn = static_cast<float>((k + 1) / 2) * (k % 2 == 1 ? 1.0F : -1.0F) *
+                               (2 * Pi / ShiftDirections);
+            const Vector2 shift{reach * std::sin(turn), reach * std::cos(turn)};
+            if (Covered(boxes, bars, view, shift) <= 0) {
+                return shift;
+            }
+        }
+    }
+    return {};
+}
+
+void EnemyMapBtns::LateUpdate() { StandClear(); }
+
+void EnemyMapBtns::StandClear() {
+    if (!anchor_ || !node()->ActiveInHierarchy() || !roundItems) {
+        return;
+    }
+    node()->SetPosition(anchor_->Position());
+    const Rect view =
+        bounds ? Canvases::ScreenRect(bounds) : Rect::FromCorners({}, Vector2(Screen::Size()));
+    // A land dragged out of sight keeps its ring by it.
+    const Handle<Node> parent = node()->Parent();
+    const Vector3 base = node()->LocalPosition();
+    const Vector2 at = Canvases::LocalToScreen(parent, {base.x, base.y});
+    if (!parent || !view.Contains(at)) {
+        return;
+    }
+    // Each button with the name that hangs below it.
+    List<Rect> boxes;
+    for (const Handle<Node>& item : roundItems->ItemsShown()) {
+        if (!item || !item->ActiveInHierarchy()) {
+            continue;
+        }
+        Rect box = Canvases::ScreenRect(item);
+        for (const Ref<Node>& part : item->Children()) {
+            if (part->ActiveInHierarchy()) {
+                const Rect shape = Canvases::ScreenRect(part);
+                box = Rect::FromCorners(glm::min(box.Min(), shape.Min()),
+                                        glm::max(box.Max(), shape.Max()));
+            }
+        }
+        boxes.Add(box);
+    }
+    List<Rect> bars;
+    for (const Handle<Node>& part : clearOf) {
+        if (part && part->ActiveInHierarchy()) {
+            const Rect shape = Canvases::ScreenRect(part);
+            bars.Add(Rect::FromCorners(shape.Min() - Vector2(ClearGap),
+                                       shape.Max() + Vector2(ClearGap)));
+        }
+    }
+    const Vector2 shift = ClearingShift(boxes, bars, view);
+    if (shift == Vector2{}) {
+        return;
+    }
+    if (const std::optional<Vector2> moved = Canvases::ScreenToLocal(parent, at + shift)) {
+        node()->SetLocalPosition({moved->x, moved->y, base.z});
+    }
+}
 
 void EnemyMapBtns::MoveTo() {
     if (OnMove) {

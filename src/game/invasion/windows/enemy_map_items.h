@@ -160,7 +160,10 @@ protected:
     void Update() override;
 };
 
-// The ring of actions by the selected land; button k of the list is number k + 1.
+// The ring of actions by the selected land; button k of the list is number k + 1. Where the ring
+// would leave a button, or the name below it, under one of the panels over the map or outside the
+// map's view, it steps the least way aside that takes them all clear, frame by frame as the map
+// is dragged and the panels fold.
 class EnemyMapBtns : public Component {
 public:
     static constexpr int Move = 1;
@@ -168,11 +171,26 @@ public:
     Handle<RoundUiItems> roundItems;
     List<Handle<Button>> btns;
     Action<> OnMove;
+    // The panels that the buttons keep clear of, while they show, and the view they keep within.
+    List<Handle<Node>> clearOf;
+    Handle<Node> bounds;
 
     void SetBtns(const List<int>& numbers, const Handle<Node>& anchor, Action<> onMove);
     void HideBtns();
     void MoveTo();
     void Info() {}
+
+    // The least shift, in screen pixels, that takes every box clear of the bars and within the
+    // view; none where they are clear already, or where even the farthest leaves one covered.
+    static Vector2 ClearingShift(const List<Rect>& boxes, const List<Rect>& bars, const Rect& view);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void StandClear();
+
+    Handle<Node> anchor_;
 };
 
 // Soldier models at the anchors of a group, filmed under the map's render parent.
