@@ -217,7 +217,7 @@ TEST_F(SignInPage, AMakeUpIsOfferedAfterThirtyAndNotAfterThirtyOne) {
 }
 
 // The row of days does not scroll: coming back to the page, after another tab, leaves it where
-// the page's layout puts it, clear of the column of tabs.
+// the page's layout puts it, clear of the column of tabs and of the page's title.
 TEST_F(SignInPage, TheDaysStayInTheirPlaceWhenThePageIsShownAgain) {
     const auto worldRect = [](const Handle<Node>& node) {
         const std::array<Vector3, 4> corners = node->WorldCorners();
@@ -227,7 +227,10 @@ TEST_F(SignInPage, TheDaysStayInTheirPlaceWhenThePageIsShownAgain) {
     Pilot::Wait(0.5F);
     const Vector3 laidOut = row->LocalPosition();
     const Rect tabs = worldRect(window->TabPageRoot->ButtonNode);
+    // The page's title, with today's date.
+    const Rect heading = worldRect(page->ui.data->node()->Parent());
     ASSERT_FALSE(tabs.IsEmpty());
+    ASSERT_FALSE(heading.IsEmpty());
 
     // The visit rewards, a page beside it that needs no more of the game.
     const int other = 2003;
@@ -242,6 +245,7 @@ TEST_F(SignInPage, TheDaysStayInTheirPlaceWhenThePageIsShownAgain) {
         EXPECT_EQ(row->LocalPosition(), laidOut) << "round " << round;
         for (int day = 1; day <= 7; ++day) {
             EXPECT_FALSE(worldRect(Cell(day)).Overlaps(tabs)) << "day " << day;
+            EXPECT_FALSE(worldRect(Cell(day)).Overlaps(heading)) << "day " << day;
         }
     }
 }
