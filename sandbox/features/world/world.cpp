@@ -390,8 +390,10 @@ struct WorldState {
     void Visit(const std::function<void(const Ref<wire::SC_ViewMoveOne>&)>& visit) const {
         for (int bx = 0; bx < Blocks; ++bx) {
             for (int by = 0; by < Blocks; ++by) {
-                const Ref<wire::SC_ViewMoveOne> made = Make(bx, by);
-                if (!made) {
+                // A block whose thing a visit has made holds its roll: 1 for none, 2 for one.
+                std::uint8_t& holds = holding[Slot(bx, by)];
+                const auto made = holds == 0 ? Make(bx, by) : holds == 2 ? Roll(bx, by) : nullptr;
+                if ((holds = made ? 2 : 1) == 1) {
                     continue;
                 }
                 if (!opened[Slot(bx, by)]) {
@@ -429,8 +431,9 @@ struct WorldState {
     }
 
     Dict<Vector2Int, Ref<wire::SC_ViewMoveOne>> objects;
-    // Whether each block's own has been made; some hold none.
+    // Whether each block's own has been made, and whether a visit found it to hold one.
     std::vector<bool> opened;
+    mutable std::vector<std::uint8_t> holding = std::vector<std::uint8_t>(opened.size());
     // What stands on the map that is no block's own.
     List<Ref<wire::SC_ViewMoveOne>> placed;
     List<Ref<wire::SC_ViewMoveOne>> cities;
@@ -621,20 +624,17 @@ void PushRemoval(Session& session, const wire::SC_ViewMoveDel& removal) {
 
 namespace {
 
-// The objects of the world that pass a test, the nearest to a cell first.
-List<Ref<wire::SC_ViewMoveOne>> Nearest(
-    GameServer& server, int x, int y,
-    const std::function<bool(const wire::SC_ViewMoveOne&)>& test) {
-    List<Ref<wire::SC_ViewMoveOne>> found;
+// Of the world's objects that pass a test, the nearest to a cell, the first visited among ties.
+Ref<wire::SC_ViewMoveOne> Nearest(GameServer& server, int x, int y,
+                                  const std::function<bool(const wire::SC_ViewMoveOne&)>& test) {
+    Ref<wire::SC_ViewMoveOne> nearest;
+    const auto away = [&](const auto& at) { return std::hypot(at->x - x, at->y - y); };
     World(server).Visit([&](const Ref<wire::SC_ViewMoveOne>& object) {
-        if (test(*object)) {
-            found.Add(object);
+        if (test(*object) && (!nearest || away(object) < away(nearest))) {
+            nearest = object;
         }
     });
-    found.SortBy([&](const Ref<wire::SC_ViewMoveOne>& object) {
-        return std::hypot(object->x - x, object->y - y);
-    });
-    return found;
+    return nearest;
 }
 
 wire::WorldInfo InfoOf(const wire::SC_ViewMoveOne& city) {
@@ -665,12 +665,12 @@ R47_SANDBOX_ANSWER(CS_Search) {
         }
         return object.sceneType == type || object.sceneTypeSub == type;
     };
-    const List<Ref<wire::SC_ViewMoveOne>> found = Nearest(
+    const Ref<wire::SC_ViewMoveOne> found = Nearest(
         *session.server, lord.profile.x, lord.profile.y, [&](const wire::SC_ViewMoveOne& object) {
             return sought(object) && !BeneathACity(cities, object);
         });
-    session.Push(found.IsEmpty() ? wire::SC_Search{.x = -1, .y = -1}
-                                 : wire::SC_Search{.x = found[0]->x, .y = found[0]->y});
+    session.Push(found ? wire::SC_Search{.x = found->x, .y = found->y}
+                       : wire::SC_Search{.x = -1, .y = -1});
 }
 
 R47_SANDBOX_ANSWER(CS_Seach_City) {

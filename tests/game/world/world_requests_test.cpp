@@ -57,6 +57,30 @@ TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
     EXPECT_EQ(sandbox::WorldObjects::At(Stage::Server(), spot->x, spot->y)->modelId, 2);
 }
 
+// Every kind and level of monster and resource spot that a search finds stands where the answer
+// says, as the map shows it there.
+TEST_F(MapRequests, EachSearchFindsWhatTheMapShowsAtItsAnswer) {
+    for (const auto& [type, level] : List<IntPair>{{12001, 1},
+                                                   {12001, 3},
+                                                   {12002, 2},
+                                                   {12003, 4},
+                                                   {12004, 5},
+                                                   {13001, 0},
+                                                   {13003, 0},
+                                                   {13005, 0}}) {
+        const Ref<wire::SC_Search> found =
+            Pilot::Await(WorldMapControl::Instance().SearchTarget(type, level, 0, 1));
+        ASSERT_TRUE(found && found->x >= 0) << type << " " << level;
+        const Ref<wire::SC_ViewMoveOne> there =
+            sandbox::WorldObjects::At(Stage::Server(), found->x, found->y);
+        ASSERT_TRUE(there) << type << " " << level;
+        EXPECT_EQ(type < 13000 ? there->sceneTypeSub : there->modelId + 13000, type);
+        if (level > 0) {
+            EXPECT_EQ(there->level, level) << type;
+        }
+    }
+}
+
 // A map city goes by its row's name in the language that the viewer's client logged in with, where
 // it was English in every language; the map's one city keeps its English name for every other.
 // Ruins, which the server sent as "Ruins" to every client, come unnamed.
