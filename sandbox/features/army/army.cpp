@@ -39,6 +39,7 @@ struct Army {
         if (demo) {
             injured.Set(102, 120);
             injured.Set(401, 40);
+            trained = 320;
         }
         for (const int land : {102, 103, 104, 105}) {
             camps.Add(land, Share(wire::TrainingCampData{.position = land}));
@@ -60,6 +61,8 @@ struct Army {
     Dict<int, Ref<wire::ScienceData>> sciences;
     // The whole time in seconds of each research that runs.
     Dict<int, int> researchSeconds;
+    // The soldiers that training has given the lord, of every kind; the sample lord has had 320.
+    int trained = 0;
 };
 
 List<Ref<wire::SoldBean>> Beans(const Dict<int, int>& counts) {
@@ -80,7 +83,9 @@ Ref<wire::BuildingData> CampBuilding(Session& session, int land) {
 // Ends a batch that has run out, as the server's clock would: the result carries the camp as the
 // batch leaves it, idle.
 void FinishTraining(Session& session, const Ref<wire::TrainingCampData>& camp) {
-    session.State<Army>().idle.GetOrAdd(camp->soldId) += camp->produce;
+    Army& army = session.State<Army>();
+    army.idle.GetOrAdd(camp->soldId) += camp->produce;
+    army.trained += camp->produce;
     PushSoldiers(session);
     *camp = wire::TrainingCampData{.position = camp->position};
     session.Push(wire::SC_TrainingResult{.trainData = Share(*camp),
@@ -165,6 +170,8 @@ Goods ResearchAtOnceCost(Session& session, const ScienceLevelDefine& row) {
 
 Dict<int, int>& IdleSoldiers(Session& session) { return session.State<Army>().idle; }
 
+int SoldiersTrained(Session& session) { return session.State<Army>().trained; }
+
 List<Ref<wire::Queue>> ResearchAndTrainingQueues(Session& session) {
     const Army& army = session.State<Army>();
     List<Ref<wire::Queue>> slots;
@@ -236,6 +243,7 @@ R47_SANDBOX_ANSWER(CS_Training) {
         if (request.trainMode == 1) {
             // Bought at once: the soldiers join, and a batch that runs in the camp goes on.
             army.idle.GetOrAdd(request.id) += request.produce;
+            army.trained += request.produce;
             PushSoldiers(session);
         } else {
             *camp = wire::TrainingCampData{.position = camp->position,

@@ -10,6 +10,8 @@ namespace r47::sandbox {
 // By soldier id.
 Dict<int, int>& IdleSoldiers(Session& session);
 void PushSoldiers(Session& session);
+// The soldiers that training has given the lord so far, bought at once or trained to the end.
+int SoldiersTrained(Session& session);
 // The research and the training batches under way, as the work slots carry them.
 List<Ref<wire::Queue>> ResearchAndTrainingQueues(Session& session);
 // The heroes and soldiers of a team of the drill ground; empty for a team without them.

@@ -1,5 +1,6 @@
 #include "sandbox/features/common/progress.h"
 
+#include "sandbox/features/army/army.h"
 #include "sandbox/features/city/city.h"
 #include "sandbox/features/heroes/heroes.h"
 #include "sandbox/features/player/player.h"
@@ -42,6 +43,8 @@ int Count(Session& session, Counter counter, int of) {
         return session.State<Lord>().profile.gangId > 0 ? 1 : 0;
     case Counter::WarChaptersWon:
         return WarChaptersWon(session);
+    case Counter::SoldiersTrained:
+        return SoldiersTrained(session);
     case Counter::BuildingLevel:
         return session.State<City>().LevelOf(of);
     case Counter::MonsterLevelSlain:

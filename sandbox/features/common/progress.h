@@ -1,5 +1,6 @@
 // What the lord's own state counts toward a quest or a seven-day goal, as the server reads it when
-// it tells the progress: his buildings, his heroes, his power, his guild, the monsters he slew.
+// it tells the progress: his buildings, his heroes, his power, his guild, the monsters he slew and
+// the soldiers he trained.
 #pragma once
 
 #include "sandbox/session.h"
@@ -14,6 +15,8 @@ enum class Counter {
     Power,
     InGuild,
     WarChaptersWon,
+    // The soldiers that the lord has trained, of every kind.
+    SoldiersTrained,
     // The highest level of the buildings of the measure's type.
     BuildingLevel,
     // The highest level of the monsters of the measure's kind that the lord has slain.

@@ -2,8 +2,8 @@
 // claimed, with a main quest done, 45 daily points (the chest at 40 waiting) and a free refresh of
 // his random quests; a new lord starts the first chapter. A claim pays the quest's reward, a
 // chapter's reward also those of its quests still unclaimed, and opens the next chapter. A quest
-// about the palace, the heroes, the power or the guild reads its progress off the lord's own state,
-// recounted after each request; the others keep the figures that the server has counted.
+// about the palace, the heroes, the power, the guild or the soldiers trained reads its progress off
+// the lord's own state, recounted after each request; the others keep the server's figures.
 #include "config/tables/quests.h"
 
 #include "config/parse_excel_string_tool.h"
@@ -65,6 +65,7 @@ const Dict<int, Measure>& Measured() {
                                              {60025, {Counter::HallLevel, 10}},
                                              {60027, {Counter::Power, 100'000}},
                                              {61001, {Counter::HallLevel, 6}},
+                                             {61002, {Counter::SoldiersTrained, 500}},
                                              {61005, {Counter::HeroLevel, 10}},
                                              {60026, {Counter::WarChaptersWon, 1}},
                                              {61006, {Counter::WarChaptersWon, 1}}};

@@ -30,7 +30,7 @@ struct Goal {
 const Dict<int, Goal>& Goals() {
     static const Dict<int, Goal> goals{{1, {3, Counter::HallLevel}},
                                        {2, {2, Counter::HeroesRecruited}},
-                                       {3, {200, {}}},
+                                       {3, {200, Counter::SoldiersTrained}},
                                        {4, {1, Counter::InGuild}},
                                        {5, {1, {}}},
                                        {6, {3, {}}},

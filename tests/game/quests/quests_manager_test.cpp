@@ -1,6 +1,7 @@
 #include "game/common/quests/quests_manager.h"
 
 #include "devtools/drive/stage.h"
+#include "game/common/army/soldier_camp.h"
 #include "game/common/facts.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
@@ -144,6 +145,30 @@ TEST_F(NewLordQuests, TheMainHallsQuestCountsThePalacesLevel) {
         EXPECT_EQ(quest->currentValue, level);
         EXPECT_EQ(quest->state, state) << level;
     }
+}
+
+// "Train 500 soldiers" counts the soldiers that the lord trains, bought at once or when a batch
+// ends on the server's clock: under way below its figure, to be claimed at it.
+TEST_F(QuestsModel, TheTrainingQuestCountsTheSoldiersTrained) {
+    constexpr int BladeCamp = 103;
+    constexpr int Blades = 102;
+    const Ref<QuestsData> quest = Quests().GetQuestsById(61002);
+    ASSERT_TRUE(quest);
+    EXPECT_EQ(quest->currentValue, 320);
+    EXPECT_EQ(quest->maxValue, 500);
+    ASSERT_TRUE(Pilot::Await(SoldierCampManager::Train(BladeCamp, Blades, 79, 1)));
+    Settle();
+    EXPECT_EQ(quest->currentValue, 399);
+    const Ref<wire::SC_Training> batch =
+        Pilot::Await(SoldierCampManager::Train(BladeCamp, Blades, 101, 0));
+    ASSERT_TRUE(batch && batch->result > 0);
+    Settle();
+    EXPECT_EQ(quest->currentValue, 399) << "a batch counts once it ends";
+    EXPECT_EQ(quest->state, QuestsState::Unfinished);
+    Pilot::Wait(static_cast<float>(batch->trainData->trainTime) + 1);
+    Settle();
+    EXPECT_EQ(quest->currentValue, 500);
+    EXPECT_EQ(quest->state, QuestsState::Finished);
 }
 
 // A palace that the server raises on its own clock, as when an upgrade ends, is counted at once,

@@ -1,6 +1,7 @@
 #include "app/language_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/common/army/soldier_camp.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -56,6 +57,29 @@ TEST_F(NewLordSevenDays, TheMainHallsTargetCountsThePalacesLevel) {
         EXPECT_EQ(target->cur, progress);
         EXPECT_EQ(target->total, 3);
         EXPECT_EQ(target->state, state) << level;
+    }
+}
+
+// The second day's first target, "Train 200 soldiers", counts the soldiers that a batch gives the
+// lord once it ends, up to its figure and no further.
+TEST_F(NewLordSevenDays, TheTrainingTargetCountsTheSoldiersTrainedUpToItsFigure) {
+    constexpr int Camp = 103;
+    constexpr int Swords = 101;
+    for (const auto& [count, progress, state] :
+         List<std::tuple<int, int, int>>{{0, 0, 0}, {199, 199, 0}, {1, 200, 1}, {5, 200, 1}}) {
+        if (count > 0) {
+            const Ref<wire::SC_Training> batch =
+                Pilot::Await(SoldierCampManager::Train(Camp, Swords, count, 0));
+            ASSERT_TRUE(batch && batch->result > 0) << count;
+            Pilot::Wait(static_cast<float>(batch->trainData->trainTime) + 1);
+        }
+        const Ref<wire::SC_GetSevenDayInfo> info = Pilot::Await(Goals().GetData());
+        ASSERT_TRUE(info);
+        const Ref<wire::SevenDayTargetData> target = info->eachDay[1]->data[0];
+        EXPECT_EQ(target->id, 3);
+        EXPECT_EQ(target->cur, progress) << count;
+        EXPECT_EQ(target->total, 200);
+        EXPECT_EQ(target->state, state) << count;
     }
 }
 
