@@ -337,6 +337,24 @@ TEST_F(PlayerWindows, ThePaidVipBoxAsksItsPriceAndWantsTheGold) {
     EXPECT_EQ(buys().Count(), 2);
 }
 
+// A VIP push while the paid box's question is open renders the window again; the purchase that
+// the player then confirms is still that of the level he was asked about.
+TEST_F(PlayerWindows, AVipPushWhileThePaidBoxAsksStillBuysTheBoxAskedFor) {
+    Enter<PlayerManager, ItemManager>();
+    const auto window = UIManager::Instance().OpenWindow<PlayerVipWindow>();
+    Settle();
+
+    window->OnBox1ItemGetClicked(4);
+    Pilot::Expect(R"(MsgWindow/~"Buy this box for 500 gold?")");
+    Push(wire::SC_VipInfo{.vipInfo = Share(*Manager<PlayerManager>().VipInfo->vipInfo)});
+    Settle();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::Expect("ItemsGainWindow");
+    const auto buys = Stage::Server().Received<wire::CS_BuyReward>();
+    ASSERT_EQ(buys.Count(), 1);
+    EXPECT_EQ(buys[0]->level, 4);
+}
+
 // The badge is that of the first row of the lord's level, and the window opens on the lord's level:
 // with two rows of level 4, the later one's page, as each row of the level takes the page over.
 TEST_F(PlayerWindows, TheVipWindowFindsTheLordsLevelInTheTable) {

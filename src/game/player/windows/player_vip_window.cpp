@@ -238,7 +238,11 @@ Task<> PlayerVipWindow::OnBox1ItemGetClicked(int level) {
     if (!data) {
         co_return;
     }
+    // A VIP push while the question is open renders the window again, which rebuilds the levels'
+    // data: what the purchase shows is taken before it asks.
     const int price = data->VipDefine->vBoxItemsValue2;
+    const List<IntPair> items = data->NotFreeBoxItems;
+    const int hero = data->VipDefine->freeHero;
     if (UIUtils::GetItemNumByConfigId(GoldId) < price) {
         UIUtils::SimpleTips(Localized(Texts::VipNotEnoughGold));
         co_return;
@@ -246,8 +250,6 @@ Task<> PlayerVipWindow::OnBox1ItemGetClicked(int level) {
     if (!co_await UIUtils::MsgWindowAskAwait(Localized(Texts::VipBuyAsk, price))) {
         co_return;
     }
-    const List<IntPair> items = data->NotFreeBoxItems;
-    const int hero = data->VipDefine->freeHero;
     if (co_await PlayerManager::BuyVipBox(level)) {
         ShowGain(items, hero);
         Refresh();
