@@ -1,5 +1,6 @@
 // Soldiers, training camps and research as the server keeps them. Research and training run on
-// the server's clock; speed-ups and gold finish them at once.
+// the server's clock; speed-up items take their time off, and the free speed-up and gold finish
+// them at once.
 #include "config/tables/army.h"
 
 #include "config/tables/common.h"
@@ -262,15 +263,24 @@ R47_SANDBOX_ANSWER(CS_Training) {
     }
 }
 
+// Items take their time off the batch, and the free speed-up ends it.
 R47_SANDBOX_ANSWER(CS_TrainingSpeedUp) {
     const Ref<wire::TrainingCampData> camp = session.State<Army>().camps.GetOr(request.position);
+    const std::int64_t saved = std::int64_t{HasteSeconds(request.itemId)} * request.num * 1000;
     if (!camp || camp->soldId == 0 ||
-        (request.itemId != 0 && !Spend(session, {{request.itemId, request.num}}))) {
+        (request.itemId != 0 && (saved <= 0 || !Spend(session, {{request.itemId, request.num}})))) {
         session.Push(wire::SC_TrainingSpeedUp{.retCode = 0});
         return;
     }
-    session.Push(wire::SC_TrainingSpeedUp{.retCode = 1, .upgradeTime = NowMilliseconds()});
-    FinishTraining(session, camp);
+    camp->needTime -= saved;
+    if (request.itemId == 0 || camp->needTime <= NowMilliseconds()) {
+        session.Push(wire::SC_TrainingSpeedUp{.retCode = 1, .upgradeTime = NowMilliseconds()});
+        FinishTraining(session, camp);
+        return;
+    }
+    session.Push(wire::SC_TrainingSpeedUp{.retCode = 1, .upgradeTime = camp->needTime});
+    FinishTrainingOnTime(session, camp);
+    PushQueues(session);
 }
 
 R47_SANDBOX_ANSWER(CS_SoldCastOff) {
@@ -403,17 +413,27 @@ R47_SANDBOX_ANSWER(CS_LearnScience) {
     }
 }
 
+// Items take their time off the research, and the free speed-up ends it; the result of one that
+// ends it follows the answer.
 R47_SANDBOX_ANSWER(CS_ScienceSpeedup) {
     const Ref<wire::ScienceData> data = session.State<Army>().sciences.GetOr(request.scienceId);
+    const std::int64_t saved = std::int64_t{HasteSeconds(request.itemId)} * request.num * 1000;
     if (!data || data->learning != 1 ||
-        (request.itemId != 0 && !Spend(session, {{request.itemId, request.num}}))) {
+        (request.itemId != 0 && (saved <= 0 || !Spend(session, {{request.itemId, request.num}})))) {
         session.Push(wire::SC_ScienceSpeedup{.result = 0});
         return;
     }
-    // This speed-up finishes it; the result follows the answer.
-    session.Push(wire::SC_ScienceSpeedup{
-        .result = ScienceAccepted, .needTime = NowMilliseconds(), .scienceId = request.scienceId});
-    FinishResearch(session, data);
+    data->needTime -= saved;
+    const bool ends = request.itemId == 0 || data->needTime <= NowMilliseconds();
+    session.Push(wire::SC_ScienceSpeedup{.result = ScienceAccepted,
+                                         .needTime = ends ? NowMilliseconds() : data->needTime,
+                                         .scienceId = request.scienceId});
+    if (ends) {
+        FinishResearch(session, data);
+        return;
+    }
+    FinishResearchOnTime(session, data);
+    PushQueues(session);
 }
 
 R47_SANDBOX_ANSWER(CS_ScienceGangHelp) {

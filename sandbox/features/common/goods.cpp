@@ -2,6 +2,7 @@
 
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "sandbox/features/items/items.h"
 #include "sandbox/features/player/player.h"
 
@@ -42,6 +43,12 @@ bool Spend(Session& session, const Goods& cost) {
     }
     Change(session, cost, -1);
     return true;
+}
+
+int HasteSeconds(int itemId) {
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(itemId);
+    const List<std::string> data = item ? Split(item->data, ',') : List<std::string>();
+    return data.Count() == 2 ? std::max(0, TryParseInt(data[1]).value_or(0)) : 0;
 }
 
 Goods DropItems(int teamId) {

@@ -22,6 +22,8 @@ int Held(Session& session, int itemId);
 void Grant(Session& session, const Goods& goods);
 // Takes all or nothing.
 [[nodiscard]] bool Spend(Session& session, const Goods& cost);
+// The seconds that one of a speed-up item takes off a work's time; 0 for an item of another kind.
+int HasteSeconds(int itemId);
 
 // What the rows of a drop team give, every one of them.
 Goods DropItems(int teamId);

@@ -445,6 +445,41 @@ TEST_F(ArmyWork, ATrainingBatchHoldsTheTrainingSlotUntilItEndsIsSpedUpOrCalledOf
     }
 }
 
+// A speed-up item takes its five minutes off a batch, which goes on in its slot until the items
+// cover what is left; an item that hastens nothing is refused.
+TEST_F(ArmyWork, HasteItemsTakeTheirTimeOffATrainingBatchUntilItEnds) {
+    constexpr int BladeCamp = 103;
+    constexpr int Blades = 102;
+    constexpr int FiveMinutes = 2101;
+    constexpr int Jade = 4202;
+    const Ref<wire::SC_Training> started =
+        Pilot::Await(SoldierCampManager::Train(BladeCamp, Blades, 50, 0));
+    ASSERT_TRUE(started && started->result > 0);
+    const std::int64_t end = started->trainData->needTime;
+    ASSERT_GT(started->trainData->trainTime, 300) << "longer than one item's time";
+    ASSERT_LT(started->trainData->trainTime, 900) << "shorter than three items' time";
+    const Ref<wire::SC_TrainingSpeedUp> refused =
+        Pilot::Await(SoldierCampManager::SpeedUpTraining(BladeCamp, Jade, 1));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->retCode, 0);
+
+    const Ref<wire::SC_TrainingSpeedUp> once =
+        Pilot::Await(SoldierCampManager::SpeedUpTraining(BladeCamp, FiveMinutes, 1));
+    ASSERT_TRUE(once && once->retCode > 0);
+    EXPECT_EQ(once->upgradeTime, end - 300'000);
+    Settle();
+    const Ref<wire::Queue> work = Work(wire::QueueType::QtTrain);
+    ASSERT_TRUE(work);
+    EXPECT_EQ(work->time, end - 300'000);
+
+    const Ref<wire::SC_TrainingSpeedUp> twice =
+        Pilot::Await(SoldierCampManager::SpeedUpTraining(BladeCamp, FiveMinutes, 2));
+    ASSERT_TRUE(twice && twice->retCode > 0);
+    Settle();
+    EXPECT_FALSE(Work(wire::QueueType::QtTrain));
+    EXPECT_FALSE(Manager<SoldierCampManager>().GetSoldierCamp(BladeCamp)->isTraining());
+}
+
 TEST_F(Army, ACheckedArmyKeepsOwnedHeroesAndOnlyTheSoldiersStillFree) {
     const int troops = HeroOf(1003).GetCurrAttrVal(wire::propKey::Troops);
     ASSERT_GT(HeroOf(1004).GetCurrAttrVal(wire::propKey::Troops), 5);
