@@ -41,6 +41,7 @@ struct Army {
             injured.Set(102, 120);
             injured.Set(401, 40);
             trained = 320;
+            researched = 1;
         }
         for (const int land : {102, 103, 104, 105}) {
             camps.Add(land, Share(wire::TrainingCampData{.position = land}));
@@ -64,6 +65,8 @@ struct Army {
     Dict<int, int> researchSeconds;
     // The soldiers that training has given the lord, of every kind; the sample lord has had 320.
     int trained = 0;
+    // The researches that he has finished; the sample lord has finished one.
+    int researched = 0;
 };
 
 List<Ref<wire::SoldBean>> Beans(const Dict<int, int>& counts) {
@@ -112,6 +115,7 @@ void FinishResearch(Session& session, const Ref<wire::ScienceData>& data) {
     data->learning = 0;
     data->needTime = 0;
     data->help = 0;
+    ++session.State<Army>().researched;
     data->level += 1;
     session.Push(wire::SC_LearnScienceResult{.scienceData = Share(*data)});
     PushQueues(session);
@@ -172,6 +176,8 @@ Goods ResearchAtOnceCost(Session& session, const ScienceLevelDefine& row) {
 Dict<int, int>& IdleSoldiers(Session& session) { return session.State<Army>().idle; }
 
 int SoldiersTrained(Session& session) { return session.State<Army>().trained; }
+
+int ResearchesFinished(Session& session) { return session.State<Army>().researched; }
 
 List<Ref<wire::Queue>> ResearchAndTrainingQueues(Session& session) {
     const Army& army = session.State<Army>();
@@ -405,6 +411,7 @@ R47_SANDBOX_ANSWER(CS_LearnScience) {
             data->needTime = 0;
             data->help = 0;
             data->level += 1;
+            ++army.researched;
         }
     }
     session.Push(wire::SC_LearnScience{.retCode = ScienceAccepted, .scienceData = Copy(data)});

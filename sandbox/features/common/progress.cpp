@@ -45,6 +45,8 @@ int Count(Session& session, Counter counter, int of) {
         return WarChaptersWon(session);
     case Counter::SoldiersTrained:
         return SoldiersTrained(session);
+    case Counter::ResearchesFinished:
+        return ResearchesFinished(session);
     case Counter::BuildingLevel:
         return session.State<City>().LevelOf(of);
     case Counter::MonsterLevelSlain:

@@ -17,6 +17,8 @@ enum class Counter {
     WarChaptersWon,
     // The soldiers that the lord has trained, of every kind.
     SoldiersTrained,
+    // The researches that the lord has finished.
+    ResearchesFinished,
     // The highest level of the buildings of the measure's type.
     BuildingLevel,
     // The highest level of the monsters of the measure's kind that the lord has slain.

@@ -2,7 +2,7 @@
 // claimed, with a main quest done, 45 daily points (the chest at 40 waiting) and a free refresh of
 // his random quests; a new lord starts the first chapter. A claim pays the quest's reward, a
 // chapter's reward also those of its quests still unclaimed, and opens the next chapter. A quest
-// about the palace, the heroes, the power, the guild or the soldiers trained reads its progress off
+// about the palace, the heroes, the power, the guild, soldiers or research reads its progress off
 // the lord's own state, recounted after each request; the others keep the server's figures.
 #include "config/tables/quests.h"
 
@@ -66,6 +66,7 @@ const Dict<int, Measure>& Measured() {
                                              {60027, {Counter::Power, 100'000}},
                                              {61001, {Counter::HallLevel, 6}},
                                              {61002, {Counter::SoldiersTrained, 500}},
+                                             {61003, {Counter::ResearchesFinished, 2}},
                                              {61005, {Counter::HeroLevel, 10}},
                                              {60026, {Counter::WarChaptersWon, 1}},
                                              {61006, {Counter::WarChaptersWon, 1}}};
@@ -143,8 +144,7 @@ struct Quests {
 
 Quests& QuestsOf(Session& session) { return session.State<Quests>(); }
 
-// Brings the measured quests not yet claimed to what the lord's state counts; gives those that
-// changed.
+// Brings the unclaimed measured quests to what the lord's state counts; gives those changed.
 wire::SC_QuestsList Recount(Session& session) {
     wire::SC_QuestsList changed;
     for (auto& [id, quest] : QuestsOf(session).held) {

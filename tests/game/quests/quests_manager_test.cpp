@@ -7,11 +7,14 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/signals.h"
+#include "net/server_connector.h"
+#include "net/wire/army.h"
 #include "sandbox/features/city/city.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/badges/badge_facts.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -168,6 +171,30 @@ TEST_F(QuestsModel, TheTrainingQuestCountsTheSoldiersTrained) {
     Pilot::Wait(static_cast<float>(batch->trainData->trainTime) + 1);
     Settle();
     EXPECT_EQ(quest->currentValue, 500);
+    EXPECT_EQ(quest->state, QuestsState::Finished);
+}
+
+// "Finish two researches" counts each research that the lord finishes, when it ends on the
+// server's clock.
+TEST_F(QuestsModel, TheResearchQuestCountsTheResearchesFinished) {
+    constexpr int HorseBreeding = 1004;
+    const Ref<QuestsData> quest = Quests().GetQuestsById(61003);
+    ASSERT_TRUE(quest);
+    EXPECT_EQ(quest->currentValue, 1);
+    EXPECT_EQ(quest->maxValue, 2);
+    const Ref<wire::SC_LearnScience> started = Pilot::Await(Request<wire::SC_LearnScience>(
+        wire::CS_LearnScience{.scienceId = HorseBreeding, .mode = 1}, OnFailure::GiveNull));
+    ASSERT_TRUE(started && started->scienceData);
+    const float seconds =
+        static_cast<float>(started->scienceData->needTime - UIUtils::ClientTimeMillisecond()) /
+        1000;
+    Pilot::Wait(seconds - 2);
+    Settle();
+    EXPECT_EQ(quest->currentValue, 1) << "a research counts once it ends";
+    EXPECT_EQ(quest->state, QuestsState::Unfinished);
+    Pilot::Wait(3);
+    Settle();
+    EXPECT_EQ(quest->currentValue, 2);
     EXPECT_EQ(quest->state, QuestsState::Finished);
 }
 
