@@ -15,6 +15,7 @@
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/battle/battle.h"
 #include "sandbox/features/world/world.h"
+#include "sandbox/game_server.h"
 #include "tests/game/chat/shown_tips.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
@@ -106,6 +107,60 @@ TEST_F(RallyReplay, AReplayThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
         [&] { return !GameplayController::Instance() && !director.IsInGameplayScene(); },
         "the battle left", 30);
     EXPECT_EQ(director.CurrentScene(), SceneDirector::SceneId::buzhenBG4);
+    ActionConfigs::Load();
+}
+
+// A live battle whose start the tables cannot build, for a hero without his actions or one that no
+// table knows, is not left as an empty field either: the player is told so and taken back, and the
+// server is sent no leave that would give the battle up.
+TEST_F(RallyReplay, ALiveBattleThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
+    ActionConfigs::LoadFromText(
+        R"([{"id": 101, "characterType": 1, "actionType": 1, "duration": 1, "loop": true}])");
+    sandbox::BattleOutline outline;
+    outline.formationHp = 600;
+    for (int side = 0; side < 2; ++side) {
+        outline.sides[side].playerId = side + 1;
+        outline.sides[side].heroes = {1003};
+        outline.sides[side].soldiers = {101};
+    }
+    const Ref<wire::BattleInitData> withoutActions = sandbox::GenerateBattle(outline).init;
+    const Ref<wire::BattleInitData> unknownHero = Share(wire::BattleInitData{
+        .actorDatas = {Share(wire::ActorData{.formationActorId = 1, .heroConfigId = -3})}});
+    const std::pair<const char*, Ref<wire::BattleInitData>> starts[] = {
+        {"Guan Yu has no actions set up", withoutActions},
+        {"The server sent a hero that no table knows: -3", unknownHero},
+    };
+    SceneDirector& director = SceneDirector::Instance();
+    director.PlaySceneSteps();
+    for (const auto& [error, initData] : starts) {
+        SCOPED_TRACE(error);
+        Pilot::Await(director.EnterScene(SceneDirector::SceneId::buzhenBG4, false));
+        // The server answers the join with the start that cannot be built.
+        Session().server->intercept =
+            Unowned([&initData](sandbox::Session& session, const AnyMessage& request) {
+                if (request.Is<wire::CS_ReadyJoinBattle>()) {
+                    session.Push(wire::SC_BattleInitData{.initData = initData});
+                }
+                return request.Is<wire::CS_ReadyJoinBattle>();
+            });
+        TestLog::ExpectError(error);
+        GameplayController::JoinBattle(Share(wire::SC_ReadyJoinBattle{
+            .id = 7,
+            .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
+            .battleType = 1}));
+        Pilot::WaitUntil([&] { return director.IsInGameplayScene(); }, "the battle's scene", 30);
+        Pilot::WaitUntil(
+            [] {
+                return ShownTips().Contains("The battle could not be prepared. Please try again.");
+            },
+            "the tip", 30);
+        Pilot::WaitUntil(
+            [&] { return !GameplayController::Instance() && !director.IsInGameplayScene(); },
+            "the battle left", 30);
+        EXPECT_EQ(director.CurrentScene(), SceneDirector::SceneId::buzhenBG4);
+        EXPECT_TRUE(Sent<wire::CS_LeaveFight>().IsEmpty());
+    }
+    Session().server->intercept = nullptr;
     ActionConfigs::Load();
 }
 

@@ -343,24 +343,17 @@ Task<> GameplayController::PlayRecordWithOrder(Ref<wire::BattleRecord> record,
         ~Done() { Entering() = false; }
     } done;
     co_await SceneDirector::Instance().EnterScene(scene, true, handler);
-    const Handle<GameplayController> controller = Instance();
-    if (!controller) {
-        co_return;
+    if (const Handle<GameplayController> controller = Instance()) {
+        co_await controller->BuildOrLeave(
+            [&] {
+                if (order > 0) {
+                    controller->RunBattleRecordWithStartOrder(record, playerId, order);
+                } else {
+                    controller->RunBattleRecord(record, playerId);
+                }
+            },
+            Texts::BattleReplayUnplayable);
     }
-    try {
-        if (order > 0) {
-            controller->RunBattleRecordWithStartOrder(record, playerId, order);
-        } else {
-            controller->RunBattleRecord(record, playerId);
-        }
-        co_return;
-    } catch (const std::exception& error) {
-        Log::Error("The battle record cannot be replayed: {0}", error.what());
-    }
-    // A record whose battle cannot be built would leave the player on an empty field: he is told
-    // so in one line and taken back to where he asked for it.
-    UIUtils::SimpleTips(Localized(Texts::BattleReplayUnplayable));
-    co_await controller->Back();
 }
 
 namespace {
@@ -843,12 +836,36 @@ void GameplayController::OnScBattleInitData(const Ref<wire::SC_BattleInitData>& 
         return;
     }
     if (!KnowsEveryHero(*message->initData)) {
+        // A battle already under way goes on; with none, the field would stay empty.
+        if (!GameplayContext::IsInit()) {
+            LeaveUnbuilt(Texts::BattlePreloadFailed);
+        }
         return;
     }
     if (GameplayContext::IsInit()) {
         ResetGameplay();
     }
-    RunBattleLive(message->initData, false, MyPlayerId());
+    BuildOrLeave(
+        [this, initData = message->initData] { RunBattleLive(initData, false, MyPlayerId()); },
+        Texts::BattlePreloadFailed);
+}
+
+Task<> GameplayController::BuildOrLeave(std::function<void()> build, int textId) {
+    try {
+        build();
+        co_return;
+    } catch (const std::exception& error) {
+        Log::Error("The battle cannot be built: {0}", error.what());
+    }
+    co_await LeaveUnbuilt(textId);
+}
+
+Task<> GameplayController::LeaveUnbuilt(int textId) {
+    // What was built of it goes, so that no tick of the server plays a half-made battle; the
+    // player leaves as he would by the end of a live battle, and nothing is said to the server.
+    ResetGameplay();
+    UIUtils::SimpleTips(Localized(textId));
+    co_await Back();
 }
 
 void GameplayController::OnScBattleTick(const Ref<wire::SC_BattleTick>& message) {

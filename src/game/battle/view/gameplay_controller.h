@@ -3,6 +3,8 @@
 // end window and returns to the scene before the battle. One exists while a battle scene is loaded.
 #pragma once
 
+#include <functional>
+
 #include "app/scene_director.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "net/connect_processor.h"
@@ -130,6 +132,10 @@ private:
     void BattleStart(int order);
     void ResetGameplay();
     Task<> ReadyToBattle(Ref<wire::SC_ReadyJoinBattle> data);
+    // Builds a battle with `build`; one that cannot be built, which would leave the player on an
+    // empty field, is said in the line of `textId` and left for the scene it was asked from.
+    Task<> BuildOrLeave(std::function<void()> build, int textId);
+    Task<> LeaveUnbuilt(int textId);
     Task<> WaitForEnd();
     Task<> ExecuteFightEnd(Ref<wire::FightEnd> fightEnd);
     Task<> FightEndAfterWait();
