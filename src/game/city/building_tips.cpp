@@ -735,9 +735,12 @@ void BuildeText::LiftNameClear(const Handle<Node>& plate) {
     liftSought_ = Time::FrameCount();
     lift_ = Vector3(0);
     // Its own place first, then one, two and three of its heights higher, then half its width to
-    // either side, then one of its heights lower.
-    static constexpr Vector2 Places[] = {{0, 0},    {0, 1},     {0, 2}, {0, 3},
-                                         {0.5F, 0}, {-0.5F, 0}, {0, -1}};
+    // either side, then one of its heights lower, then half its height higher, then half and one of
+    // its heights higher and half its width to either side, as the granary's between the bottom
+    // bar, the infirmary's and the smithy's at the opening view.
+    static constexpr Vector2 Places[] = {{0, 0},        {0, 1},       {0, 2},     {0, 3},
+                                         {0.5F, 0},     {-0.5F, 0},   {0, -1},    {0, 0.5F},
+                                         {-0.5F, 0.5F}, {0.5F, 0.5F}, {-0.5F, 1}, {0.5F, 1}};
     std::optional<List<Rect>> others;
     const auto othersShown = [&]() -> const List<Rect>& {
         if (!others) {

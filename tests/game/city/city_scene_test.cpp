@@ -415,7 +415,7 @@ TEST_F(CityScene, TheOpeningViewShowsTheNamesJustAboveTheChatsPreview) {
     };
     int cut = 0;
     for (const auto& [size, names] :
-         List<std::pair<Vector2Int, List<std::string>>>{{{1280, 720}, {}},
+         List<std::pair<Vector2Int, List<std::string>>>{{{1280, 720}, {"Infirmary", "Granary"}},
                                                         {{2340, 1080}, {}},
                                                         {{1280, 800}, {"Infirmary", "Granary"}},
                                                         {{1920, 1200}, {"Infirmary", "Granary"}},
