@@ -1,6 +1,7 @@
 // The replay of a report: a rally's on a city, the lord's army and his allies' groups against the
 // town's garrison, as the report's mail names it.
 #include "app/scene_director.h"
+#include "engine/canvas/label.h"
 #include "game/battle/data/action_configs.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
@@ -16,22 +17,41 @@
 #include "sandbox/features/battle/battle.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/game_server.h"
-#include "tests/game/chat/shown_tips.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/tips_msg.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/tips.h"
 
 namespace r47::battle {
 namespace {
 
+// A tip on the screen now, which a change of scene has not taken away.
+bool TipOnScreen(const std::string& text) {
+    for (const Handle<Label>& label :
+         UICanvasRoot::Instance()->tipsMsg->node()->Parent()->GetComponentsInChildren<Label>()) {
+        if (label->node()->name == "Content" && label->node()->ActiveInHierarchy() &&
+            label->Text() == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct RallyReplay : GameTest {
     RallyReplay() {
         Enter<PlayerManager>();
+        // As in the client, a change of scene takes the tips away.
+        SceneDirector::Instance().StopTips = {Handle<Object>(owner), [] { UIUtils::StopTips(); }};
         events.onSC_MailAdd.Add(Handle<Object>(owner), [this](const Ref<wire::SC_MailAdd>& add) {
             mails.AddRange(add->mails);
         });
         ServerConnector::MsgDispatcher() += events;
     }
-    ~RallyReplay() override { ServerConnector::MsgDispatcher() -= events; }
+    ~RallyReplay() override {
+        ServerConnector::MsgDispatcher() -= events;
+        SceneDirector::Instance().StopTips = nullptr;
+    }
 
     Ref<Object> owner = New<Object>();
     MessageDispatcher events;
@@ -101,11 +121,11 @@ TEST_F(RallyReplay, AReplayThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
     TestLog::ExpectError("Guan Yu has no actions set up");
     GameplayController::PlayRecord(
         Share(wire::BattleRecord{.initData = battle.init, .ticks = battle.ticks, .battleType = 1}));
-    Pilot::WaitUntil([] { return ShownTips().Contains("This battle's replay cannot be shown."); },
-                     "the tip", 30);
     Pilot::WaitUntil(
         [&] { return !GameplayController::Instance() && !director.IsInGameplayScene(); },
         "the battle left", 30);
+    Pilot::WaitUntil([] { return TipOnScreen("This battle's replay cannot be shown."); },
+                     "the tip, once back", 30);
     EXPECT_EQ(director.CurrentScene(), SceneDirector::SceneId::buzhenBG4);
     ActionConfigs::Load();
 }
@@ -150,13 +170,11 @@ TEST_F(RallyReplay, ALiveBattleThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
             .battleType = 1}));
         Pilot::WaitUntil([&] { return director.IsInGameplayScene(); }, "the battle's scene", 30);
         Pilot::WaitUntil(
-            [] {
-                return ShownTips().Contains("The battle could not be prepared. Please try again.");
-            },
-            "the tip", 30);
-        Pilot::WaitUntil(
             [&] { return !GameplayController::Instance() && !director.IsInGameplayScene(); },
             "the battle left", 30);
+        Pilot::WaitUntil(
+            [] { return TipOnScreen("The battle could not be prepared. Please try again."); },
+            "the tip, once back", 30);
         EXPECT_EQ(director.CurrentScene(), SceneDirector::SceneId::buzhenBG4);
         EXPECT_TRUE(Sent<wire::CS_LeaveFight>().IsEmpty());
     }

@@ -860,12 +860,22 @@ Task<> GameplayController::BuildOrLeave(std::function<void()> build, int textId)
     co_await LeaveUnbuilt(textId);
 }
 
+namespace {
+
+// Said once the scene is left, since a change of scene takes the tips shown before it away; of no
+// controller, as leaving destroys it.
+Task<> SayOnceLeft(Task<> leaving, int textId) {
+    co_await std::move(leaving);
+    UIUtils::SimpleTips(Localized(textId));
+}
+
+}  // namespace
+
 Task<> GameplayController::LeaveUnbuilt(int textId) {
     // What was built of it goes, so that no tick of the server plays a half-made battle; the
     // player leaves as he would by the end of a live battle, and nothing is said to the server.
     ResetGameplay();
-    UIUtils::SimpleTips(Localized(textId));
-    co_await Back();
+    return SayOnceLeft(Back(), textId);
 }
 
 void GameplayController::OnScBattleTick(const Ref<wire::SC_BattleTick>& message) {
