@@ -31,6 +31,7 @@
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
+#include "ui/utils/clear_shift.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
@@ -54,11 +55,10 @@ namespace {
 // upwards: less is the rounding of the areas.
 constexpr float UpwardsMargin = 1;
 
-// The steps, in pixels, of the nudges that take a ring clear of the city window's parts, how far
-// they reach at most, and in how many directions they are tried.
+// The steps, in pixels, of the nudges that take a ring clear of the city window's parts, and how
+// far they reach at most.
 constexpr float ShiftStep = 4;
 constexpr float MaxShift = 320;
-constexpr int ShiftDirections = 16;
 // How far apart, in pixels, a nudged ring's buttons keep from those parts.
 constexpr float ClearGap = 2;
 
@@ -310,20 +310,11 @@ Vector2 TipButtonMenu::ClearingShift(const RingShapes& ring, float down) {
     if (Covered(ring, ring.bars, down, {}) <= 0) {
         return {};
     }
-    // The least nudge that clears them all, tried outwards ring by ring, upwards first and then
-    // alternately to either side; none where even the farthest leaves a button covered.
-    for (float reach = ShiftStep; reach <= MaxShift; reach += ShiftStep) {
-        for (int k = 0; k < ShiftDirections; ++k) {
-            const float turn = static_cast<float>((k + 1) / 2) * (k % 2 == 1 ? 1.0F : -1.0F) *
-                               (2 * Pi / ShiftDirections);
-            const Vector2 shift{reach * std::sin(turn), reach * std::cos(turn)};
-            if (Covered(ring, ring.bars, down, shift) <= 0) {
-                lastFit_->shift = shift;
-                return shift;
-            }
-        }
-    }
-    return {};
+    // The least nudge that clears them all; none where even the farthest leaves a button covered.
+    lastFit_->shift = UIUtils::NearestClearShift(ShiftStep, MaxShift, [&](const Vector2& shift) {
+        return Covered(ring, ring.bars, down, shift) <= 0;
+    });
+    return lastFit_->shift;
 }
 
 void TipButtonMenu::AdjustBtn(int count, float angle) {

@@ -23,6 +23,7 @@
 #include "engine/widgets/button.h"
 #include "game/common/player/player_manager.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/clear_shift.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/widgets/gameplay_animators.h"
@@ -512,11 +513,10 @@ void EnemyMapBtns::HideBtns() { node()->SetActive(false); }
 
 namespace {
 
-// The steps, in pixels, in which a ring is moved aside, how far at most, and in how many
-// directions each reach is tried; and the gap that it keeps from the panels.
+// The steps, in pixels, in which a ring is moved aside, and how far at most; and the gap that it
+// keeps from the panels.
 constexpr float ShiftStep = 4;
 constexpr float MaxShift = 720;
-constexpr int ShiftDirections = 16;
 constexpr float ClearGap = 4;
 
 float Overlap(const Rect& a, const Rect& b) {
@@ -544,18 +544,9 @@ Vector2 EnemyMapBtns::ClearingShift(const List<Rect>& boxes, const List<Rect>& b
     if (Covered(boxes, bars, view, {}) <= 0) {
         return {};
     }
-    // Outwards reach by reach, upwards first and then alternately to either side.
-    for (float reach = ShiftStep; reach <= MaxShift; reach += ShiftStep) {
-        for (int k = 0; k < ShiftDirections; ++k) {
-            const float turn = static_cast<float>((k + 1) / 2) * (k % 2 == 1 ? 1.0F : -1.0F) *
-                               (2 * Pi / ShiftDirections);
-            const Vector2 shift{reach * std::sin(turn), reach * std::cos(turn)};
-            if (Covered(boxes, bars, view, shift) <= 0) {
-                return shift;
-            }
-        }
-    }
-    return {};
+    return UIUtils::NearestClearShift(ShiftStep, MaxShift, [&](const Vector2& shift) {
+        return Covered(boxes, bars, view, shift) <= 0;
+    });
 }
 
 void EnemyMapBtns::LateUpdate() { StandClear(); }
