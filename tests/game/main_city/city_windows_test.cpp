@@ -739,6 +739,47 @@ TEST_F(CityWindows, ALockedLentBuildersWordsStandClearOfItsCountDown) {
     EXPECT_LE(row->lockTxt->PreferredHeight(), words.height + 1);
 }
 
+// A busy row shows its work and the time left whole and apart, for every kind of work and with a
+// count-down of days, beside whichever button the work has.
+TEST_F(CityWindows, ABusyRowsWorkAndTimeLeftStandWholeAndApart) {
+    const Handle<QueueContent> bar =
+        UIManager::Instance().FindWindow<MainCityWindow>()->queueContent;
+    const std::int64_t inTwoDays = UIUtils::ClientTimeMillisecond() + 2 * 86'400'000LL - 1000;
+    List<Ref<wire::QueueInfo>> info;
+    for (int id = 1; id <= 8; ++id) {
+        info.Add(Share(wire::QueueInfo{.id = id}));
+    }
+    using enum wire::QueueState;
+    for (const wire::QueueState state :
+         {QsUpgrade, QsLearn, QsMarch, QsTrain, QsBack, QsSearch, QsDefCity, QsAttMon, QsMass}) {
+        Push(wire::SC_Queues{.queues = {Share(wire::Queue{.state = state,
+                                                          .time = inTwoDays,
+                                                          .type = wire::QueueType::QtArmy,
+                                                          .totalTime = 3 * 86'400})},
+                             .info = info});
+        bar->TabBtnClick(2);
+        Settle();
+        const Handle<QueueOptionItem> row = bar->queueOptionItemsList.Find(
+            [](const Handle<QueueOptionItem>& each) { return each->data->data != nullptr; });
+        ASSERT_TRUE(row) << static_cast<int>(state);
+        ASSERT_TRUE(row->go_work->ActiveInHierarchy());
+        ASSERT_FALSE(row->workTxt->Text().empty()) << static_cast<int>(state);
+        ASSERT_GE(row->timeTxt->Text().size(), 8U) << row->timeTxt->Text();
+        const Rect work = Canvases::ScreenRect(row->workTxt->node());
+        const Rect time = Canvases::ScreenRect(row->timeTxt->node());
+        EXPECT_FALSE(work.Overlaps(time))
+            << row->workTxt->Text() << " and " << row->timeTxt->Text();
+        EXPECT_FALSE(row->workTxt->Overflows()) << row->workTxt->Text();
+        EXPECT_FALSE(row->timeTxt->Overflows()) << row->timeTxt->Text();
+        for (const Handle<Node>& button : {row->btn_speedUp, row->btn_zhaohui, row->btn_find}) {
+            if (button->ActiveSelf()) {
+                EXPECT_FALSE(Canvases::ScreenRect(button).Overlaps(time)) << row->workTxt->Text();
+            }
+        }
+        bar->HideQueueContent();
+    }
+}
+
 // A slot counts as busy only while its work is neither idle nor nothing.
 TEST_F(CityWindows, TheQueueBarCountsOnlyWorkUnderWay) {
     const Handle<QueueContent> bar =
