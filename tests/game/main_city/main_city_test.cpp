@@ -238,6 +238,40 @@ TEST_F(Hastes, UsingSeveralProposesWhatTheTimeLeftNeeds) {
     }
 }
 
+// A haste is refused as needless only where the free finish stands in its place: a research
+// within the lord's free research time, never one within only his free building time, nor a
+// training or a healing.
+TEST_F(Hastes, AreRefusedAsNeedlessOnlyBesideTheFreeFinish) {
+    constexpr int FiveMinutes = 2101;
+    sandbox::Grant(Session(), {{FiveMinutes, 10}});
+    const struct {
+        int function;
+        int buffType;
+        bool refused;
+    } cases[] = {{5, 4, true}, {5, 3, false}, {4, 3, false}, {12, 3, false}};
+    for (const auto& [function, buffType, refused] : cases) {
+        Push(wire::SC_Additives{.all = {Share(wire::Additive{.type = buffType, .value = 300})}});
+        Settle();
+        const auto work = New<TimedWork>();
+        work->function = function;
+        work->remaining = 149;
+        OpenSpeedUpWindow(work);
+        Settle();
+        const auto window = UIManager::Instance().FindWindow<SpeedUpWindow>();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->BtnSelect->index, refused ? 2 : 1) << function << " " << buffType;
+        const Handle<SpeedUpOption> row = Shown(
+            [](const SpeedUpOption& option) { return option.option->define->id == FiveMinutes; });
+        ASSERT_TRUE(row);
+        ASSERT_NE(row->option->sec, 0);
+        row->SpeedUp();
+        Settle();
+        EXPECT_EQ(work->speedUps, refused ? 0 : 1) << function << " " << buffType;
+        window->FinishWindow();
+        Settle();
+    }
+}
+
 TEST_F(SpeedUp, HealingHasNothingToCancelAndOnlyCloses) {
     const auto work = New<TimedWork>();
     work->function = 12;
