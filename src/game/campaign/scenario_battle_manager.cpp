@@ -24,10 +24,18 @@ ScenarioBattleManager::ScenarioBattleManager() = default;
 
 void ScenarioBattleManager::OnGameDocInit() {
     // A replay of a city's battle or a load takes the scenario's scene away for a while; its end
-    // waits for the scene to be back.
+    // waits for the scene to be back. A battle's way back enters the scene anew, bare: the map and
+    // the HUD are set up again from the mirror, as for a scenario that goes on.
+    signals::sceneLeft.Listen({this, [this](AC_Scenes::Items scene) {
+                                   leftBattle_ = SceneDirector::IsGameplayScene(scene);
+                               }});
     signals::sceneEntered.Listen({this, [this](AC_Scenes::Items scene) {
-                                      if (scene == AC_Scenes::Items::PlotFightScene &&
-                                          pendingEnd_) {
+                                      if (scene != AC_Scenes::Items::PlotFightScene) {
+                                          return;
+                                      }
+                                      if (leftBattle_) {
+                                          BackFromBattle();
+                                      } else if (pendingEnd_) {
                                           ShowEnd();
                                       }
                                   }});
@@ -190,6 +198,38 @@ Task<> ScenarioBattleManager::LoadScene(Ref<PlotFightDefine> define, bool isCont
 
 // The end.
 
+Task<> ScenarioBattleManager::BackFromBattle() {
+    const Handle<ScenarioBattleManager> self = this;
+    const ScopeExit done([self] {
+        if (self) {
+            self->leftBattle_ = false;
+        }
+    });
+    // The way back still runs, the loading view over it.
+    while (self && SceneDirector::Instance().IsLoading()) {
+        co_await Wait::NextFrame();
+    }
+    if (!self || SceneDirector::Instance().CurrentScene() != AC_Scenes::Items::PlotFightScene) {
+        co_return;
+    }
+    const Handle<PlotFightSceneBinder> binder = PlotFightSceneBinder::InShowInstance();
+    if (!binder) {
+        co_return;
+    }
+    if (fightData_.define) {
+        co_await binder->InitData(fightData_.define, true);
+    } else if (!pendingEnd_) {
+        // No scenario runs any more, and none ends: the scene would stand empty.
+        Log::Warning("A battle led back to the scenario's scene, and no scenario runs");
+        co_await ReturnToMainCity();
+        co_return;
+    }
+    if (self) {
+        self->leftBattle_ = false;
+        co_await self->ShowEnd();
+    }
+}
+
 void ScenarioBattleManager::OnGameEnd(const Ref<wire::SC_PlotFightEnd>& message) {
     pendingEnd_ = message;
     ShowEnd();
@@ -201,7 +241,8 @@ Task<> ScenarioBattleManager::ShowEnd() {
     while (self && SceneDirector::Instance().IsLoading()) {
         co_await Wait::NextFrame();
     }
-    if (!self || !pendingEnd_ ||
+    // On a battle's way back, the end comes once the map is set up again, over it.
+    if (!self || !pendingEnd_ || leftBattle_ ||
         SceneDirector::Instance().CurrentScene() != AC_Scenes::Items::PlotFightScene) {
         co_return;
     }

@@ -115,9 +115,14 @@ private:
     void OnGameEnd(const Ref<wire::SC_PlotFightEnd>& message);
     // Shows the end kept, once the scenario's scene stands and no switch runs.
     Task<> ShowEnd();
+    // Once a battle has led back to the scenario's scene: its map and HUD as the mirror holds
+    // them, then the end kept, if any.
+    Task<> BackFromBattle();
 
     Ref<wire::SC_PlotFightPanel> panelData_;
     Ref<wire::SC_PlotFightEnd> pendingEnd_;
+    // The scene last left was a battle's.
+    bool leftBattle_ = false;
     PlotFightClientData fightData_{*this};
     HashSet<MsgId> pending_;
 };
