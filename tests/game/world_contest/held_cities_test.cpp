@@ -72,7 +72,7 @@ TEST_F(HeldCities, ARowShowsAsManyEffectsAsTheCityHasAndItsRewardState) {
     const Handle<HeldCityRow> row = window->node()->GetComponentInChildren<HeldCityRow>();
     ASSERT_TRUE(row);
     ASSERT_EQ(row->data.funcs.Count(), 2);
-    EXPECT_EQ(row->data.funcs[0]->Text(), "Food production +3%");
+    EXPECT_EQ(row->data.funcs[0]->Text(), "Grain output +3%");
     EXPECT_EQ(row->data.funcs[1]->Text(), "");
     EXPECT_EQ(row->data.cord->Text(), "(1,2)");
     EXPECT_EQ(row->data.btnNames->index, 1);
