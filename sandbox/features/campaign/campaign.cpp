@@ -17,6 +17,7 @@ namespace {
 
 constexpr int Won = 1, Lost = 2;
 constexpr int ArmySoldiers = 1200;
+constexpr int EventAnswered = 2;
 // The jade seal lies in the pass of the second map; the lord who takes it and keeps it this long
 // wins the scenario.
 constexpr int SealPosition = 14;
@@ -64,10 +65,15 @@ Goods RewardsFor(const PlotFightDefine& row, int stars) {
 
 template <class Message>
 Message WholeState(const RunningScenario& running) {
-    Message message{.citys = running.cities.Values(),
-                    .events = running.events.Values(),
-                    .army = running.armies.Values(),
-                    .info = running.garrisons.Values()};
+    // An event answered stays on the record, so that it does not come again, but it is no longer
+    // on the map.
+    Message message{
+        .citys = running.cities.Values(),
+        .events = running.events.Values().Where([](const Ref<wire::PlotFightEventInfo>& event) {
+            return event->state != EventAnswered;
+        }),
+        .army = running.armies.Values(),
+        .info = running.garrisons.Values()};
     message.id = running.plotId;
     message.level = running.level;
     message.playerNpcId = LordNpcId;
