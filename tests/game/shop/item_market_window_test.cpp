@@ -173,6 +173,44 @@ TEST_F(ItemMarketWindows, ACellGreysWhatIsSoldOutAndPricesItsDiscount) {
     EXPECT_EQ(cells[2]->OpenConditionText->Text(), "Hold Xiangyang to buy this.");
 }
 
+// The corner flag of a grey slot reads "Sold out" unless it gives the slot's discount, which it
+// gives while the player could still buy some, though the market's stock is out.
+TEST_F(ItemMarketWindows, AGreySlotsFlagSaysSoldOutWhereItGivesNoDiscount) {
+    const Handle<ItemMarketWindow> window = Open(MktpFortress);
+    Session().server->stalls = true;
+    struct Case {
+        int index;
+        int goodsNum;
+        int goodsTotalNum;
+        bool flag;
+        bool discount;
+        bool soldOut;
+    };
+    // 201 sells at full price, 202 at 7.5 tenths of it.
+    for (const auto& [index, goodsNum, goodsTotalNum, flag, discount, soldOut] :
+         List<Case>{{201, 5, -1, false, false, false},
+                    {201, 0, -1, true, false, true},
+                    {201, 5, 0, true, false, true},
+                    {202, 5, -1, true, true, false},
+                    {202, 0, -1, true, false, true},
+                    {202, 5, 0, true, true, false}}) {
+        Filed(window,
+              {.marketType = MktpFortress, .goodsData = {Slot(0, index, goodsNum, goodsTotalNum)}});
+        Pilot::Step(2);
+        const Handle<ItemMarketListViewItem> cell =
+            window->inshowItems.Find([&](const Handle<ItemMarketListViewItem>& shown) {
+                return shown->MarketData() && shown->MarketData()->GoodsData->index == index;
+            });
+        ASSERT_TRUE(cell) << index;
+        const std::string what = Format("{0} with {1} of {2}", index, goodsNum, goodsTotalNum);
+        EXPECT_EQ(cell->LeftUperFlag->ActiveSelf(), flag) << what;
+        EXPECT_EQ(cell->DiscountObj->ActiveSelf(), discount) << what;
+        ASSERT_TRUE(cell->SoldOutFlagText);
+        EXPECT_EQ(cell->SoldOutFlagText->ActiveSelf(), soldOut) << what;
+        EXPECT_EQ(cell->SoldOutFlagText->GetComponent<Label>()->Text(), "Sold out");
+    }
+}
+
 // A cell buys with its price held, exactly the price too, and is refused with a word for a coin
 // less; with one left it asks first, with more or no limit it opens the amount window.
 TEST_F(ItemMarketWindows, ACellBuysWithExactlyThePriceAndAsksOrCountsByWhatIsLeft) {

@@ -28,8 +28,8 @@ namespace r47 {
 R47_COMPONENT(ItemMarketListViewItem, BaseListViewItem,
               Fields(ItemShowView, CoinIcon, CoinNumText, BuyButton, LeftUperFlag),
               Optional(GroupGoodNumText, NotLimitText, LockIcon, DisLockIcon, SealOffObj,
-                       SealOffMask, NotOpenMask, OpenConditionText, DiscountObj, DiscountNumText,
-                       DiscountPrice, DiscountIcon),
+                       SealOffMask, NotOpenMask, OpenConditionText, SoldOutFlagText, DiscountObj,
+                       DiscountNumText, DiscountPrice, DiscountIcon),
               Methods(OnBuyButtonClicked, OnLockClicked));
 R47_COMPONENT(ItemMarketChooseNumWindow, WindowBase,
               Fields(Slider, ToBuyItem, CoinIcon, CoinNeedText, CanBuyNum, InStockNum,
@@ -126,7 +126,10 @@ void ItemMarketListViewItem::SetData(const Any& data, Handle<ListView> listView)
             Localized(Texts::MarketPercent,
                       RoundHalfAwayToInt((10 - static_cast<double>(goods.discount)) * 10)));
     }
-    ShowNode(DiscountObj, discounted && n != 0);
+    const bool discountShown = discounted && n != 0;
+    ShowNode(DiscountObj, discountShown);
+    // A grey slot's flag that gives no discount says why it is grey.
+    ShowNode(SoldOutFlagText, grey && !discountShown);
     if (DiscountPrice) {
         DiscountPrice->SetText(ToString(FullPrice(_marketData->CoinNum, goods.discount)));
         ShowNode(DiscountPrice->node()->Parent(), discounted);

@@ -24,6 +24,8 @@ public:
     Handle<Node> NotOpenMask;
     Handle<Label> OpenConditionText;
     Handle<Node> LeftUperFlag;
+    // The word on the flag of a sold-out slot, where the flag gives no discount.
+    Handle<Node> SoldOutFlagText;
     Handle<Node> DiscountObj;
     Handle<Label> DiscountNumText;
     Handle<Label> DiscountPrice;
