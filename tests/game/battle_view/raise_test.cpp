@@ -2,8 +2,11 @@
 #include <tuple>
 
 #include "core/color_utils.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/effects.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/rendering.h"
 #include "engine/render/sprite.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/windows/gameplay_hud.h"
@@ -224,6 +227,49 @@ TEST_F(BattleRaises, MainColourKeepsTheTextsAlphaAndColoursTheImageWhole) {
     EXPECT_EQ(talk->Image->color(), (Color{1, 0, 0, 0.8F}));
     talk->SetNumber(-42);
     EXPECT_EQ(talk->Text->Text(), "-42");
+}
+
+// The interface stands over the field: a number that rises under the time or a side's panel is
+// hidden there, and does not show through to cross the time or a name.
+TEST_F(BattleRaises, ANumberRisingUnderTheTimeOrASidesPanelDoesNotShowThroughIt) {
+    // The field's camera, which places a rising text over its point on the field.
+    const Handle<Camera> field = Node::Create("field")->AddComponent<Camera>();
+    field->node()->tag = "MainCamera";
+    hud->Expand();
+    Pilot::Wait(1);
+    for (const char* box : {"timeBox", "mine", "enemy"}) {
+        const Handle<Node> under = hud->node()->Find(box);
+        ASSERT_TRUE(under && under->ActiveInHierarchy()) << box;
+        // Inside the rounded corners of its backdrop.
+        const Rect rect = Canvases::ScreenRect(under);
+        const int inset = ToInt(rect.height * 0.3F);
+        // The picture's rows count from the bottom, as the screen's points do.
+        const auto inside = [&](const Bitmap& picture) {
+            List<Rgba> pixels;
+            for (int y = ToInt(rect.y) + inset; y < ToInt(rect.y + rect.height) - inset; ++y) {
+                for (int x = ToInt(rect.x) + inset; x < ToInt(rect.x + rect.width) - inset; ++x) {
+                    pixels.Add(picture.At(x, y));
+                }
+            }
+            return pixels;
+        };
+        const List<Rgba> alone = inside(Rendering::Capture());
+        raises->RaiseCriticalDamageNumber(
+            88888, field->ScreenToWorldPoint(Vector3(rect.Center() - Vector2(0, 70), 10)), true);
+        const Handle<BattleRaiseViewObj> number = Last(hud->RaiseParent);
+        ASSERT_TRUE(number) << box;
+        Pilot::Step();
+        ASSERT_TRUE(Canvases::ScreenRect(number->Text->node()).Contains(rect.Center())) << box;
+        const List<Rgba> covered = inside(Rendering::Capture());
+        ASSERT_EQ(alone.Count(), covered.Count()) << box;
+        int shown = 0;
+        for (int i = 0; i < alone.Count(); ++i) {
+            shown += alone[i] == covered[i] ? 0 : 1;
+        }
+        EXPECT_EQ(shown, 0) << box << ": pixels of the number seen through it";
+        raises->Clear();
+    }
+    Destroy(field->node());
 }
 
 TEST(BattleShownNumber, AServersAmountIsShownWithinTheRangeOfAnInt) {
