@@ -38,6 +38,25 @@ bool TipOnScreen(const std::string& text) {
     return false;
 }
 
+// Waits for the scene before the battle to be back, and then for the line: shown earlier, while the
+// battle's scene was still being left, a change of scene would have taken it away or the player
+// would have read it over the scene going.
+void ExpectTheLineOnceBack(const std::string& text, SceneDirector::SceneId scene) {
+    const SceneDirector& director = SceneDirector::Instance();
+    bool left = false;
+    bool early = false;
+    Pilot::WaitUntil(
+        [&] {
+            const bool there = director.CurrentScene() == scene && !director.IsLoading();
+            left = left || !there;
+            early = early || (!there && TipOnScreen(text));
+            return left && there;
+        },
+        "the scene before the battle", 30);
+    EXPECT_FALSE(early) << "\"" << text << "\" was shown before the scene was back";
+    Pilot::WaitUntil([&] { return TipOnScreen(text); }, "the line, once back", 30);
+}
+
 struct RallyReplay : GameTest {
     RallyReplay() {
         Enter<PlayerManager>();
@@ -121,12 +140,9 @@ TEST_F(RallyReplay, AReplayThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
     TestLog::ExpectError("Guan Yu has no actions set up");
     GameplayController::PlayRecord(
         Share(wire::BattleRecord{.initData = battle.init, .ticks = battle.ticks, .battleType = 1}));
-    Pilot::WaitUntil(
-        [&] { return !GameplayController::Instance() && !director.IsInGameplayScene(); },
-        "the battle left", 30);
-    Pilot::WaitUntil([] { return TipOnScreen("This battle's replay cannot be shown."); },
-                     "the tip, once back", 30);
-    EXPECT_EQ(director.CurrentScene(), SceneDirector::SceneId::buzhenBG4);
+    ExpectTheLineOnceBack("This battle's replay cannot be shown.",
+                          SceneDirector::SceneId::buzhenBG4);
+    EXPECT_FALSE(GameplayController::Instance());
     ActionConfigs::Load();
 }
 
@@ -169,13 +185,9 @@ TEST_F(RallyReplay, ALiveBattleThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
             .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
             .battleType = 1}));
         Pilot::WaitUntil([&] { return director.IsInGameplayScene(); }, "the battle's scene", 30);
-        Pilot::WaitUntil(
-            [&] { return !GameplayController::Instance() && !director.IsInGameplayScene(); },
-            "the battle left", 30);
-        Pilot::WaitUntil(
-            [] { return TipOnScreen("The battle could not be prepared. Please try again."); },
-            "the tip, once back", 30);
-        EXPECT_EQ(director.CurrentScene(), SceneDirector::SceneId::buzhenBG4);
+        ExpectTheLineOnceBack("The battle could not be prepared. Please try again.",
+                              SceneDirector::SceneId::buzhenBG4);
+        EXPECT_FALSE(GameplayController::Instance());
         EXPECT_TRUE(Sent<wire::CS_LeaveFight>().IsEmpty());
     }
     Session().server->intercept = nullptr;
