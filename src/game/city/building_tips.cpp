@@ -687,125 +687,140 @@ void BuildeText::LateUpdate() {
 }
 
 void BuildeText::KeepNameClearOfTheBars() {
-    const Handle<Node> plate = nameText ? nameText->node()->Parent() : nullptr;
+    const Handle<Node> plate = PlateOf(*this);
     if (!plate) {
         return;
     }
-    // A name given this frame is sized by the layout only after the late updates: it is laid out
-    // here, so that the frame that first shows it already hides it.
-    if (!std::exchange(nameLaidOut_, true)) {
-        Layout::SettleDownTo(*plate);
-        Layout::SettleSubtree(*plate);
-    }
     // A name that a bar or the screen's side would cover is lifted clear where it can be, as the
     // harem's over the count of unread letters, and hides only where no place near its building
-    // is clear, as the quarry's at the left edge of 16:10.
-    LiftNameClear(plate);
+    // is clear, as the quarry's at the left edge of 16:10. The names are laid out together, the
+    // first time a frame meets one whose own place has moved or whose place is due to be sought
+    // again, so that none takes its place by the order in which they come.
+    if (plate->ActiveInHierarchy()) {
+        if (!nameLaidOut_ || !nameHome_ || Time::FrameCount() - liftSought_ >= LiftRecheckFrames ||
+            !(HomeOf(plate) == liftedFrom_)) {
+            LayOutTheNames();
+        }
+        plate->SetLocalPosition(*nameHome_ + lift_);
+    }
     KeepClearOfTheBars(plate, nameUnderBars_, false, NameCutByTheScreen(plate));
     // So do the work icon and the harvest bubble above it, which a tap under a bar never reaches.
     KeepClearOfTheBars(anim_Workicon, workUnderBars_, true);
     KeepClearOfTheBars(gatherObj, gatherUnderBars_, true);
 }
 
-void BuildeText::LiftNameClear(const Handle<Node>& plate) {
-    if (!plate->ActiveInHierarchy()) {
-        return;
-    }
-    if (!nameHome_) {
-        nameHome_ = plate->LocalPosition();
-    }
-    plate->SetLocalPosition(*nameHome_);
-    // Sought again once the name's own place moves on the screen, as the camera moves, and a few
-    // times a second for the bars and the other names, which come and go.
+Handle<Node> BuildeText::PlateOf(const BuildeText& label) {
+    return label.nameText ? label.nameText->node()->Parent() : nullptr;
+}
+
+Rect BuildeText::HomeOf(const Handle<Node>& plate) const {
+    const Vector3 lifted = plate->LocalPosition();
+    plate->SetLocalPosition(nameHome_.value_or(lifted));
     const Rect home = Canvases::ScreenRect(plate);
-    if (home == liftedFrom_ && Time::FrameCount() - liftSought_ < LiftRecheckFrames) {
-        plate->SetLocalPosition(*nameHome_ + lift_);
-        return;
+    plate->SetLocalPosition(lifted);
+    return home;
+}
+
+void BuildeText::LayOutTheNames() {
+    List<Handle<BuildeText>> labels;
+    if (const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance()) {
+        labels = layer->node()->GetComponentsInChildren<BuildeText>();
     }
-    liftedFrom_ = home;
-    liftSought_ = Time::FrameCount();
-    lift_ = Vector3(0);
-    // Its own place first, then one, two and three of its heights higher, then half its width to
-    // either side, then one of its heights lower, then half its height higher, then half and one of
-    // its heights higher and half its width to either side, as the granary's between the bottom
-    // bar, the infirmary's and the smithy's at the opening view.
-    static constexpr Vector2 Places[] = {{0, 0},        {0, 1},       {0, 2},     {0, 3},
-                                         {0.5F, 0},     {-0.5F, 0},   {0, -1},    {0, 0.5F},
-                                         {-0.5F, 0.5F}, {0.5F, 0.5F}, {-0.5F, 1}, {0.5F, 1}};
-    std::optional<List<Rect>> others;
-    const auto othersShown = [&]() -> const List<Rect>& {
-        if (!others) {
-            others.emplace();
-            if (const Handle<MyCityUIInterface> names = MyCityUIInterface::Instance()) {
-                for (const Handle<BuildeText>& label :
-                     names->node()->GetComponentsInChildren<BuildeText>()) {
-                    if (label != this) {
-                        // Measured where it stands this frame: a name whose late update comes
-                        // after this one's would else be met at the place the camera has just
-                        // moved it from.
-                        label->Follow();
-                    }
-                    // Nor onto a building's work icon or harvest bubble, its own among them.
-                    AddWhereItShows(*others, label->anim_Workicon);
-                    AddWhereItShows(*others, label->gatherObj);
-                    const Handle<Node> other = label != this && label->nameText
-                                                   ? label->nameText->node()->Parent()
-                                                   : nullptr;
-                    if (!other || !other->ActiveInHierarchy()) {
-                        continue;
-                    }
-                    const Handle<CanvasGroup> group = other->GetComponent<CanvasGroup>();
-                    if (group && group->Alpha() <= 0) {
-                        continue;
-                    }
-                    others->Add(Widened(Canvases::ScreenRect(other), LiftGap));
-                    // Nor is it lifted onto the own place of a name lifted from it, which goes
-                    // back there as soon as that place is clear.
-                    if (label->nameHome_ && label->lift_ != Vector3(0)) {
-                        const Vector3 lifted = other->LocalPosition();
-                        other->SetLocalPosition(*label->nameHome_);
-                        others->Add(Widened(Canvases::ScreenRect(other), LiftGap));
-                        other->SetLocalPosition(lifted);
-                    }
+    if (!labels.Contains(Handle<BuildeText>(this))) {
+        labels.Add(Handle<BuildeText>(this));
+    }
+    struct Name {
+        Handle<BuildeText> label;
+        Handle<Node> plate;
+        Rect home;
+    };
+    List<Name> names;
+    // What a lifted name keeps clear of: the names that show, the own place of every other
+    // building's name, and the work icons and harvest bubbles, its own among them.
+    List<Rect> taken;
+    for (const Handle<BuildeText>& label : labels) {
+        // Measured where it stands this frame: a name whose late update comes after this one's
+        // would else be met at the place the camera has just moved it from.
+        label->Follow();
+        AddWhereItShows(taken, label->anim_Workicon);
+        AddWhereItShows(taken, label->gatherObj);
+        const Handle<Node> plate = PlateOf(*label);
+        if (!plate || !plate->ActiveInHierarchy()) {
+            continue;
+        }
+        // A name given since it was last laid out is sized by the layout only after the late
+        // updates: it is laid out here, so that the frame that first shows it already places it.
+        if (!std::exchange(label->nameLaidOut_, true)) {
+            Layout::SettleDownTo(*plate);
+            Layout::SettleSubtree(*plate);
+        }
+        if (!label->nameHome_) {
+            label->nameHome_ = plate->LocalPosition();
+        }
+        plate->SetLocalPosition(*label->nameHome_);
+        label->lift_ = Vector3(0);
+        label->liftSought_ = Time::FrameCount();
+        label->liftedFrom_ = Canvases::ScreenRect(plate);
+        names.Add({label, plate, label->liftedFrom_});
+        taken.Add(Widened(label->liftedFrom_, LiftGap));
+    }
+    // The race's medallions on the roads are drawn over the names: a name is not lifted under one
+    // that shows.
+    if (const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance()) {
+        if (const Handle<Node> races = layer->node()->FindDescendant("horseEvents")) {
+            for (const Ref<Node>& race : races->Children()) {
+                const Handle<CanvasGroup> group = race->GetComponent<CanvasGroup>();
+                if (group && group->Alpha() <= 0) {
+                    continue;
                 }
-                // The race's medallions on the roads are drawn over the names: a name is not
-                // lifted under one that shows.
-                if (const Handle<Node> races = names->node()->FindDescendant("horseEvents")) {
-                    for (const Ref<Node>& race : races->Children()) {
-                        const Handle<CanvasGroup> group = race->GetComponent<CanvasGroup>();
-                        if (group && group->Alpha() <= 0) {
-                            continue;
-                        }
-                        for (const Ref<Node>& medallion : race->Children()) {
-                            if (medallion->ActiveInHierarchy()) {
-                                others->Add(Canvases::ScreenRect(medallion));
-                            }
-                        }
+                for (const Ref<Node>& medallion : race->Children()) {
+                    if (medallion->ActiveInHierarchy()) {
+                        taken.Add(Canvases::ScreenRect(medallion));
                     }
                 }
             }
         }
-        return *others;
-    };
-    const Vector2 size = plate->Size();
-    for (const Vector2& place : Places) {
-        const Vector3 lift(place * size, 0);
-        plate->SetLocalPosition(*nameHome_ + lift);
-        const Rect box = Canvases::ScreenRect(plate);
-        if (UnderCityWindow(box) || NameCutByTheScreen(plate)) {
-            continue;
-        }
-        // A place away from its own is taken only where it meets no bubble, icon or race's
-        // medallion that shows and stands a gap clear of every other name; those are measured
-        // only for a name that its own place does not suit.
-        if (place != Vector2(0) &&
-            othersShown().Exists([&](const Rect& other) { return other.Overlaps(box); })) {
-            continue;
-        }
-        lift_ = lift;
-        return;
     }
-    plate->SetLocalPosition(*nameHome_);
+    // Every name that its own place suits keeps it. The others are lifted in order down the
+    // screen, then by building, as a lifted name rises towards the names above it: the infirmary's
+    // from under the chat's preview before the granary's from under the bottom bar.
+    List<Name> lifted;
+    for (const Name& name : names) {
+        if (UnderCityWindow(name.home) || NameCutByTheScreen(name.plate)) {
+            lifted.Add(name);
+        }
+    }
+    lifted.Sort([](const Name& one, const Name& other) {
+        if (one.home.y != other.home.y) {
+            return one.home.y > other.home.y;
+        }
+        return BuildingId(one.label->cityBuildBase) < BuildingId(other.label->cityBuildBase);
+    });
+    // One, two and three of its heights higher, then half its width to either side, then one of
+    // its heights lower, then half its height higher, then half and one of its heights higher and
+    // half its width to either side, as the granary's between the bottom bar, the infirmary's and
+    // the smithy's at the opening view.
+    static constexpr Vector2 Places[] = {{0, 1},       {0, 2},     {0, 3},    {0.5F, 0},
+                                         {-0.5F, 0},   {0, -1},    {0, 0.5F}, {-0.5F, 0.5F},
+                                         {0.5F, 0.5F}, {-0.5F, 1}, {0.5F, 1}};
+    for (const Name& name : lifted) {
+        const Rect own = Widened(name.home, LiftGap);
+        const Vector2 size = name.plate->Size();
+        for (const Vector2& place : Places) {
+            const Vector3 lift(place * size, 0);
+            name.plate->SetLocalPosition(*name.label->nameHome_ + lift);
+            const Rect box = Canvases::ScreenRect(name.plate);
+            if (UnderCityWindow(box) || NameCutByTheScreen(name.plate) ||
+                taken.Exists(
+                    [&](const Rect& other) { return !(other == own) && other.Overlaps(box); })) {
+                continue;
+            }
+            name.label->lift_ = lift;
+            taken.Add(Widened(box, LiftGap));
+            break;
+        }
+        name.plate->SetLocalPosition(*name.label->nameHome_ + name.label->lift_);
+    }
 }
 
 bool BuildeText::NameCutByTheScreen(const Handle<Node>& plate) {

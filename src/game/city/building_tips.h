@@ -195,11 +195,16 @@ private:
     // once clear; `tapped` parts let taps through while hidden.
     static void KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool tapped,
                                    bool hidden = false);
-    // Moves the name to the first of a few places near its own that no bar covers and no side of
-    // the screen cuts, and, away from its own, that stands a few pixels clear of every other name
-    // where it stands this frame and of the own place of a name lifted from it, and meets no work
-    // icon, harvest bubble or race's medallion; back to its own where there is none.
-    void LiftNameClear(const Handle<Node>& plate);
+    // Lays out the names of every building together, in one fixed order: each name that no bar
+    // covers and no side of the screen cuts at its own place keeps it; each other, in order down
+    // the screen, takes the first of a few places near its own that no bar covers and no side
+    // cuts, and that stands a few pixels clear of every name placed and of every other building's
+    // own place, and meets no work icon, harvest bubble or race's medallion; back to its own where
+    // there is none, where it hides.
+    void LayOutTheNames();
+    static Handle<Node> PlateOf(const BuildeText& label);
+    // Where the plate stands on the screen at its own place.
+    Rect HomeOf(const Handle<Node>& plate) const;
     // Whether the screen's left or right side cuts the plate.
     static bool NameCutByTheScreen(const Handle<Node>& plate);
 

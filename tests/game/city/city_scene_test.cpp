@@ -924,6 +924,92 @@ TEST_F(CityScene, NoNameIsLiftedOntoTheOwnPlaceOfANameLiftedFromIt) {
     }
 }
 
+// Where a building's name stands on the screen at its own place, whether or not it shows there.
+Rect OwnPlaceOf(const Handle<Node>& plate) {
+    const Vector3 lifted = plate->LocalPosition();
+    plate->SetLocalPosition({0, 0, lifted.z});
+    const Rect own = Canvases::ScreenRect(plate);
+    plate->SetLocalPosition(lifted);
+    return own;
+}
+
+// At the opening view the infirmary's own place lies under the chat's preview and the granary's
+// under the bottom bar: both are lifted, to places near each other. The infirmary's name hidden a
+// while, as when a window over the city comes and goes or the infirmary heals, and shown again:
+// every name shows where it stood at first, the infirmary's and the granary's among them, and no
+// lifted name stands on another building's own place, as the granary's on the infirmary's. So too
+// at the camera that centres the prison's ring.
+TEST_F(CityScene, AHiddenNameShownAgainFindsTheCityLaidOutAsAtFirstAndNoNameOnAnothersPlace) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Resize({1280, 720});
+    Pilot::Wait(1);
+    const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance();
+    const auto labelOf = [&](const std::string& name) {
+        return layer->node()->GetComponentsInChildren<BuildeText>().Find(
+            [&](const Handle<BuildeText>& label) { return label->nameText->Text() == name; });
+    };
+    const Handle<BuildeText> infirmary = labelOf("Infirmary");
+    const Handle<BuildeText> prison = labelOf("Prison");
+    ASSERT_TRUE(infirmary && prison);
+    const Handle<CityBuildBase> building = infirmary->cityBuildBase;
+    const Handle<Node> race = layer->node()->FindDescendant("horseEvents")->Children().First();
+    const Handle<Node> medallion = race->Find("icon");
+    ASSERT_TRUE(medallion);
+    medallion->SetActive(true);
+    for (const bool ringed : {false, true}) {
+        SCOPED_TRACE(ringed ? "the prison's ring centred" : "the opening view");
+        if (ringed) {
+            layer->ShowTipMenu(prison->cityBuildBase);
+            Pilot::Wait(2);
+            layer->HideTipMenu();
+        }
+        // A race's medallion on the road three of its heights above the infirmary's own place, as
+        // in the lord's city while a race runs.
+        const Handle<Node> plate = infirmary->nameText->node()->Parent();
+        const Rect own = OwnPlaceOf(plate);
+        const Rect at = Canvases::ScreenRect(medallion);
+        const Vector2 to = own.Center() + Vector2(0, 3 * own.height);
+        race->SetLocalPosition(race->LocalPosition() +
+                               Vector3((to - at.Center()) / (at.width / medallion->Size().x), 0));
+        Pilot::Wait(1);
+        const List<std::pair<std::string, Rect>> atFirst = ShownNames();
+        for (const char* name : {"Infirmary", "Granary"}) {
+            ASSERT_TRUE(atFirst.Exists([&](const auto& shown) { return shown.first == name; }))
+                << name;
+        }
+        for (const int frames : {1, 5, 12}) {
+            SCOPED_TRACE(Format("hidden {0} frames", frames));
+            layer->HideBuildName(building);
+            Pilot::Step(frames);
+            layer->ShowBuildName(building);
+            Pilot::Wait(1);
+            const List<std::pair<std::string, Rect>> now = ShownNames();
+            EXPECT_EQ(now.Count(), atFirst.Count());
+            for (const auto& [name, box] : atFirst) {
+                EXPECT_TRUE(now.Exists([&](const auto& shown) {
+                    return shown.first == name && shown.second == box;
+                })) << name
+                    << " moved or hid";
+            }
+            const List<Handle<BuildeText>> labels =
+                layer->node()->GetComponentsInChildren<BuildeText>();
+            for (const Handle<BuildeText>& label : labels) {
+                const Handle<Node> plate = label->nameText->node()->Parent();
+                if (!PartShows(plate)) {
+                    continue;
+                }
+                const Rect box = Canvases::ScreenRect(plate);
+                for (const Handle<BuildeText>& other : labels) {
+                    EXPECT_FALSE(other != label &&
+                                 OwnPlaceOf(other->nameText->node()->Parent()).Overlaps(box))
+                        << label->nameText->Text() << " on the own place of "
+                        << other->nameText->Text();
+                }
+            }
+        }
+    }
+}
+
 // The strip between the bottom bar and the screen's bottom edge belongs to the bar: a name shown
 // there, between the bar's buttons and below them, would read as one of theirs. Wherever the camera
 // brings the city, the gate's name among them, no name shows there.
