@@ -3,6 +3,7 @@
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
 #include "devtools/drive/pilot.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/gl_device.h"
@@ -412,6 +413,53 @@ TEST_F(DrillGroundWindows, DeployPlacesIdleHeroesApartAndGivesThemTheStrongestSo
 
     window->OnClick_OneKeyOperation(1);
     EXPECT_TRUE(team->CheckIsNull());
+}
+
+// A deploy announces the new formation, bonds and traits as a column of lines that rise together;
+// a second deploy adds no lines to those playing, and no two lines of the column ever stand over
+// each other, at their largest or where they come to rest.
+TEST_F(DrillGroundWindows, ADeploysBonusLinesNeverStandOverEachOtherNorAddUpOnASecondDeploy) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    const Handle<EffectChangeAnimation> animation =
+        window->node()->GetComponentInChildren<EffectChangeAnimation>();
+    ASSERT_TRUE(animation);
+    const auto shown = [&] {
+        List<Handle<EffectChangeItem>> lines;
+        for (const Handle<EffectChangeItem>& line :
+             animation->node()->GetComponentsInChildren<EffectChangeItem>()) {
+            if (line->node()->ActiveInHierarchy() && line->node()->LocalScale().y > 0.01F &&
+                line->desc->color().a > 0.01F) {
+                lines.Add(line);
+            }
+        }
+        return lines;
+    };
+
+    window->OnClick_OneKeyOperation(2);
+    const int announced = animation->Playing();
+    // The formation, a bond and the traits of five heroes.
+    ASSERT_GE(announced, 3);
+    Pilot::Wait(0.5F);
+    window->OnClick_OneKeyOperation(2);
+    EXPECT_LE(animation->Playing(), announced);
+
+    int frames = 0;
+    for (float t = 0; t < 3; t += 0.05F) {
+        Pilot::Wait(0.05F);
+        const List<Handle<EffectChangeItem>> lines = shown();
+        EXPECT_LE(lines.Count(), announced);
+        for (int i = 0; i < lines.Count(); ++i) {
+            for (int j = 0; j < i; ++j) {
+                EXPECT_FALSE(Canvases::ScreenRect(lines[i]->node())
+                                 .Overlaps(Canvases::ScreenRect(lines[j]->node())))
+                    << lines[j]->value->Text() << " and " << lines[i]->value->Text() << " at " << t;
+            }
+        }
+        frames += lines.Count() >= 2 ? 1 : 0;
+    }
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(animation->Playing(), 0);
 }
 
 // With every hero out with the first army, deploy has no one to place in the second: it stays
