@@ -19,11 +19,15 @@ struct BattleOutline {
         int soldier = 0;
         int troops = 0;
         int left = 0;
+        // The hero's level, when the square tells it.
+        int level = 0;
     };
 
     struct Side {
         std::int64_t playerId = 0;
         std::string name;
+        // The text of its name, in place of `name`, when not 0.
+        int nameId = 0;
         // A UI sprite.
         std::string headImg;
         std::int64_t power = 0;
@@ -54,7 +58,14 @@ struct BattleOutline {
     std::optional<Goods> spoils;
     Side sides[2];
 
-    bool Scripted() const { return !sides[0].squares.IsEmpty() && !sides[1].squares.IsEmpty(); }
+    // Fought to its squares' figures, where one side may stand empty: a city that no one holds.
+    bool Scripted() const {
+        const auto told = [](const Side& side) {
+            return !side.squares.IsEmpty() || (side.heroes.IsEmpty() && side.soldiers.IsEmpty());
+        };
+        return told(sides[0]) && told(sides[1]) &&
+               !(sides[0].squares.IsEmpty() && sides[1].squares.IsEmpty());
+    }
 };
 
 struct GeneratedBattle {

@@ -42,7 +42,8 @@ public:
             battle.init->groupDatas.Add(Share(wire::GroupData{.headImg = side.headImg,
                                                               .name = side.name,
                                                               .power = side.power,
-                                                              .playerId = side.playerId}));
+                                                              .playerId = side.playerId,
+                                                              .nameId = side.nameId}));
             const bool scripted = outline_.Scripted();
             const int count = scripted ? side.squares.Count()
                                        : std::max(side.heroes.Count(), side.soldiers.Count());
@@ -50,11 +51,13 @@ public:
                 Fighter fighter;
                 int hero = i < side.heroes.Count() ? side.heroes[i] : 0;
                 int soldier = side.soldiers.Count() ? side.soldiers[i % side.soldiers.Count()] : 0;
+                int level = 10 + i;
                 fighter.hp = outline_.formationHp;
                 if (scripted) {
                     const BattleOutline::Square& square = side.squares[i];
                     hero = square.hero;
                     soldier = square.soldier;
+                    level = square.level != 0 ? square.level : level;
                     fighter.scripted = true;
                     fighter.troops = std::max(square.troops, 1);
                     fighter.left = std::clamp(square.left, 0, fighter.troops);
@@ -75,7 +78,7 @@ public:
                                           .posY = fighter.y,
                                           .squareHp = fighter.hp,
                                           .squareMaxHp = fighter.hp,
-                                          .heroLevel = 10 + i,
+                                          .heroLevel = level,
                                           .masterId = fighter.hasHero ? side.playerId : 0});
                 battle.init->actorDatas.Add(fighter.data);
                 fighters_.Add(fighter);
@@ -268,16 +271,22 @@ private:
                 enemy.hp = std::min(outline_.formationHp, enemy.hp + base / 2);
             }
         }
+        // A side that stands empty from the start, as a city that no one holds, is not wiped out:
+        // the battle lasts its time.
+        const auto fielded = [&](int group) {
+            return fighters_.Exists([&](const Fighter& f) { return f.data->group == group; });
+        };
         for (int group = 0; group < 2; ++group) {
-            if (Alive(group) == 0) {
+            if (Alive(group) == 0 && fielded(group)) {
                 winner_ = 1 - group;
             }
         }
         if (outline_.Scripted() && winner_ < 0 && (lastTick || AllAtTheirFigures())) {
-            // Neither side was wiped out: the one that lost withdraws.
+            // Neither side was wiped out: the one that lost withdraws, if it had anyone.
             Settle(tick);
             winner_ = outline_.winner;
-            Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_, .run = 1})});
+            Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_,
+                                                           .run = fielded(1 - winner_) ? 1 : 0})});
         } else if (outline_.Scripted() && winner_ >= 0) {
             Settle(tick);
             Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_})});

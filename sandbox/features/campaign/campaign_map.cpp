@@ -24,6 +24,7 @@ constexpr double SecondsPerTick = 5;
 constexpr int GarrisonSoldiers = 900;
 constexpr int GarrisonHero = 1009;
 constexpr int GarrisonSoldier = 101;
+constexpr int GarrisonLevel = 20;
 constexpr int Marching = 1, Fighting = 3, Idle = 0;
 // The kinds of side goal: cities taken, and armies broken.
 constexpr int TargetCities = 1, TargetArmies = 2;
@@ -96,6 +97,33 @@ List<Ref<wire::PlotFightCityFightBlood>> Timeline(int from, int to) {
 }
 
 void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide);
+
+// The side of a city's garrison in its battle: its force's leader's head and name, and the
+// strength of its soldiers.
+BattleOutline::Side GarrisonSide(Session& session, int npcId) {
+    BattleOutline::Side side{
+        .power = ArmyStrength(
+            *session.account,
+            {Share(wire::GroupInfo{.soldId = GarrisonSoldier, .soldNum = GarrisonSoldiers})}),
+        .squares = {{.hero = GarrisonHero,
+                     .soldier = GarrisonSoldier,
+                     .troops = GarrisonSoldiers,
+                     .level = GarrisonLevel}}};
+    const Ref<PlotFightNPCDefine> force = TabtoyLoader::Config().PlotFightNPC.Find(
+        [npcId](const Ref<PlotFightNPCDefine>& each) { return each->id == npcId; });
+    const List<int> leader =
+        force ? ParseExcelStringTool::ToIntList(force->armyId, ':') : List<int>();
+    if (const Ref<PlotFightArmyDefine> army = leader.IsEmpty()
+                                                  ? nullptr
+                                                  : TabtoyLoader::Config().PlotFightArmy.Find(
+                                                        [&](const Ref<PlotFightArmyDefine>& each) {
+                                                            return each->id == leader[0];
+                                                        })) {
+        side.headImg = army->heroIcon;
+        side.nameId = army->nameID;
+    }
+    return side;
+}
 
 // The city becomes the lord's, won or given: his armies that fought there stand, its garrison
 // leaves, it counts to the goals, and holding every city wins the scenario.
@@ -178,30 +206,46 @@ void Arrive(Session& session, int index, int cityId) {
             now + static_cast<std::int64_t>(BattleTicks * SecondsPerTick * 1000);
         const int defenderSide = (*city)->master;
         const std::string record = Format("scenario_{0}_{1}", cityId, now);
-        // The battle can be watched: the lord's army against the garrison, which it beats.
+        // The battle can be watched as it is fought: the lord's army, which keeps four fifths of
+        // its soldiers, against the garrison, which falls, over the battle's time; a city that no
+        // side holds puts up none.
+        const int kept = army->soldNum * 4 / 5;
         const int hero = army->heroInfo ? army->heroInfo->heroId : 0;
         const int soldier = army->heroInfo ? army->heroInfo->soldId : 0;
-        KeepRecord(
-            session, record,
-            BattleOutline{.totalTime = static_cast<int>(BattleTicks * SecondsPerTick),
-                          .sides = {{.name = "Lord", .heroes = {hero}, .soldiers = {soldier}},
-                                    {.name = "Garrison",
-                                     .heroes = {GarrisonHero},
-                                     .soldiers = {GarrisonSoldier}}}},
-            0);
+        BattleOutline outline{.totalTime = static_cast<int>(BattleTicks * SecondsPerTick),
+                              .fightSeconds = static_cast<float>(BattleTicks * SecondsPerTick) / 2};
+        outline.sides[0] = LordSide(
+            session,
+            ArmyStrength(*session.account,
+                         {Share(wire::GroupInfo{
+                             .heroId = hero, .soldId = soldier, .soldNum = army->soldNum})}));
+        outline.sides[0].squares = {{.hero = hero,
+                                     .soldier = soldier,
+                                     .troops = army->soldNum,
+                                     .left = kept,
+                                     .level = army->heroInfo ? army->heroInfo->level : 0}};
+        if (defenderSide != 0) {
+            outline.sides[1] = GarrisonSide(session, defenderSide);
+        } else if (const Ref<PlotFightCityDefine> row = TabtoyLoader::Config().PlotFightCity.Find(
+                       [cityId](const Ref<PlotFightCityDefine>& each) {
+                           return each->id == cityId;
+                       })) {
+            // No one's city stands in its own name.
+            outline.sides[1].nameId = row->cityName;
+        }
+        KeepRecord(session, record, std::move(outline), 0);
         army->state = Fighting;
-        army->fight = Share(
-            wire::PlotFightArmyFightInfo{.type = 1,
-                                         .blood = Timeline(army->soldNum, army->soldNum * 4 / 5),
-                                         .fightLogUrl = record,
-                                         .startTime = now,
-                                         .endTime = end});
+        army->fight = Share(wire::PlotFightArmyFightInfo{.type = 1,
+                                                         .blood = Timeline(army->soldNum, kept),
+                                                         .fightLogUrl = record,
+                                                         .startTime = now,
+                                                         .endTime = end});
         PushArmy(session, army);
         if (defenderSide != 0) {
             const int group = (*city)->group;
             const Army garrison = Share(wire::PlotFightArmyInfo{
-                .heroInfo =
-                    Share(wire::PlotFightHeroInfo{.heroId = 1009, .soldId = 101, .level = 20}),
+                .heroInfo = Share(wire::PlotFightHeroInfo{
+                    .heroId = GarrisonHero, .soldId = GarrisonSoldier, .level = GarrisonLevel}),
                 .soldNum = GarrisonSoldiers,
                 .state = Fighting,
                 .npcId = defenderSide,

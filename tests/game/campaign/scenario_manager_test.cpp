@@ -2,7 +2,9 @@
 // replaces, what the map and the HUD are told of single changes, the queries on the lord's armies,
 // and the requests with the stand-in's answers.
 #include "config/tabtoy_loader.h"
+#include "game/battle/view/battle_pushes.h"
 #include "game/campaign/scenario_battle_manager.h"
+#include "net/wire/battle.h"
 #include "net/wire/common.h"
 #include "sandbox/features/campaign/campaign.h"
 #include "sandbox/features/common/goods.h"
@@ -288,6 +290,95 @@ TEST_F(ScenarioManager, TheCityThatWinsEndsTheScenarioWithTheStarsAndTimeOfTheLo
     // The move's answer, the march and the city's fall take the lord's clock past its 300 seconds.
     EXPECT_GT(end->time, 300'000);
     EXPECT_LT(end->time, 320'000);
+}
+
+// The record that a city's battle window watches is the battle that it shows: the lord's army, in
+// his name and face and at its strength, keeps what its bar ends at, and the garrison that the
+// window lists, in its leader's face and name, falls within the battle's time; a city that no side
+// holds, whose window lists no defender, puts up none in the record either, which the lord holds
+// for the battle's time.
+TEST_F(ScenarioManager, AWatchedCityBattleIsTheLordsArmyAgainstTheDefendersTheWindowLists) {
+    struct Case {
+        int plot;
+        int city;
+        bool defended;
+    };
+    for (const Case& test : {Case{2, 2104, true}, Case{1, 1102, false}}) {
+        SCOPED_TRACE(test.city);
+        ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(
+            test.plot, 1, {Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101})})));
+        ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
+        ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1}, test.city, 0)));
+        const auto mine = [] { return Mirror().ArmyInfoByIndex(1); };
+        Pilot::WaitUntil([&] { return mine() && mine()->fight; }, "the battle for the city", 30);
+        const wire::PlotFightArmyInfo army = *mine();
+        Ref<wire::PlotFightArmyInfo> defender;
+        for (const Ref<wire::PlotFightArmyInfo>& each : Mirror().ArmyListByCityid(test.city)) {
+            if (each->group == Mirror().CityInfos.GetOr(test.city)->group) {
+                defender = each;
+            }
+        }
+        EXPECT_EQ(static_cast<bool>(defender), test.defended);
+        const Ref<wire::SC_GetBattleRecord> reply =
+            Pilot::Await(battle::BattlePushManager::GetBattleRecord(army.fight->fightLogUrl));
+        ASSERT_TRUE(reply && reply->record && reply->record->initData);
+        const wire::BattleInitData& init = *reply->record->initData;
+        ASSERT_EQ(init.groupDatas.Count(), 2);
+        const wire::GroupData& lord = *init.groupDatas[0];
+        const wire::GroupData& garrison = *init.groupDatas[1];
+        EXPECT_EQ(lord.name, Session().State<sandbox::Lord>().profile.name);
+        EXPECT_FALSE(lord.headImg.empty());
+        // 1,200 swordsmen and Guan Yu: more than the garrison's 900 swordsmen alone.
+        EXPECT_GT(lord.power * 900, garrison.power * 1200);
+        // Each formation's strength at the start, and what the ticks leave of it.
+        Dict<int, int> hp;
+        for (const Ref<wire::ActorData>& actor : init.actorDatas) {
+            hp.Set(actor->formationActorId, actor->squareHp);
+        }
+        float ended = 0;
+        for (const Ref<wire::TickData>& tick : reply->record->ticks) {
+            for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
+                if (event->damage && hp.ContainsKey(event->damage->actorId)) {
+                    int& left = hp[event->damage->actorId];
+                    left -= std::min(left, event->damage->num);
+                }
+                if (event->gameEnd) {
+                    ended = static_cast<float>(tick->order) / 2;
+                    EXPECT_EQ(event->gameEnd->winer, 0);
+                    EXPECT_EQ(event->gameEnd->run, 0) << "the garrison falls, not withdraws";
+                }
+            }
+        }
+        // Fought over the battle's 15 seconds, so that a watch from its middle sees it end.
+        EXPECT_GT(ended, 12);
+        EXPECT_LE(ended, 15);
+        ASSERT_EQ(init.actorDatas.Count(), test.defended ? 2 : 1);
+        const wire::ActorData& ours = *init.actorDatas[0];
+        EXPECT_EQ(ours.group, 0);
+        EXPECT_EQ(ours.heroConfigId, 1003);
+        EXPECT_EQ(ours.heroLevel, army.heroInfo->level);
+        EXPECT_EQ(ours.squareMaxHp, army.soldNumMax);
+        EXPECT_EQ(hp[ours.formationActorId], army.fight->blood.Last()->blood);
+        EXPECT_EQ(army.fight->blood.Last()->blood, 960);
+        if (test.defended) {
+            ASSERT_TRUE(defender);
+            const wire::ActorData& theirs = *init.actorDatas[1];
+            EXPECT_EQ(theirs.group, 1);
+            EXPECT_EQ(theirs.heroConfigId, defender->heroInfo->heroId);
+            EXPECT_EQ(theirs.heroLevel, defender->heroInfo->level);
+            EXPECT_EQ(theirs.squareMaxHp, defender->soldNumMax);
+            EXPECT_EQ(hp[theirs.formationActorId], 0);
+            // Held by the second side, whose leader is the house of the ninth hero's face.
+            EXPECT_EQ(garrison.headImg, "hero_1009");
+            EXPECT_EQ(garrison.nameId, 204822);
+            EXPECT_GT(garrison.power, 0);
+        } else {
+            EXPECT_EQ(garrison.nameId, 204801) << "Yingchuan's own name";
+            EXPECT_EQ(garrison.power, 0);
+        }
+        sandbox::EndScenario(Session(), false);
+        Pilot::Step(2);
+    }
 }
 
 // Hulao Pass: the jade seal lies in the pass, its holder's, and the lord who takes the pass holds
