@@ -21,6 +21,8 @@ struct BattleOutline {
         int left = 0;
         // The hero's level, when the square tells it.
         int level = 0;
+        // The player who commands its hero, when he is not the side's own.
+        std::int64_t master = 0;
     };
 
     struct Side {

@@ -52,6 +52,7 @@ public:
                 int hero = i < side.heroes.Count() ? side.heroes[i] : 0;
                 int soldier = side.soldiers.Count() ? side.soldiers[i % side.soldiers.Count()] : 0;
                 int level = 10 + i;
+                std::int64_t master = side.playerId;
                 fighter.hp = outline_.formationHp;
                 if (scripted) {
                     const BattleOutline::Square& square = side.squares[i];
@@ -60,6 +61,7 @@ public:
                     level = square.level != 0 ? square.level : level;
                     fighter.scripted = true;
                     fighter.troops = std::max(square.troops, 1);
+                    master = square.master != 0 ? square.master : side.playerId;
                     fighter.left = std::clamp(square.left, 0, fighter.troops);
                     fighter.hp = fighter.troops;
                 }
@@ -79,7 +81,7 @@ public:
                                           .squareHp = fighter.hp,
                                           .squareMaxHp = fighter.hp,
                                           .heroLevel = level,
-                                          .masterId = fighter.hasHero ? side.playerId : 0});
+                                          .masterId = fighter.hasHero ? master : 0});
                 battle.init->actorDatas.Add(fighter.data);
                 fighters_.Add(fighter);
             }

@@ -56,11 +56,16 @@ std::string MonsterName(const wire::SC_ViewMoveOne& monster);
 // types; it fights a monster there and walks home as every march does. Nothing for an army out.
 // Given `milliseconds`, it is a journey of that time that meets nothing at its end.
 void StartMarch(Session& session, int armyId, int x, int y, int troopType, int milliseconds = 0);
+// A group of another lord's army, with the lord who commands it.
+struct AlliedGroup {
+    std::int64_t playerId = 0;
+    Ref<wire::GroupInfo> group;
+};
 // A fight of one of the lord's armies, with his allies' groups as strong as `allied` beside it,
 // against the monster, boss or city at the cell, as a march's: its report and replay mailed to
 // him, a kill's reward his and the monster gone for him. Whether they won.
-bool FightAt(Session& session, int armyId, int x, int y,
-             const List<Ref<wire::GroupInfo>>& allies = {}, std::int64_t allied = 0);
+bool FightAt(Session& session, int armyId, int x, int y, const List<AlliedGroup>& allies = {},
+             std::int64_t allied = 0);
 // The same against a thing that stands on no cell of the map's own, such as a convoy on its road,
 // held by a guard as strong as its `power`: if it falls, its `spoils` are the lord's and the
 // report's.
@@ -72,21 +77,24 @@ bool FightWith(Session& session, int armyId, const wire::SC_ViewMoveOne& target,
 template <class Unit>
 void PartyMarch(Session& session, List<Ref<Unit>> units, int fromX, int fromY, int x, int y,
                 Action<Session&, bool> then) {
-    session.After(MarchMilliseconds(fromX, fromY, x, y) / 1000.0, Unowned([=](Session& later) {
-                      List<Ref<wire::GroupInfo>> allies;
-                      std::int64_t allied = 0;
-                      int armyId = 0;
-                      for (const Ref<Unit>& unit : units) {
-                          if (unit->playerId == later.State<Lord>().profile.id) {
-                              armyId = unit->armyInfo->teamId;
-                          } else {
-                              allies.AddRange(unit->armyInfo ? unit->armyInfo->armyInfo
-                                                             : List<Ref<wire::GroupInfo>>());
-                              allied += unit->power;
-                          }
-                      }
-                      then(later, armyId && FightAt(later, armyId, x, y, allies, allied));
-                  }));
+    session.After(
+        MarchMilliseconds(fromX, fromY, x, y) / 1000.0, Unowned([=](Session& later) {
+            List<AlliedGroup> allies;
+            std::int64_t allied = 0;
+            int armyId = 0;
+            for (const Ref<Unit>& unit : units) {
+                if (unit->playerId == later.State<Lord>().profile.id) {
+                    armyId = unit->armyInfo->teamId;
+                } else {
+                    for (const Ref<wire::GroupInfo>& group :
+                         unit->armyInfo ? unit->armyInfo->armyInfo : List<Ref<wire::GroupInfo>>()) {
+                        allies.Add({.playerId = unit->playerId, .group = group});
+                    }
+                    allied += unit->power;
+                }
+            }
+            then(later, armyId && FightAt(later, armyId, x, y, allies, allied));
+        }));
 }
 // Keeps one of the lord's armies at home for his rally until `end`, server milliseconds, as the
 // city's queues show it; its march or its release ends that.

@@ -54,10 +54,6 @@ struct Marches {
     Dict<int, Ref<wire::Queue>> rallying;
 };
 
-int Duration(int fromX, int fromY, int toX, int toY) {
-    return MarchMilliseconds(fromX, fromY, toX, toY);
-}
-
 // The march and, as the server does, the city's queues with its army slot.
 void Show(Session& session, const March& march) {
     session.Push(*march.push);
@@ -74,7 +70,7 @@ void GoBack(Session& session, int armyId) {
     }
     const Lord& lord = session.State<Lord>();
     wire::SC_PushArmyOne& push = *march->push;
-    const int time = Duration(push.endx, push.endy, lord.profile.x, lord.profile.y);
+    const int time = MarchMilliseconds(push.endx, push.endy, lord.profile.x, lord.profile.y);
     push.startx = push.endx;
     push.starty = push.endy;
     push.startType = push.endType;
@@ -184,8 +180,7 @@ List<BattleOutline::Square> MonsterSquares(const MonsterModelDefine& monster) {
 // his army, as strong as `allied`. A city that is not a monster's is held by a garrison of
 // swordsmen as strong as its power, and gives `spoils` when it falls. Whether they won.
 bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monster,
-                 const List<Ref<wire::GroupInfo>>& allies, std::int64_t allied,
-                 const Goods& spoils = {}) {
+                 const List<AlliedGroup>& allies, std::int64_t allied, const Goods& spoils = {}) {
     const Ref<MonsterModelDefine> define =
         TabtoyLoaderExtension::ToMonsterDefine.Find(monster.modelId);
     const Lord& lord = session.State<Lord>();
@@ -217,10 +212,7 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
                                                                     .y = monster.y,
                                                                     .power = theirs})}};
     BattleOutline outline{.seed = static_cast<unsigned>(monster.id)};
-    outline.sides[0] = {.playerId = lord.profile.id,
-                        .name = lord.profile.name,
-                        .headImg = lord.profile.avatar,
-                        .power = strength};
+    outline.sides[0] = LordSide(session, strength);
     outline.sides[1] = {.name = name, .headImg = portrait, .power = theirs};
     wire::ArmyFightInfo engagement{.oneName = lord.profile.name, .twoName = name};
     // The report's troops are the replay's strength: a kill fells all the monster's.
@@ -245,10 +237,15 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
         fight.otherDieSold += dead;
         outline.sides[1].squares.Add(square);
     }
-    for (const Ref<wire::GroupInfo>& ally : allies) {
-        groups.Add(Share(wire::GroupInfo(*ally)));
-    }
+    // Each group with who commands it: the lord his own (0, the side's player), each ally his.
+    List<AlliedGroup> fighting;
     for (const Ref<wire::GroupInfo>& group : groups) {
+        fighting.Add({.group = group});
+    }
+    for (const AlliedGroup& ally : allies) {
+        fighting.Add({.playerId = ally.playerId, .group = Share(wire::GroupInfo(*ally.group))});
+    }
+    for (const auto& [master, group] : fighting) {
         const int share = won ? LossShare : BeatenShare;
         const int dead = (group->soldNum + share - 1) / share;
         engagement.squareInfoOne.Add(Share(wire::SquareFightInfo{.heroConfigId = group->heroId,
@@ -261,16 +258,11 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
         outline.sides[0].squares.Add({.hero = group->heroId,
                                       .soldier = group->soldId,
                                       .troops = group->soldNum,
-                                      .left = group->soldNum - dead});
+                                      .left = group->soldNum - dead,
+                                      .master = master});
         fight.allSold += group->soldNum;
         fight.dieSold += dead;
         group->soldNum -= dead;
-        if (group->heroId) {
-            outline.sides[0].heroes.Add(group->heroId);
-        }
-        if (group->soldId) {
-            outline.sides[0].soldiers.Add(group->soldId);
-        }
     }
     fight.soldNum = fight.allSold - fight.dieSold;
     if (team) {
@@ -356,7 +348,7 @@ void Arrive(Session& session, int armyId) {
 
 }  // namespace
 
-bool FightAt(Session& session, int armyId, int x, int y, const List<Ref<wire::GroupInfo>>& allies,
+bool FightAt(Session& session, int armyId, int x, int y, const List<AlliedGroup>& allies,
              std::int64_t allied) {
     const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(*session.server, x, y);
     if (!target || WorldObjects::Slain(session, *target) ||
@@ -393,7 +385,7 @@ void StartMarch(Session& session, int armyId, int x, int y, int troopType, int m
     const Ref<wire::SC_ViewMoveOne> target =
         milliseconds > 0 ? nullptr : WorldObjects::At(*session.server, x, y);
     const int time =
-        milliseconds > 0 ? milliseconds : Duration(lord.profile.x, lord.profile.y, x, y);
+        milliseconds > 0 ? milliseconds : MarchMilliseconds(lord.profile.x, lord.profile.y, x, y);
     March march{
         .push = Share(wire::SC_PushArmyOne{
             .armyId = armyId,

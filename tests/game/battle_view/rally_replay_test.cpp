@@ -65,6 +65,9 @@ struct RallyReplay : GameTest {
         events.onSC_MailAdd.Add(Handle<Object>(owner), [this](const Ref<wire::SC_MailAdd>& add) {
             mails.AddRange(add->mails);
         });
+        events.onSC_GetBattleRecord.Add(
+            Handle<Object>(owner),
+            [this](const Ref<wire::SC_GetBattleRecord>& reply) { records.Add(reply->record); });
         ServerConnector::MsgDispatcher() += events;
     }
     ~RallyReplay() override {
@@ -75,9 +78,10 @@ struct RallyReplay : GameTest {
     Ref<Object> owner = New<Object>();
     MessageDispatcher events;
     List<Ref<wire::MailInfo>> mails;
+    List<Ref<wire::BattleRecord>> records;
 };
 
-TEST_F(RallyReplay, ALostRallyOnACountyTownReplaysBothSidesFighting) {
+TEST_F(RallyReplay, ALostRallyOnACountyTownReplaysBothSidesFightingEachHeroUnderHisOwnLord) {
     const Ref<wire::SC_ViewMoveOne> wan = sandbox::WorldObjects::City(Stage::Server(), 3002);
     ASSERT_TRUE(wan);
     const Ref<wire::ArmyInfoOne> team = sandbox::Team(Session(), 1);
@@ -85,8 +89,9 @@ TEST_F(RallyReplay, ALostRallyOnACountyTownReplaysBothSidesFighting) {
     team->armyInfo = {
         Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 4000})};
     // A rally far weaker than the town: an ally's general with his swordsmen beside the lord's.
-    const List<Ref<wire::GroupInfo>> allies = {
-        Share(wire::GroupInfo{.heroId = 1016, .soldId = 101, .soldNum = 800})};
+    const List<sandbox::AlliedGroup> allies = {
+        {.playerId = 9002,
+         .group = Share(wire::GroupInfo{.heroId = 1016, .soldId = 101, .soldNum = 800})}};
     EXPECT_FALSE(sandbox::FightAt(Session(), 1, wan->x, wan->y, allies, 64'200));
     Settle();
     ASSERT_EQ(mails.Count(), 1);
@@ -118,6 +123,17 @@ TEST_F(RallyReplay, ALostRallyOnACountyTownReplaysBothSidesFighting) {
         ASSERT_TRUE(formation) << "actor " << id;
         EXPECT_FALSE(formation->formationChildren().Children.IsEmpty()) << "actor " << id;
     }
+    // Each hero is commanded by his own lord: the lord's by him, the ally's by the ally.
+    ASSERT_EQ(records.Count(), 1);
+    ASSERT_TRUE(records[0] && records[0]->initData);
+    const wire::BattleInitData& init = *records[0]->initData;
+    Dict<int, std::int64_t> masters;
+    for (const Ref<wire::ActorData>& actor : init.actorDatas) {
+        masters.Set(actor->heroConfigId, actor->masterId);
+    }
+    EXPECT_EQ(masters.GetOr(1003), init.groupDatas[0]->playerId);
+    EXPECT_NE(init.groupDatas[0]->playerId, 9002);
+    EXPECT_EQ(masters.GetOr(1016), 9002);
 }
 
 // A record whose battle cannot be built, here for a hero without his actions, is not left as an
