@@ -19,12 +19,15 @@
 // Once in every fourth stretch it sets out onto the board of a war chapter, when it is home then,
 // and plays there as anywhere else until the quit's question takes it home; in another it enters
 // the three-camp war's map, or every other time the harem's house through its building's menu,
-// until the way back or the back key takes it home. Of the stretches on
-// the world map, one in four begins in a scenario that runs, on its map, and another in the
-// break-through's window, each until the way home takes it back to the city; but one in eight, in
-// place of the scenario, begins in the foreign invasion's window, opened as the quartermaster of
-// the wall's stores opens it on the map, and every other time the monkey waits there for the
-// event's counter-attack and sends its first team onto the raiders' coast.
+// until the way back or the back key takes it home. Of the stretches on the world map, one in four
+// begins in a scenario that runs, on its map, and another in the break-through's window, each until
+// the way home takes it back to the city. In the scenario it first watches a city's battle, its
+// army sent to the city next to the lord's: every other time to the battle's end and the tap after
+// it, else until its random play leaves it. Wherever a battle's way back leads, that scene must
+// show a window once it has settled. One in eight, in place of the scenario, begins in the foreign
+// invasion's window, opened as the quartermaster of the wall's stores opens it on the map, and
+// every other time the monkey waits there for the event's counter-attack and sends its first team
+// onto the raiders' coast.
 //
 // Every third stretch, from its second on, it plays with the developers' console set up, as a
 // developer's build has it once the remote console has answered: its button, menu, panels of
@@ -46,6 +49,7 @@
 #include "app/game_controller.h"
 #include "app/language_manager.h"
 #include "app/scene_director.h"
+#include "app/scene_signals.h"
 #include "app/simple_dialog.h"
 #include "engine/canvas/label.h"
 #include "engine/host/settings.h"
@@ -73,11 +77,13 @@
 #include "net/server_connector.h"
 #include "net/tcp_socket_solution.h"
 #include "net/wire/login.h"
+#include "net/wire/scenario.h"
 #include "net/wire/warboard.h"
 #include "platform/login/login_manager.h"
 #include "platform/login/server_window.h"
 #include "sandbox/features/world/world.h"
 #include "tests/support/client/client_test.h"
+#include "texts/campaign_map.h"
 #include "texts/common.h"
 #include "texts/debug.h"
 #include "texts/login.h"
@@ -116,6 +122,15 @@ constexpr int WarGeneral = 1003;
 // The scenario that the monkey starts, at its easy level, and the soldiers of its one army.
 constexpr int Scenario = 1;
 constexpr int ScenarioSoldiers = 102;
+// The city next to the lord's in that scenario, whose battle the monkey watches; the time its army
+// takes there, and the longest that the battle lasts.
+constexpr int WatchedCity = 1102;
+constexpr float MarchSeconds = 40;
+constexpr float BattleSeconds = 180;
+// The lines of a talk read through before a way counts as lost.
+constexpr int TalkLines = 20;
+// How long a scene that a battle led back to may take to set itself up again.
+constexpr std::int64_t SettleMilliseconds = 3000;
 // The login's question to a guest whom the device remembers, and its answer that keeps him.
 constexpr int PlayOnAsGuest = Texts::GuestContinue;
 // The harem's building in the city, whose menu's first button enters its house.
@@ -299,6 +314,7 @@ struct MonkeyTest : ClientTest {
         float waited = 0;
         int timeTaps = 0;
         while (!AtHome() || ConsoleOpen() || TimeStandsStill()) {
+            ExpectTheWayBackWhole();
             scenesSeen.Add(AC_Scenes::ToStringQuick(SceneDirector::Instance().CurrentScene()));
             if (Application::IsQuitting()) {
                 ++restarts;
@@ -306,7 +322,7 @@ struct MonkeyTest : ClientTest {
                 if (!Pilot::Await(LiveClient::Launch())) {
                     throw lost("the client did not start again");
                 }
-                CountWindows();
+                ListenToTheClient();
             } else if (const Handle<Node> ok = FindReachable("OkButton");
                        LostConnectionShown() && ok) {
                 // The dialog of a lost connection takes every tap, the console's too, until it is
@@ -673,10 +689,35 @@ struct MonkeyTest : ClientTest {
         }
     }
 
-    // Of each run of the client.
-    void CountWindows() {
+    // Of each run of the client: the windows that it opens, and the scenes to which a battle's
+    // way back leads.
+    void ListenToTheClient() {
         signals::windowOpened.Listen(
             Unowned([this](const std::string& name) { windowsSeen.Add(name); }));
+        signals::backFromBattle.Listen(Unowned([this](AC_Scenes::Items scene) {
+            cameBack = scene;
+            cameBackAt = Time::UnixMilliseconds();
+        }));
+    }
+
+    // A scene that a battle's way back led to shows something to tap or to leave by once it has
+    // settled: a scene come back with no window at all leaves the player no way on, and the back
+    // key does nothing there.
+    void ExpectTheWayBackWhole() {
+        if (!cameBack || SceneDirector::Instance().IsLoading() ||
+            Time::UnixMilliseconds() < cameBackAt + SettleMilliseconds) {
+            return;
+        }
+        const AC_Scenes::Items scene = *cameBack;
+        cameBack.reset();
+        if (Application::IsQuitting() || SceneDirector::Instance().CurrentScene() != scene ||
+            LostConnectionShown()) {
+            return;
+        }
+        if (!UIManager::Instance().ReturnPeekWin()) {
+            throw PilotError(Format("the way back from a battle left {0} bare, with no window",
+                                    AC_Scenes::ToStringQuick(scene)));
+        }
     }
 
     static int ErrorCount() { return static_cast<int>(TestLog::Lines(LogLevel::Error).Count()); }
@@ -780,7 +821,80 @@ struct MonkeyTest : ClientTest {
         }
         if (SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::PlotFightScene) {
             ++scenarioVisits;
+            WatchACityBattle(stretch);
         }
+    }
+
+    // A city's battle of the scenario watched, as a player watches one: once its opening talk is
+    // read, the army marches to the city next to the lord's, as the city's menu sends it; on its
+    // arrival, the HUD's button opens the fight's window, whose button plays the battle. Every
+    // other time it is watched to its end and the end tapped; else the random play goes on in
+    // it. Either way leads back onto the scenario's map, where the monkey goes on.
+    void WatchACityBattle(int stretch) {
+        const Handle<ScenarioBattleManager> scenarios = FindManager<ScenarioBattleManager>();
+        if (!scenarios) {
+            return;
+        }
+        // The talk and the lesson come up over the map once it is shown; once they are through and
+        // the count before the start has run, the scenario is ready for its armies to march.
+        const auto readies = [this] {
+            return Server().Received<wire::CS_PlotFightReady>().Count();
+        };
+        const int readiesBefore = readies();
+        for (int line = 0; line < TalkLines && readies() == readiesBefore; ++line) {
+            Pilot::Wait(0.5F);
+            if (!PlayTheTutorial()) {
+                if (const Handle<Node> next = FindReachable("DialogWindow/tapArea")) {
+                    TapNode(next);
+                }
+            }
+        }
+        const List<int> armies = scenarios->fightData().ArmyListSelf_Free().Select(
+            [](const Ref<wire::PlotFightArmyInfo>& army) { return army->armyIndex; });
+        if (armies.IsEmpty() ||
+            !Pilot::Await(scenarios->Send_CS_PlotFightMove(armies, WatchedCity, 0))) {
+            return;
+        }
+        Log::Info("monkey, step {0}: marching to a city to watch its battle", step);
+        // The march, and a talk on its arrival.
+        Handle<Node> view;
+        for (float waited = 0; waited < MarchSeconds && !view; waited += 0.5F) {
+            Pilot::Wait(0.5F);
+            if (const Handle<Node> next = FindReachable("DialogWindow/tapArea")) {
+                TapNode(next);
+            } else {
+                view = Shown("ScenarioBattleMain/" + Labelled(Texts::ScenarioTeamView));
+            }
+        }
+        if (!view) {
+            return;
+        }
+        TapNode(view);
+        Pilot::Wait(0.5F);
+        const Handle<Node> watch =
+            Shown("ScenarioBattleFight/" + Labelled(Texts::ScenarioFightWatch));
+        if (!watch) {
+            return;
+        }
+        // A battle about to end is not shown, and says so.
+        TapNode(watch);
+        for (float waited = 0;
+             waited < LongestWait() && !SceneDirector::Instance().IsInGameplayScene();
+             waited += 0.5F) {
+            Pilot::Wait(0.5F);
+        }
+        if (!SceneDirector::Instance().IsInGameplayScene()) {
+            return;
+        }
+        ++watchVisits;
+        if (stretch / 8 % 2 == 1) {
+            return;
+        }
+        Pilot::WaitUntil([] { return static_cast<bool>(Shown("GameEndWindow/tap")); },
+                         "the watched battle's end", BattleSeconds);
+        Log::Info("monkey, step {0}: tapping on after the watched battle", step);
+        TapNode(Shown("GameEndWindow/tap"));
+        Pilot::Wait(1);
     }
 
     // Into the foreign invasion's window, once in every eighth stretch, when the monkey is home
@@ -895,7 +1009,7 @@ struct MonkeyTest : ClientTest {
 
     void Run(int actions) {
         healthyErrors = ErrorCount();
-        CountWindows();
+        ListenToTheClient();
         if (const char* from = std::getenv("R47_MONKEY_FROM")) {
             starts = Split(from, ',');
         }
@@ -911,6 +1025,7 @@ struct MonkeyTest : ClientTest {
             ToTheConsole();
             scenesSeen.Add(AC_Scenes::ToStringQuick(SceneDirector::Instance().CurrentScene()));
             Act();
+            ExpectTheWayBackWhole();
             if (fault != Fault::None && --faultLeft <= 0) {
                 EndFault();
             }
@@ -952,11 +1067,12 @@ struct MonkeyTest : ClientTest {
     void Report(std::uint64_t seed, int actions) {
         std::printf(
             "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d visits to the world map, "
-            "%d to war boards, %d to the three-camp war's map, %d to scenarios, %d to the "
+            "%d to war boards, %d to the three-camp war's map, %d to scenarios, %d city battles "
+            "watched there, %d to the "
             "break-through, %d to the invasion, %d to its counter-attack, %d to the harem, %d "
             "stretches with the console, %d errors logged, %d windows opened\n",
             static_cast<unsigned long long>(seed), actions, faults, logins, restarts, mapVisits,
-            boardVisits, warMapVisits, scenarioVisits, breakVisits, invasionVisits,
+            boardVisits, warMapVisits, scenarioVisits, watchVisits, breakVisits, invasionVisits,
             counterAttackVisits, haremVisits, consoleStretches, ErrorCount(),
             static_cast<int>(windowsSeen.Count()));
         List<std::string> scenes = scenesSeen.ToList();
@@ -995,6 +1111,9 @@ struct MonkeyTest : ClientTest {
     int warMapStretch = -1;
     int scenarioVisits = 0;
     int scenarioStretch = -1;
+    int watchVisits = 0;
+    std::optional<AC_Scenes::Items> cameBack;
+    std::int64_t cameBackAt = 0;
     int breakVisits = 0;
     int breakStretch = -1;
     int haremVisits = 0;
@@ -1034,9 +1153,11 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
                << DescribeScreen();
     }
     Report(seed, actions);
-    // A run that lasts into the fourth stretch has been in a scenario and in the break-through.
+    // A run that lasts into the fourth stretch has been in a scenario, has watched a city's battle
+    // there, and has been in the break-through.
     if (actions > 4 * HomeEvery) {
         EXPECT_GT(scenarioVisits, 0);
+        EXPECT_GT(watchVisits, 0);
         EXPECT_GT(breakVisits, 0);
     }
     // One that lasts past the sixth has been in the invasion's window, and past the fourteenth on
@@ -1336,7 +1457,9 @@ struct MonkeyReplayTest : MonkeyTest {
         excused.Clear();
         echoEnds = 0;
         faults = logins = restarts = mapVisits = boardVisits = warMapVisits = 0;
-        scenarioVisits = breakVisits = invasionVisits = counterAttackVisits = haremVisits = 0;
+        scenarioVisits = watchVisits = breakVisits = invasionVisits = counterAttackVisits = 0;
+        haremVisits = 0;
+        cameBack.reset();
         boardStretch = warMapStretch = scenarioStretch = breakStretch = invasionStretch = -1;
         haremStretch = -1;
         consoleStretch = -1;
