@@ -361,6 +361,7 @@ void TipProgress::Show(const Handle<CityBuildBase>& city,
     }
     node()->SetActive(true);
     isBuildingLevelUp = behavior->FunctionId() == 2;
+    barLaidOut_ = false;
     SetOffset();
     HideHelpBtn();
     HideFreeSpeedUpBtn();
@@ -428,12 +429,65 @@ void TipProgress::LateUpdate() {
     currTime = tipProgressBehavior->DataSource();
     if (currTime < 1) {
         tipProgressBehavior->OnTimeOver();
+        KeepClearOfTheBars();
         return;
     }
     TipUI::LateUpdate();
     time->SetText(UIUtils::ToTimespanFormatStrInShort(currTime));
     if (isBuildingLevelUp && FreeSeconds() >= currTime) {
         ShowFreeSpeedUpBtn();
+    }
+    KeepClearOfTheBars();
+}
+
+void TipProgress::KeepClearOfTheBars() {
+    if (!UICamera || !node()->ActiveInHierarchy()) {
+        return;
+    }
+    // A bar shown this frame is sized by the layout only after the late updates.
+    if (!std::exchange(barLaidOut_, true)) {
+        Layout::SettleDownTo(*node());
+        Layout::SettleSubtree(*node());
+    }
+    const Vector3 home = node()->Position();
+    const Rect box = Canvases::ScreenRect(node());
+    const auto cut = [](const Rect& at) {
+        return at.x < -0.5F || at.x + at.width > static_cast<float>(Screen::Size().x) + 0.5F;
+    };
+    bool under = UnderCityWindow(box) || cut(box);
+    if (under) {
+        List<Rect> names;
+        if (const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance()) {
+            for (const Handle<BuildeText>& label :
+                 layer->node()->GetComponentsInChildren<BuildeText>()) {
+                const Handle<Node> plate =
+                    label->nameText ? label->nameText->node()->Parent() : nullptr;
+                const Handle<CanvasGroup> group =
+                    plate ? plate->GetComponent<CanvasGroup>() : nullptr;
+                if (plate && plate->ActiveInHierarchy() && (!group || group->Alpha() > 0)) {
+                    names.Add(Widened(Canvases::ScreenRect(plate), LiftGap));
+                }
+            }
+        }
+        const Vector3 from = UICamera->ScreenToWorldPoint({box.x, box.y, 1});
+        for (const float heights : {0.5F, 1.0F, 1.5F, 2.0F}) {
+            const Vector3 to =
+                UICamera->ScreenToWorldPoint({box.x, box.y + heights * box.height, 1});
+            const Rect lifted{box.x, box.y + heights * box.height, box.width, box.height};
+            if (UnderCityWindow(lifted) || cut(lifted) ||
+                names.Exists([&](const Rect& name) { return name.Overlaps(lifted); })) {
+                continue;
+            }
+            node()->SetPosition({home.x, home.y + (to.y - from.y), home.z});
+            under = false;
+            break;
+        }
+    }
+    if (under != underBars_) {
+        underBars_ = under;
+        const Handle<CanvasGroup> group = node()->GetOrAddComponent<CanvasGroup>();
+        group->SetAlpha(under ? 0 : 1);
+        group->blocksRaycasts = !under;
     }
 }
 

@@ -113,6 +113,14 @@ protected:
 private:
     Task<> AskHelp();
     Task<> FreeSpeedUp();
+    // Lifts the bar, by half its height at a time and at most twice its height, clear of the city
+    // window's bars and buttons and of the buildings' names that show, where those would cover it
+    // at its own place, as the names are; hides it where no such place is clear, letting taps
+    // through, and shows it again once the camera brings it clear.
+    void KeepClearOfTheBars();
+
+    bool barLaidOut_ = false;
+    bool underBars_ = false;
 };
 
 // Carries one flying copy of an icon to a point, along two curves.
