@@ -22,6 +22,8 @@ public:
     virtual void InitScenarioMap() = 0;
     virtual Task<> UnloadScenario() = 0;
     virtual void ViewGotoCity(int cityId) = 0;
+    // Puts the view back at once where it stood as the map was last taken down.
+    virtual void ViewGotoLeftPosition() = 0;
     virtual void SetCityGuideSelect(const List<int>& cities, bool open) = 0;
     // The HUD, held in its start-up state when `canEnable` is false, until CanEnable.
     virtual void OpenHud(bool canEnable) = 0;

@@ -218,6 +218,10 @@ Task<> ScenarioBattleManager::BackFromBattle() {
     }
     if (fightData_.define) {
         co_await binder->InitData(fightData_.define, true);
+        // The map comes back where the player left it for the battle.
+        if (ScenarioMapHost* map = PlotFightSceneBinder::MapHost(); map && binder) {
+            map->ViewGotoLeftPosition();
+        }
     } else if (!pendingEnd_) {
         // No scenario runs any more, and none ends: the scene would stand empty.
         Log::Warning("A battle led back to the scenario's scene, and no scenario runs");

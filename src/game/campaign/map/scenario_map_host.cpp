@@ -21,6 +21,7 @@ public:
         return Tasks::Completed();
     }
     void ViewGotoCity(int cityId) override { ScenarioMapManager::Instance().ViewGotoCity(cityId); }
+    void ViewGotoLeftPosition() override { ScenarioMapManager::Instance().ViewGotoLeftPosition(); }
     void SetCityGuideSelect(const List<int>& cities, bool open) override {
         ScenarioMapManager::Instance().SetCityGuideSelect(cities, open);
     }

@@ -97,6 +97,7 @@ void ScenarioMapManager::UnloadScenario() {
     if (Path) {
         Path->RecyleAllPath();
     }
+    leftView_ = DragCtrl ? std::optional(DragCtrl->targetPos) : std::nullopt;
     Path = nullptr;
     ArmyUI = nullptr;
     Menu = nullptr;
@@ -229,6 +230,12 @@ void ScenarioMapManager::ViewGotoCity(int cityId) {
 void ScenarioMapManager::ViewGotoPosition(Vector3 position) {
     if (DragCtrl) {
         DragCtrl->SetTarget(position, false);
+    }
+}
+
+void ScenarioMapManager::ViewGotoLeftPosition() {
+    if (DragCtrl && leftView_) {
+        DragCtrl->SetTarget(*leftView_, true);
     }
 }
 

@@ -63,6 +63,8 @@ public:
     void SetCityGuideSelect(const List<int>& citiesId, bool flag);
     void ViewGotoCity(int cityId);
     void ViewGotoPosition(Vector3 position);
+    // Where the view stood as the map was last unloaded, at once; nothing when it never stood.
+    void ViewGotoLeftPosition();
 
     void UpdatePath(int npcId, int id);
     void AddScenarioEvent(const Ref<wire::PlotFightEventInfo>& info);
@@ -91,6 +93,7 @@ private:
     List<int> IdleIndexes() const;
 
     Handle<BackgroundDrag> dragImage_;
+    std::optional<Vector3> leftView_;
     Ref<Object> listening_;
 };
 
