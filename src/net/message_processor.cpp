@@ -202,6 +202,15 @@ Task<> MessageProcessor::MessageTimeout(Ref<MessagePromise> promise) {
     Fail(promise, std::make_exception_ptr(timeout));
 }
 
+void MessageProcessor::Refuse(MsgId expectedMsgId) {
+    const Ref<MessagePromise> promise = pendingToResolve_.Find(
+        [&](const auto& other) { return other->ExpectedMsgId == expectedMsgId; });
+    if (promise) {
+        const Error refusal(MsgIdToString(promise->SendMsgId) + " refused");
+        Fail(promise, std::make_exception_ptr(refusal));
+    }
+}
+
 void MessageProcessor::Fail(const Ref<MessagePromise>& promise, std::exception_ptr error) {
     pendingToResolve_.Remove(promise);
     promise->source.SetError(std::move(error));

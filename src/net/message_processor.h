@@ -59,6 +59,10 @@ public:
     // Fails with a Timeout, an OperationOverride, or an Error for a send that was refused.
     Task<AnyMessage> WithPromise(MsgId expectedMsgId, const Handle<Object>& resolver = nullptr);
 
+    // Ends the wait for that reply at once, as a failure, where the server has already said no to
+    // the request in some other way. Nothing when none waits.
+    void Refuse(MsgId expectedMsgId);
+
     // On failure the caller never resumes, unless it, or the override for the pair, asks to.
     Task<MessageAwaitRequest<>> WithAwaiter(MsgId expectedMsgId, bool continueWhenException = false,
                                             Handle<Object> resolver = nullptr);

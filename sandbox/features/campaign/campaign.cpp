@@ -262,15 +262,20 @@ void PushTargets(Session& session) {
     }
 }
 
+// The scenario under way, to be resumed.
+void PushReload(Session& session, const RunningScenario& running) {
+    auto reload = WholeState<wire::SC_PlotFightReload>(running);
+    reload.endTime = running.endTime;
+    // A scenario whose clock never started is started afresh.
+    reload.state = running.endTime > 0 ? 1 : 0;
+    session.Push(reload);
+    PushTargets(session);
+    PushSeal(session);
+}
+
 R47_SANDBOX_ON_ENTER(80) {
     if (const RunningScenario* running = Running(session)) {
-        auto reload = WholeState<wire::SC_PlotFightReload>(*running);
-        reload.endTime = running->endTime;
-        // A scenario whose clock never started is started afresh.
-        reload.state = running->endTime > 0 ? 1 : 0;
-        session.Push(reload);
-        PushTargets(session);
-        PushSeal(session);
+        PushReload(session, *running);
     }
 }
 
@@ -292,7 +297,13 @@ R47_SANDBOX_ANSWER(CS_PlotFightStart) {
     Scenarios& scenarios = Unlocked(session);
     const Ref<PlotFightDefine> row = Row(request.id, request.level);
     const Ref<wire::PlotFightData>* data = scenarios.progress.Find(request.id);
-    if (!row || !data || (*data)->state == 0 || scenarios.running || request.hero.IsEmpty() ||
+    // One runs already, which the lord let go at his sign-in: it is told again with the refusal.
+    if (scenarios.running) {
+        PushReload(session, *scenarios.running);
+        session.ReplyState(Refused);
+        return;
+    }
+    if (!row || !data || (*data)->state == 0 || request.hero.IsEmpty() ||
         request.hero.Count() > 5 ||
         !Spend(session, ParseExcelStringTool::GetIntVec2(row->consume))) {
         session.ReplyState(Refused);

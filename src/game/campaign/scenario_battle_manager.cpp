@@ -58,6 +58,7 @@ void ScenarioBattleManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_PlotFightCityGroupInfo.Add(this,
                                                &ScenarioBattleManager::OnSC_PlotFightCityGroupInfo);
     dispatcher.onSC_PlotFightEnd.Add(this, &ScenarioBattleManager::OnGameEnd);
+    dispatcher.onSC_OperState.Add(this, &ScenarioBattleManager::OnSC_OperState);
 }
 
 // Requests.
@@ -329,6 +330,13 @@ void ScenarioBattleManager::OnSC_PlotFightReload(const Ref<wire::SC_PlotFightRel
     fightData_.UpdateData_SC_PlotFightReload(*message);
     reloadState = message->state;
     ReLoad = true;
+}
+
+void ScenarioBattleManager::OnSC_OperState(const Ref<wire::SC_OperState>& message) {
+    if (message->msgId == wire::CS_PlotFightStart::Id && message->state != UIUtils::OperSuccess &&
+        pending_.Contains(wire::CS_PlotFightStart::Id)) {
+        ServerConnector::GameSvrMsgSender().Refuse(wire::SC_PlotFightStart::Id);
+    }
 }
 
 void ScenarioBattleManager::OnSC_PlotFightArmyInfoOne(

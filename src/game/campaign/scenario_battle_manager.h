@@ -6,6 +6,7 @@
 
 #include "app/base_manager.h"
 #include "game/campaign/plot_fight_client_data.h"
+#include "net/wire/common.h"
 #include "net/wire/scenario.h"
 
 namespace r47 {
@@ -113,6 +114,9 @@ private:
     void OnSC_PlotFightTargetInfo(const Ref<wire::SC_PlotFightTargetInfo>& message);
     void OnSC_PlotFightCityGroupInfo(const Ref<wire::SC_PlotFightCityGroupInfo>& message);
     void OnGameEnd(const Ref<wire::SC_PlotFightEnd>& message);
+    // A start that the server refuses is answered by a plain no, and its own answer never comes:
+    // the start then ends at once rather than at the time-out.
+    void OnSC_OperState(const Ref<wire::SC_OperState>& message);
     // Shows the end kept, once the scenario's scene stands and no switch runs.
     Task<> ShowEnd();
     // Once a battle has led back to the scenario's scene: its map and HUD as the mirror holds

@@ -1,5 +1,6 @@
-// The city's offer, as it comes up, to go back into a scenario that the server still runs: yes
-// continues it, or starts it afresh when its clock never ran; no lets it go.
+// The city's offer, as it comes up, to go back into a scenario that the server still runs.
+#include "game/campaign/scenario_resume.h"
+
 #include "app/language_manager.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "texts/campaign.h"
@@ -7,7 +8,6 @@
 #include "ui/utils/messages.h"
 
 namespace r47 {
-namespace {
 
 Task<> AskToResume(Action<> done) {
     const bool resume = co_await UIUtils::MsgWindowAskAwait(Localized(Texts::ScenarioResumeAsk));
@@ -30,7 +30,9 @@ Task<> AskToResume(Action<> done) {
     done();
 }
 
-}  // namespace
+Task<> AskToResume() {
+    return AskToResume([] {});
+}
 
 R47_HUB_POPUP(
     ScenarioResume,

@@ -2,6 +2,7 @@
 // replaces, what the map and the HUD are told of single changes, the queries on the lord's armies,
 // and the requests with the stand-in's answers.
 #include "config/tabtoy_loader.h"
+#include "engine/scene/time.h"
 #include "game/battle/view/battle_pushes.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "net/wire/battle.h"
@@ -234,6 +235,27 @@ TEST_F(ScenarioManager, AStartIsSentOnceOnADoublePressAndIsMirroredBeforeItsAnsw
     ASSERT_TRUE(running);
     EXPECT_EQ(Mirror().EndTime, running->endTime);
     EXPECT_EQ(running->endTime - running->startTime, 900'000);
+}
+
+// A scenario let go at the sign-in still runs on the server: a new start is refused by a plain
+// no, at once rather than at the reply's time-out, and the one under way is told again.
+TEST_F(ScenarioManager, AStartRefusedWhileOneRunsEndsAtOnceAndTellsOfTheOneUnderWay) {
+    const List<Ref<wire::PlotFightHeroInfo>> heroes{
+        Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101})};
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(1, 1, heroes)));
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
+    Mirror().ReSet();
+    Mirror().define = nullptr;
+
+    const double asked = Time::Now();
+    EXPECT_FALSE(Pilot::Await(Scenario().Send_CS_PlotFightStart(2, 1, heroes)));
+    EXPECT_LT(Time::Now() - asked, 0.5);
+    EXPECT_FALSE(Scenario().IsPending(wire::CS_PlotFightStart::Id));
+    EXPECT_TRUE(Scenario().ReLoad);
+    EXPECT_EQ(Scenario().reloadState, 1);
+    ASSERT_TRUE(Mirror().define);
+    EXPECT_EQ(Mirror().define->plotId, 1);
+    EXPECT_EQ(Mirror().ArmyListSelf().Count(), 1);
 }
 
 // The stand-in counts the side goals from the start: a city taken counts one of the three, and

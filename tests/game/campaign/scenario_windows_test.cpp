@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/application.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/campaign/windows/plot_game_end_window.h"
@@ -28,6 +29,7 @@
 #include "net/wire/common.h"
 #include "tests/support/game/game_test.h"
 #include "tests/support/game/scene_pictures.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/center_on_child.h"
 #include "ui/lists/grid_count.h"
@@ -354,6 +356,22 @@ TEST_F(ScenarioWindows, EverySampleLevelNamesALessonOfItsOwnCitiesAndDialogues) 
             }
         }
     }
+}
+
+// A start that the server refuses for the scenario itself, here one still locked, says so at once
+// and leaves the lord in the army's window.
+TEST_F(ScenarioWindows, AStartRefusedWithNoScenarioUnderWaySaysItCouldNotStart) {
+    const Handle<ScenarioBattleSelectArmyWindow> window = Open<ScenarioBattleSelectArmyWindow>();
+    window->Open(3, 1);
+    window->OnOneKey();
+    const double asked = Time::Now();
+    Pilot::Await(window->GoStart());
+    EXPECT_LT(Time::Now() - asked, 0.5);
+    Pilot::Expect("\"The scenario could not be started.\"");
+    EXPECT_EQ(Sent<wire::CS_PlotFightStart>().Count(), 1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<MsgWindow>());
+    EXPECT_TRUE(window);
+    EXPECT_NE(SceneDirector::Instance().CurrentScene(), AC_Scenes::Items::PlotFightScene);
 }
 
 TEST_F(ScenarioWindows, AStartThatNoRowKnowsEntersNoScene) {

@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/campaign/scenario_battle_manager.h"
+#include "game/campaign/scenario_resume.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
@@ -211,6 +212,14 @@ Task<> ScenarioBattleSelectArmyWindow::GoStart() {
     const int difficulty = level;
     if (!co_await Manager<ScenarioBattleManager>().Send_CS_PlotFightStart(plot, difficulty,
                                                                           armies)) {
+        // Refused because one runs already, which the server has told of again: the way back
+        // into it is offered, as at the sign-in.
+        if (const Handle<ScenarioBattleManager> manager = FindManager<ScenarioBattleManager>();
+            manager && manager->ReLoad) {
+            co_await AskToResume();
+        } else {
+            UIUtils::SimpleTips(Localized(Texts::ScenarioStartFailed));
+        }
         co_return;
     }
     const Ref<PlotFightDefine> define = Manager<ScenarioBattleManager>().fightData().define;
