@@ -6,9 +6,11 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/math/extent.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/application.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/common/items/item_manager.h"
@@ -177,6 +179,50 @@ TEST_F(WarBoardView, TheBoardOpensWithItsArmiesCampsAndWhatTheLordsArmiesSee) {
     }
     EXPECT_FALSE(fog->IsLight(CellId(48, 60)));
     EXPECT_TRUE(fog->fogDic[CellId(48, 60)]->ActiveSelf());
+}
+
+// The panels over the board stand over what happens on it: a number rising from an army under the
+// time of day or the reports is hidden there, and does not show through to cross their words.
+TEST_F(WarBoardView, ANumberRisingUnderTheTimeOrTheReportsDoesNotShowThroughThem) {
+    PushBoard();
+    const Handle<WarMapWindow> window = Open();
+    ASSERT_TRUE(window);
+    window->node()->FindDescendant("reports")->SetActive(true);
+    Pilot::Step(2);
+    const Handle<Node> numbers = Board()->DamageManager->parent;
+    for (const char* panel : {"time", "reports"}) {
+        const Handle<Node> over = window->node()->FindDescendant(panel);
+        ASSERT_TRUE(over && over->ActiveInHierarchy()) << panel;
+        // Inside the rounded corners of its plate; the picture's rows count from the bottom, as
+        // the screen's points do.
+        const Rect rect = Canvases::ScreenRect(over);
+        const int inset = 12;
+        const auto inside = [&](const Bitmap& picture) {
+            List<Rgba> pixels;
+            for (int y = ToInt(rect.y) + inset; y < ToInt(rect.y + rect.height) - inset; ++y) {
+                for (int x = ToInt(rect.x) + inset; x < ToInt(rect.x + rect.width) - inset; ++x) {
+                    pixels.Add(picture.At(x, y));
+                }
+            }
+            return pixels;
+        };
+        const List<Rgba> alone = inside(Rendering::Capture());
+        const std::optional<Vector2> at =
+            Canvases::ScreenToLocal(numbers, rect.Center() - Vector2(0, 10));
+        ASSERT_TRUE(at) << panel;
+        Board()->DamageManager->ShowData(-88888, Vector3(*at, 0), true, false);
+        Pilot::Step();
+        const Handle<Node> raised = numbers->Child(numbers->ChildCount() - 1);
+        ASSERT_TRUE(Canvases::ScreenRect(raised).Contains(rect.Center())) << panel;
+        const List<Rgba> covered = inside(Rendering::Capture());
+        ASSERT_EQ(alone.Count(), covered.Count()) << panel;
+        int shown = 0;
+        for (int i = 0; i < alone.Count(); ++i) {
+            shown += alone[i] == covered[i] ? 0 : 1;
+        }
+        EXPECT_EQ(shown, 0) << panel << ": pixels of the number seen through it";
+        Pilot::Wait(2);
+    }
 }
 
 TEST_F(WarBoardView, TheLandStaysDrawnOnceTheMapThatDrewItGoesOutOfSight) {
