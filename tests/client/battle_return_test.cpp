@@ -1,10 +1,12 @@
 // Every scene that a battle can be entered from comes back whole once the battle is left, by the
 // tap after its end or by leaving it before: the windows that stood there stand again, and the back
-// key still leads on from there.
+// key still leads on from there. A record that the server gives to watch plays from wherever the
+// player is, so the three-camp war's map and the harem's house are among them.
 #include "app/scene_director.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/campaign/scenario_battle_manager.h"
+#include "game/vantor/vantor_manager.h"
 #include "net/wire/battle.h"
 #include "sandbox/features/battle/battle.h"
 #include "tests/support/client/client_test.h"
@@ -78,6 +80,15 @@ struct BattleReturn : ClientTest, testing::WithParamInterface<std::tuple<SceneId
             }
             break;
         }
+        case SceneId::VantorWarMap:
+            Pilot::Await(Manager<VantorManager>().EnterVantorScene());
+            break;
+        case SceneId::Harem_6:
+            Pilot::Tap("129_1024_Harem");
+            Pilot::Step(2);
+            Pilot::Tap("menu/slot0");
+            Pilot::Wait(2);
+            break;
         default:
             break;
         }
@@ -137,7 +148,8 @@ std::string Named(const testing::TestParamInfo<std::tuple<SceneId, Leave>>& info
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, BattleReturn,
-    testing::Combine(testing::Values(SceneId::MyCity, SceneId::WorldMap, SceneId::PlotFightScene),
+    testing::Combine(testing::Values(SceneId::MyCity, SceneId::WorldMap, SceneId::PlotFightScene,
+                                     SceneId::VantorWarMap, SceneId::Harem_6),
                      testing::Values(Leave::TapAfterTheEnd, Leave::StopWatching)),
     Named);
 

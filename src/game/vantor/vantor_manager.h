@@ -95,6 +95,9 @@ public:
     Task<bool> Send_CS_HeroesWarQuit();
     // Runs on its own; a second call while one runs is ignored.
     Task<> EnterVantorScene();
+    // Fills the map from the mirrors and opens the HUD, on the way in and back from a battle; a
+    // step that fails is logged and the next still runs.
+    void FillWarMap();
     Task<> QuitVantorScene();
 
     // Orders and questions of the match.
@@ -173,10 +176,6 @@ private:
     Task<bool> Order(AnyMessage order);
     // The supply's request once its wait is over; the army list is told whatever the answer.
     Task<> SendRepair(int cityId);
-    // Fills the map from the mirrors and opens the HUD; a step that fails is logged and the next
-    // still runs.
-    void FillWarMap();
-
     void OnSC_HeroesWarBattleSure(const Ref<wire::SC_HeroesWarBattleSure>& push);
     void OnKC_HeroesWarJionFinish(const Ref<wire::KC_HeroesWarJionFinish>& push);
     void OnKC_HeroesWarMain(const Ref<wire::KC_HeroesWarMain>& push);

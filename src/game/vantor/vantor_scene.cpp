@@ -7,6 +7,7 @@
 #include "catalog/audio_manager_extension.h"
 #include "engine/render/rendering.h"
 #include "game/common/jumps.h"
+#include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -24,6 +25,18 @@ R47_SCENE_EXIT(VantorWarMap, 10) {
     WarMapManager::Instance().RecycleCities();
     Rendering::ReleaseUndrawnAfterNextFrame();
     co_return;
+}
+
+// A battle entered from the map, such as a record that the server gives to watch, leads back to
+// the scene bare: its cities went back to their pools and its HUD closed as it was left. They are
+// set up again from what the client holds of the war, as on the way in.
+R47_BACK_FROM_BATTLE(5) {
+    if (SceneDirector::Instance().CurrentScene() != SceneDirector::SceneId::VantorWarMap) {
+        co_return;
+    }
+    if (const Handle<VantorManager> season = FindManager<VantorManager>()) {
+        season->FillWarMap();
+    }
 }
 
 // The link's content is the city's id; a link away from the war map has nothing to centre.
