@@ -243,7 +243,7 @@ TEST_F(Formats, TheHeroesOfATraitAreNamedInTheirOrderWithTheLanguagesSeparator) 
     EXPECT_EQ(GetTeXinHeroNames({99011, 99012}, 7), "Alliance、Course of the Realm");
 }
 
-TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColourThePercentagesRightAfterTheFlat) {
+TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColourApartThePercentagesAfterTheFlat) {
     ConfigFacade& tables = TabtoyLoader::Config();
     tables.HeroJiBan.Add(Share(HeroJiBanDefine{.iD = 9901,
                                                .nameId = 90710,
@@ -265,7 +265,7 @@ TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColourThePercentagesRi
     EXPECT_EQ(ids(GetBadHeroRelationByHeroID(99003)), List<int>{9902});
     EXPECT_EQ(GetTeamRelationDesc({99001, 99002}),
               List<std::string>{"Alliance: Strength<color=#f74150>-5</color> "
-                                "Intellect<color=#67d940>+10</color>"
+                                "Intellect<color=#67d940>+10</color> "
                                 "Physique<color=#67d940>+15%</color> "
                                 "Strength<color=#f74150>-1%</color>"});
     // A hero that no table knows, as a team of the server's may name him, has no bonds and

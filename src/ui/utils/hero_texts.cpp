@@ -81,8 +81,10 @@ std::string UIUtils::GetJiBanDes(const Ref<HeroRelation>& j) {
     for (const auto& [property, value] : ParseAttrToNewDic<int>(j->define->buffper, blame)) {
         percentages.Add(BonusText(property, value, true));
     }
-    // Each group is joined by blanks, and the percentages follow the flat bonuses at once.
-    return name + ": " + Join(" ", flat) + Join(" ", percentages);
+    // Every bonus stands apart from the next by a blank, the percentages after the flat ones:
+    // run together, "Intellect+10Physique+15%" would read as one word.
+    flat.AddRange(percentages);
+    return name + ": " + Join(" ", flat);
 }
 
 List<Ref<HeroTeXinDefine>> UIUtils::GetTeXinListByHeroID(int heroId) {
