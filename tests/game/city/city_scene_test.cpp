@@ -1014,11 +1014,10 @@ TEST_F(CityScene, AHiddenNameShownAgainFindsTheCityLaidOutAsAtFirstAndNoNameOnAn
 // bar's buttons as it moves: where the bar's own place lies under them, or under another of the
 // city window's bars, the bar is lifted clear of them and of the names, its time, haste and help
 // in sight; where no place near its own is clear, it hides and lets taps through; it shows again at
-// its own place once the camera brings that clear. Nowhere does it show under the bars, nor lifted
-// over a name.
+// its own place once the camera brings that clear. At no size does it show under the bars, nor
+// lifted over a name.
 TEST_F(CityScene, ABuildingsWorkBarShowsOnlyClearOfTheCityWindowsBarsLiftedWhereItCanBe) {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
-    Pilot::Resize({1280, 720});
     const Ref<wire::BuildingData> granary = Session().State<sandbox::City>().Building(108);
     granary->state.Add(wire::BuildingState::BdstUpgrade);
     granary->totalTime = 3600;
@@ -1027,52 +1026,58 @@ TEST_F(CityScene, ABuildingsWorkBarShowsOnlyClearOfTheCityWindowsBarsLiftedWhere
     Pilot::Wait(1);
     const Handle<TipProgress> bar = MyCityUIInterface::Instance()->UpGradingDic.GetOr(108);
     ASSERT_TRUE(bar);
-    const Rect bottom = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
-    List<std::pair<std::string, Rect>> parts;
-    for (const char* name : {"TopUpdate", "questPanel", "chatPreview", "DownUpdate"}) {
-        parts.Add({name, Canvases::ScreenRect(window->node()->FindDescendant(name))});
-    }
-    // What lies between the bottom bar and the screen's edge belongs to the bar.
-    parts.Add({"below the bottom bar", Rect::FromCorners({bottom.x, 0}, bottom.Max())});
-    const auto under = [&](const Rect& box) {
-        return parts.Exists([&](const auto& part) { return box.Overlaps(part.second); });
-    };
-    const Vector3 home = CameraNode()->Position();
     int lifted = 0;
     int hidden = 0;
     int atItsOwn = 0;
-    for (float x = -3; x <= 3; x += 0.5F) {
-        for (float y = -1.5F; y <= 1.5F; y += 0.125F) {
-            SCOPED_TRACE(Format("the camera moved {0},{1}", x, y));
-            CameraNode()->SetPosition(home + Vector3(x, y, 0));
-            Pilot::Step(1);
-            const Rect box = Canvases::ScreenRect(bar->node());
-            const Vector3 at = bar->node()->Position();
-            bar->node()->SetPosition(bar->TargetScreenPos() + bar->offSet);
-            const Rect own = Canvases::ScreenRect(bar->node());
-            bar->node()->SetPosition(at);
-            if (!PartShows(bar->node())) {
-                ++hidden;
-                EXPECT_FALSE(bar->node()->GetComponent<CanvasGroup>()->blocksRaycasts);
-                continue;
-            }
-            if (box == own) {
-                ++atItsOwn;
-            } else {
-                EXPECT_TRUE(under(own)) << "lifted from a clear place";
-                ++lifted;
-            }
-            EXPECT_TRUE(bar->node()->GetComponent<CanvasGroup>() == nullptr ||
-                        bar->node()->GetComponent<CanvasGroup>()->blocksRaycasts);
-            for (const auto& [name, part] : parts) {
-                EXPECT_FALSE(box.Overlaps(part)) << "under " << name;
-            }
-            if (!(box == own)) {
-                for (const auto& [name, plate] : ShownNames()) {
-                    EXPECT_FALSE(box.Overlaps(plate)) << "lifted over " << name;
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        const Rect bottom = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
+        List<std::pair<std::string, Rect>> parts;
+        for (const char* name : {"TopUpdate", "questPanel", "chatPreview", "DownUpdate"}) {
+            parts.Add({name, Canvases::ScreenRect(window->node()->FindDescendant(name))});
+        }
+        // What lies between the bottom bar and the screen's edge belongs to the bar.
+        parts.Add({"below the bottom bar", Rect::FromCorners({bottom.x, 0}, bottom.Max())});
+        const auto under = [&](const Rect& box) {
+            return parts.Exists([&](const auto& part) { return box.Overlaps(part.second); });
+        };
+        const Vector3 home = CameraNode()->Position();
+        for (float x = -3; x <= 3; x += 0.5F) {
+            for (float y = -1.5F; y <= 1.5F; y += 0.125F) {
+                SCOPED_TRACE(Format("the camera moved {0},{1}", x, y));
+                CameraNode()->SetPosition(home + Vector3(x, y, 0));
+                Pilot::Step(1);
+                const Rect box = Canvases::ScreenRect(bar->node());
+                const Vector3 at = bar->node()->Position();
+                bar->node()->SetPosition(bar->TargetScreenPos() + bar->offSet);
+                const Rect own = Canvases::ScreenRect(bar->node());
+                bar->node()->SetPosition(at);
+                if (!PartShows(bar->node())) {
+                    ++hidden;
+                    EXPECT_FALSE(bar->node()->GetComponent<CanvasGroup>()->blocksRaycasts);
+                    continue;
+                }
+                if (box == own) {
+                    ++atItsOwn;
+                } else {
+                    EXPECT_TRUE(under(own)) << "lifted from a clear place";
+                    ++lifted;
+                }
+                EXPECT_TRUE(bar->node()->GetComponent<CanvasGroup>() == nullptr ||
+                            bar->node()->GetComponent<CanvasGroup>()->blocksRaycasts);
+                for (const auto& [name, part] : parts) {
+                    EXPECT_FALSE(box.Overlaps(part)) << "under " << name;
+                }
+                if (!(box == own)) {
+                    for (const auto& [name, plate] : ShownNames()) {
+                        EXPECT_FALSE(box.Overlaps(plate)) << "lifted over " << name;
+                    }
                 }
             }
         }
+        CameraNode()->SetPosition(home);
     }
     EXPECT_GT(lifted, 0);
     EXPECT_GT(hidden, 0);
