@@ -8,8 +8,8 @@
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/vantor/vantor_manager.h"
 #include "net/wire/battle.h"
-#include "sandbox/features/battle/battle.h"
 #include "tests/support/client/client_test.h"
+#include "tests/support/game/battles.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
@@ -44,14 +44,7 @@ std::string Screen() {
 
 // A short battle of one general on each side, as a report's replay or a watched battle plays it.
 Ref<wire::BattleRecord> ShortBattle() {
-    sandbox::BattleOutline outline;
-    outline.formationHp = 600;
-    for (int side = 0; side < 2; ++side) {
-        outline.sides[side].playerId = side + 1;
-        outline.sides[side].heroes = {1003};
-        outline.sides[side].soldiers = {101};
-    }
-    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
+    const sandbox::GeneratedBattle battle = OneGeneralOnEachSide();
     return Share(wire::BattleRecord{.initData = battle.init,
                                     .ticks = battle.ticks,
                                     .end = Share(wire::FightEnd{.win = battle.winner}),

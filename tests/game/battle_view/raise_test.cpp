@@ -6,10 +6,10 @@
 #include "engine/canvas/effects.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/rendering.h"
 #include "engine/render/sprite.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/windows/gameplay_hud.h"
+#include "tests/support/engine/pictures.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -243,29 +243,14 @@ TEST_F(BattleRaises, ANumberRisingUnderTheTimeOrASidesPanelDoesNotShowThroughIt)
         // Inside the rounded corners of its backdrop.
         const Rect rect = Canvases::ScreenRect(under);
         const int inset = ToInt(rect.height * 0.3F);
-        // The picture's rows count from the bottom, as the screen's points do.
-        const auto inside = [&](const Bitmap& picture) {
-            List<Rgba> pixels;
-            for (int y = ToInt(rect.y) + inset; y < ToInt(rect.y + rect.height) - inset; ++y) {
-                for (int x = ToInt(rect.x) + inset; x < ToInt(rect.x + rect.width) - inset; ++x) {
-                    pixels.Add(picture.At(x, y));
-                }
-            }
-            return pixels;
-        };
-        const List<Rgba> alone = inside(Rendering::Capture());
+        const List<Rgba> alone = ScreenPixelsInside(rect, inset);
         raises->RaiseCriticalDamageNumber(
             88888, field->ScreenToWorldPoint(Vector3(rect.Center() - Vector2(0, 70), 10)), true);
         const Handle<BattleRaiseViewObj> number = Last(hud->RaiseParent);
         ASSERT_TRUE(number) << box;
         Pilot::Step();
         ASSERT_TRUE(Canvases::ScreenRect(number->Text->node()).Contains(rect.Center())) << box;
-        const List<Rgba> covered = inside(Rendering::Capture());
-        ASSERT_EQ(alone.Count(), covered.Count()) << box;
-        int shown = 0;
-        for (int i = 0; i < alone.Count(); ++i) {
-            shown += alone[i] == covered[i] ? 0 : 1;
-        }
+        const int shown = PixelsThatDiffer(alone, ScreenPixelsInside(rect, inset));
         EXPECT_EQ(shown, 0) << box << ": pixels of the number seen through it";
         raises->Clear();
     }

@@ -14,9 +14,9 @@
 #include "net/wire/army.h"
 #include "net/wire/mail.h"
 #include "sandbox/features/army/army.h"
-#include "sandbox/features/battle/battle.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/game_server.h"
+#include "tests/support/game/battles.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/tips_msg.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -141,14 +141,7 @@ TEST_F(RallyReplay, ALostRallyOnACountyTownReplaysBothSidesFightingEachHeroUnder
 TEST_F(RallyReplay, AReplayThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
     ActionConfigs::LoadFromText(
         R"([{"id": 101, "characterType": 1, "actionType": 1, "duration": 1, "loop": true}])");
-    sandbox::BattleOutline outline;
-    outline.formationHp = 600;
-    for (int side = 0; side < 2; ++side) {
-        outline.sides[side].playerId = side + 1;
-        outline.sides[side].heroes = {1003};
-        outline.sides[side].soldiers = {101};
-    }
-    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
+    const sandbox::GeneratedBattle battle = OneGeneralOnEachSide();
     SceneDirector& director = SceneDirector::Instance();
     // The battle's scene notes the scene that it was entered from, as the client's does.
     director.PlaySceneSteps();
@@ -168,14 +161,7 @@ TEST_F(RallyReplay, AReplayThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
 TEST_F(RallyReplay, ALiveBattleThatCannotBeBuiltSaysSoAndLeavesTheBattle) {
     ActionConfigs::LoadFromText(
         R"([{"id": 101, "characterType": 1, "actionType": 1, "duration": 1, "loop": true}])");
-    sandbox::BattleOutline outline;
-    outline.formationHp = 600;
-    for (int side = 0; side < 2; ++side) {
-        outline.sides[side].playerId = side + 1;
-        outline.sides[side].heroes = {1003};
-        outline.sides[side].soldiers = {101};
-    }
-    const Ref<wire::BattleInitData> withoutActions = sandbox::GenerateBattle(outline).init;
+    const Ref<wire::BattleInitData> withoutActions = OneGeneralOnEachSide().init;
     const Ref<wire::BattleInitData> unknownHero = Share(wire::BattleInitData{
         .actorDatas = {Share(wire::ActorData{.formationActorId = 1, .heroConfigId = -3})}});
     const std::pair<const char*, Ref<wire::BattleInitData>> starts[] = {

@@ -10,7 +10,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/math/extent.h"
-#include "engine/render/rendering.h"
 #include "engine/scene/application.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/common/items/item_manager.h"
@@ -193,20 +192,10 @@ TEST_F(WarBoardView, ANumberRisingUnderTheTimeOrTheReportsDoesNotShowThroughThem
     for (const char* panel : {"time", "reports"}) {
         const Handle<Node> over = window->node()->FindDescendant(panel);
         ASSERT_TRUE(over && over->ActiveInHierarchy()) << panel;
-        // Inside the rounded corners of its plate; the picture's rows count from the bottom, as
-        // the screen's points do.
+        // Inside the rounded corners of its plate.
         const Rect rect = Canvases::ScreenRect(over);
         const int inset = 12;
-        const auto inside = [&](const Bitmap& picture) {
-            List<Rgba> pixels;
-            for (int y = ToInt(rect.y) + inset; y < ToInt(rect.y + rect.height) - inset; ++y) {
-                for (int x = ToInt(rect.x) + inset; x < ToInt(rect.x + rect.width) - inset; ++x) {
-                    pixels.Add(picture.At(x, y));
-                }
-            }
-            return pixels;
-        };
-        const List<Rgba> alone = inside(Rendering::Capture());
+        const List<Rgba> alone = ScreenPixelsInside(rect, inset);
         const std::optional<Vector2> at =
             Canvases::ScreenToLocal(numbers, rect.Center() - Vector2(0, 10));
         ASSERT_TRUE(at) << panel;
@@ -214,12 +203,7 @@ TEST_F(WarBoardView, ANumberRisingUnderTheTimeOrTheReportsDoesNotShowThroughThem
         Pilot::Step();
         const Handle<Node> raised = numbers->Child(numbers->ChildCount() - 1);
         ASSERT_TRUE(Canvases::ScreenRect(raised).Contains(rect.Center())) << panel;
-        const List<Rgba> covered = inside(Rendering::Capture());
-        ASSERT_EQ(alone.Count(), covered.Count()) << panel;
-        int shown = 0;
-        for (int i = 0; i < alone.Count(); ++i) {
-            shown += alone[i] == covered[i] ? 0 : 1;
-        }
+        const int shown = PixelsThatDiffer(alone, ScreenPixelsInside(rect, inset));
         EXPECT_EQ(shown, 0) << panel << ": pixels of the number seen through it";
         Pilot::Wait(2);
     }

@@ -29,4 +29,25 @@ bool HeldAfterAFrame(const Texture& picture) {
     return GlDevice::Get().Store().IsCurrent(picture);
 }
 
+List<Rgba> ScreenPixelsInside(const Rect& rect, int inset) {
+    const Bitmap picture = Rendering::Capture();
+    // The picture's rows count from the bottom, as the screen's points do.
+    List<Rgba> pixels;
+    for (int y = ToInt(rect.y) + inset; y < ToInt(rect.y + rect.height) - inset; ++y) {
+        for (int x = ToInt(rect.x) + inset; x < ToInt(rect.x + rect.width) - inset; ++x) {
+            pixels.Add(picture.At(x, y));
+        }
+    }
+    return pixels;
+}
+
+int PixelsThatDiffer(const List<Rgba>& before, const List<Rgba>& after) {
+    EXPECT_EQ(before.Count(), after.Count());
+    int differ = 0;
+    for (int i = 0; i < std::min(before.Count(), after.Count()); ++i) {
+        differ += before[i] == after[i] ? 0 : 1;
+    }
+    return differ;
+}
+
 }  // namespace r47

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "base/list.h"
 #include "engine/math/math.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 
 namespace r47 {
@@ -17,5 +19,11 @@ void DrawAFrameWith(const Texture& picture);
 
 // Draws a frame, and tells whether the card still holds the picture's copy after it.
 bool HeldAfterAFrame(const Texture& picture);
+
+// Draws a frame and reads the screen's pixels inside the rectangle, less `inset` on every side.
+List<Rgba> ScreenPixelsInside(const Rect& rect, int inset);
+
+// How many pixels of two readings of the same place differ.
+int PixelsThatDiffer(const List<Rgba>& before, const List<Rgba>& after);
 
 }  // namespace r47
