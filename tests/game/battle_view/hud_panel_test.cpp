@@ -1,9 +1,12 @@
 #include "core/color_utils.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/application.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/hud_system.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/army/army_formation.h"
+#include "game/common/army/effect_change_animation.h"
 #include "game/common/army/formation_buffs.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_manager.h"
@@ -103,6 +106,51 @@ TEST_F(BattleHudPanel, StrategyBagsWriteTheirBuffsOneRowLowerAndAFifthOfASecondA
     EXPECT_FALSE(GameplayHud::IsChallengeBuffSelf(4));
     Pilot::Wait(0.5F);
     EXPECT_TRUE(shown.IsCompleted());
+}
+
+// The strategy bags' lines and the banner of the lord's formation, bonds and traits come as a
+// battle begins: at every size of screen, neither covers the other, nor the lines the time or a
+// side's panel, while they show.
+TEST_F(BattleHudPanel, TheStrategyBagsLinesStandClearOfTheFormationsBannerAndTheTime) {
+    const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
+    ASSERT_TRUE(hud);
+    const List<Handle<Node>> top = {hud->node()->FindDescendant("timeBox"),
+                                    hud->MyHudPlayerInfo->node(), hud->EnemyHudPlayerInfo->node()};
+    for (const Vector2Int& screen :
+         {Vector2Int(1280, 720), Vector2Int(1024, 768), Vector2Int(2340, 1080)}) {
+        Screen::SetSize(screen);
+        hud->Expand();
+        Pilot::Wait(1);
+        const Task<> bags = hud->ShowChallengeBuff({9001, 9002});
+        // More lines than a team of three heroes brings.
+        hud->EffectChangeAnimation->Play({"Formation_Attack+5%_Add", "Bond_Attack+40_Add",
+                                          "Bond_Defence+20_Add", "Trait_Attack+30_Add",
+                                          "Trait_Hit points+5%_Add", "Trait_Speed+10_Add"});
+        int frames = 0;
+        for (; frames < 90 && !(bags.IsCompleted() && hud->RaiseParent->ChildCount() == 0);
+             ++frames) {
+            Pilot::Step();
+            List<Rect> banner;
+            for (const Handle<EffectChangeItem>& line :
+                 hud->EffectChangeAnimation->node()->GetComponentsInChildren<EffectChangeItem>()) {
+                banner.Add(Canvases::ScreenRect(line->node()));
+            }
+            for (const Ref<Node>& bag : hud->RaiseParent->Children()) {
+                const Rect at = Canvases::ScreenRect(bag);
+                for (const Handle<Node>& panel : top) {
+                    EXPECT_FALSE(at.Overlaps(Canvases::ScreenRect(panel)))
+                        << panel->name << " at " << screen.x << "x" << screen.y << " frame "
+                        << frames;
+                }
+                for (const Rect& line : banner) {
+                    EXPECT_FALSE(at.Overlaps(line))
+                        << screen.x << "x" << screen.y << " frame " << frames;
+                }
+            }
+        }
+        EXPECT_GT(frames, 30) << screen.x << "x" << screen.y;
+        Pilot::Wait(3);
+    }
 }
 
 // The HUD opens with the battle's scene, before the server has told what the battle holds: no
