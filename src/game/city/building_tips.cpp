@@ -68,6 +68,10 @@ constexpr int LiftRecheckFrames = 10;
 // touch read as one laid over the other.
 constexpr float LiftGap = 4;
 
+// Counts the times a work bar has shown, hidden or moved on the screen: the names are laid out
+// again when it has, as they keep clear of the bars.
+int platesMoved = 0;
+
 Rect Widened(const Rect& box, float by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
 }
@@ -456,32 +460,23 @@ void TipProgress::KeepClearOfTheBars() {
     };
     bool under = UnderCityWindow(box) || cut(box);
     if (under) {
-        List<Rect> names;
-        if (const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance()) {
-            for (const Handle<BuildeText>& label :
-                 layer->node()->GetComponentsInChildren<BuildeText>()) {
-                const Handle<Node> plate =
-                    label->nameText ? label->nameText->node()->Parent() : nullptr;
-                const Handle<CanvasGroup> group =
-                    plate ? plate->GetComponent<CanvasGroup>() : nullptr;
-                if (plate && plate->ActiveInHierarchy() && (!group || group->Alpha() > 0)) {
-                    names.Add(Widened(Canvases::ScreenRect(plate), LiftGap));
-                }
-            }
-        }
         const Vector3 from = UICamera->ScreenToWorldPoint({box.x, box.y, 1});
         for (const float heights : {0.5F, 1.0F, 1.5F, 2.0F}) {
             const Vector3 to =
                 UICamera->ScreenToWorldPoint({box.x, box.y + heights * box.height, 1});
             const Rect lifted{box.x, box.y + heights * box.height, box.width, box.height};
-            if (UnderCityWindow(lifted) || cut(lifted) ||
-                names.Exists([&](const Rect& name) { return name.Overlaps(lifted); })) {
+            if (UnderCityWindow(lifted) || cut(lifted)) {
                 continue;
             }
             node()->SetPosition({home.x, home.y + (to.y - from.y), home.z});
             under = false;
             break;
         }
+    }
+    const Rect shown = under ? Rect{} : Canvases::ScreenRect(node());
+    if (!(shown == shownAt_)) {
+        shownAt_ = shown;
+        ++platesMoved;
     }
     if (under != underBars_) {
         underBars_ = under;
@@ -752,7 +747,7 @@ void BuildeText::KeepNameClearOfTheBars() {
     // again, so that none takes its place by the order in which they come.
     if (plate->ActiveInHierarchy()) {
         if (!nameLaidOut_ || !nameHome_ || Time::FrameCount() - liftSought_ >= LiftRecheckFrames ||
-            !(HomeOf(plate) == liftedFrom_)) {
+            !(HomeOf(plate) == liftedFrom_) || platesSeen_ != platesMoved) {
             LayOutTheNames();
         }
         plate->SetLocalPosition(*nameHome_ + lift_);
@@ -790,8 +785,24 @@ void BuildeText::LayOutTheNames() {
     };
     List<Name> names;
     // What a lifted name keeps clear of: the names that show, the own place of every other
-    // building's name, and the work icons and harvest bubbles, its own among them.
+    // building's name, the work icons and harvest bubbles, its own among them, and the work bars.
     List<Rect> taken;
+    // The work bars come first: each is placed clear of the bars as it will stand this frame, and
+    // a name that meets one that shows, even at its own place, takes another place or hides.
+    List<Rect> bars;
+    if (const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance()) {
+        for (const auto& [land, bar] : layer->UpGradingDic) {
+            if (!bar || !bar->node()->ActiveInHierarchy()) {
+                continue;
+            }
+            bar->Follow();
+            bar->KeepClearOfTheBars();
+            if (bar->ShowsClearOfTheBars()) {
+                bars.Add(Widened(Canvases::ScreenRect(bar->node()), LiftGap));
+            }
+        }
+    }
+    taken.AddRange(bars);
     for (const Handle<BuildeText>& label : labels) {
         // Measured where it stands this frame: a name whose late update comes after this one's
         // would else be met at the place the camera has just moved it from.
@@ -814,6 +825,7 @@ void BuildeText::LayOutTheNames() {
         plate->SetLocalPosition(*label->nameHome_);
         label->lift_ = Vector3(0);
         label->liftSought_ = Time::FrameCount();
+        label->platesSeen_ = platesMoved;
         label->liftedFrom_ = Canvases::ScreenRect(plate);
         names.Add({label, plate, label->liftedFrom_});
         taken.Add(Widened(label->liftedFrom_, LiftGap));
@@ -840,7 +852,8 @@ void BuildeText::LayOutTheNames() {
     // from under the chat's preview before the granary's from under the bottom bar.
     List<Name> lifted;
     for (const Name& name : names) {
-        if (UnderCityWindow(name.home) || NameCutByTheScreen(name.plate)) {
+        if (UnderCityWindow(name.home) || NameCutByTheScreen(name.plate) ||
+            bars.Exists([&](const Rect& bar) { return bar.Overlaps(name.home); })) {
             lifted.Add(name);
         }
     }

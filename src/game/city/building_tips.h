@@ -95,6 +95,14 @@ public:
     void SpeedUpClick();
     void HelpBtnClick();
     void FreeSpeedUpClick();
+    // Lifts the bar, by half its height at a time and at most twice its height, clear of the city
+    // window's bars and buttons and of the screen's sides, where those would cover it at its own
+    // place; hides it where no such place is clear, letting taps through, and shows it again once
+    // the camera brings it clear. The buildings' names keep clear of it, not it of them. Run after
+    // `Follow`.
+    void KeepClearOfTheBars();
+    // Whether the bar shows, clear of the city window's bars.
+    bool ShowsClearOfTheBars() const { return node()->ActiveInHierarchy() && !underBars_; }
 
     Handle<Node> upgradeHelpBtn;
     Handle<Node> freeUpgradeHelpBtn;
@@ -113,14 +121,10 @@ protected:
 private:
     Task<> AskHelp();
     Task<> FreeSpeedUp();
-    // Lifts the bar, by half its height at a time and at most twice its height, clear of the city
-    // window's bars and buttons and of the buildings' names that show, where those would cover it
-    // at its own place, as the names are; hides it where no such place is clear, letting taps
-    // through, and shows it again once the camera brings it clear.
-    void KeepClearOfTheBars();
 
     bool barLaidOut_ = false;
     bool underBars_ = false;
+    Rect shownAt_{};
 };
 
 // Carries one flying copy of an icon to a point, along two curves.
@@ -224,6 +228,7 @@ private:
     Vector3 lift_{0};
     Rect liftedFrom_{};
     int liftSought_ = 0;
+    int platesSeen_ = -1;
 };
 
 }  // namespace r47

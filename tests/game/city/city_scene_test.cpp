@@ -1070,14 +1070,20 @@ TEST_F(CityScene, ABuildingsWorkBarShowsOnlyClearOfTheCityWindowsBarsLiftedWhere
                 for (const auto& [name, part] : parts) {
                     EXPECT_FALSE(box.Overlaps(part)) << "under " << name;
                 }
-                if (!(box == own)) {
-                    for (const auto& [name, plate] : ShownNames()) {
-                        EXPECT_FALSE(box.Overlaps(plate)) << "lifted over " << name;
-                    }
+                // The names yield to the bar: none that shows stands over it, lifted or not.
+                for (const auto& [name, plate] : ShownNames()) {
+                    EXPECT_FALSE(box.Overlaps(plate)) << "under the name of " << name;
                 }
             }
         }
         CameraNode()->SetPosition(home);
+        Pilot::Step(1);
+        // At the opening view the granary stands clear of the bars at 1280x720: its bar shows
+        // there, though the smithy's and the infirmary's names stand about every place it could
+        // be lifted to.
+        if (size.x == 1280) {
+            EXPECT_TRUE(PartShows(bar->node())) << "hidden at the opening view";
+        }
     }
     EXPECT_GT(lifted, 0);
     EXPECT_GT(hidden, 0);
