@@ -117,6 +117,8 @@ private:
             [&](const Fighter& f) { return f.data->group == group && f.hp > 0; });
     }
 
+    // The nearest enemy, before that one still owed a loss, so that no formation fought to its
+    // figures stands unstruck while the others stand at theirs.
     int Nearest(const Fighter& from) const {
         int best = 0;
         float bestDistance = 1e9F;
@@ -124,7 +126,8 @@ private:
             if (other.data->group == from.data->group || other.hp <= 0) {
                 continue;
             }
-            const float d = std::hypot(other.x - from.x, other.y - from.y);
+            const float d = std::hypot(other.x - from.x, other.y - from.y) +
+                            (other.scripted && other.hp <= other.left ? 1e6F : 0);
             if (d < bestDistance) {
                 bestDistance = d;
                 best = other.data->formationActorId;

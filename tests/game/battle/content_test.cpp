@@ -202,5 +202,39 @@ TEST_F(BattleContent, AStandInBattlePlaysToItsEndOnTheSampleGame) {
     systems->TearDown();
 }
 
+// A stand-in fight of two armies, five formations a side as in the arena: blows fall until its end,
+// every formation comes to its figures, and so it ends there, before its time limit.
+TEST_F(BattleContent, AFightOfTwoArmiesDealsBlowsUntilItEndsWithEveryFormationAtItsFigures) {
+    List<Ref<wire::GroupInfo>> army;
+    for (const int hero : {1003, 1004, 1005, 1006, 1007}) {
+        army.Add(Share(wire::GroupInfo{.heroId = hero, .soldId = 101, .soldNum = 900}));
+    }
+    const sandbox::BattleOutline outline =
+        sandbox::ArmiesBattle({.playerId = 1}, army, {.playerId = 2}, army, 0);
+    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
+    const float end = static_cast<float>(battle.ticks.Count()) * outline.tickTime;
+    EXPECT_LT(end, 60.0F) << "fought to the limit";
+    float lastBlow = 0;
+    float longestLull = 0;
+    Dict<int, int> taken;
+    for (const Ref<wire::TickData>& tick : battle.ticks) {
+        const float at = static_cast<float>(tick->order) * outline.tickTime;
+        for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
+            if (event->damage && !event->gameEnd) {
+                if (lastBlow > 0) {
+                    longestLull = std::max(longestLull, at - lastBlow);
+                }
+                lastBlow = at;
+                taken.Set(event->damage->actorId,
+                          taken.GetOr(event->damage->actorId) + event->damage->num);
+            }
+        }
+    }
+    EXPECT_LT(longestLull, 3.0F);
+    for (int id = 1; id <= 10; ++id) {
+        EXPECT_EQ(taken.GetOr(id), id <= 5 ? 225 : 720) << "formation " << id;
+    }
+}
+
 }  // namespace
 }  // namespace r47::battle
