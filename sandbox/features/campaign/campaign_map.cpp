@@ -25,7 +25,7 @@ constexpr int GarrisonSoldiers = 900;
 constexpr int GarrisonHero = 1009;
 constexpr int GarrisonSoldier = 101;
 constexpr int GarrisonLevel = 20;
-constexpr int Marching = 1, Fighting = 3, Idle = 0;
+constexpr int Marching = 1, Fighting = 3, Waiting = 4, Idle = 0;
 // The kinds of side goal: cities taken, and armies broken.
 constexpr int TargetCities = 1, TargetArmies = 2;
 
@@ -134,7 +134,7 @@ void TakeCity(Session& session, int cityId) {
         return;
     }
     for (const auto& [key, army] : Dict<std::pair<int, int>, Army>(running->armies)) {
-        if (army->cityId != cityId || army->state != Fighting) {
+        if (army->cityId != cityId || (army->state != Fighting && army->state != Waiting)) {
             continue;
         }
         if (army->npcId == LordNpcId) {
@@ -200,12 +200,25 @@ void Arrive(Session& session, int index, int cityId) {
     if ((*city)->group == LordGroup) {
         army->state = Idle;
         PushArmy(session, army);
+    } else if ((*city)->fight != 0) {
+        // The city's battle is under way: the army waits in its line, behind those already there,
+        // and stands in the city once it is taken.
+        int place = 1;
+        for (const auto& [key, each] : running->armies) {
+            if (each->cityId == cityId && each->fight) {
+                place = std::max(place, each->fight->id + 1);
+            }
+        }
+        army->state = Waiting;
+        army->fight = Share(wire::PlotFightArmyFightInfo{
+            .id = place, .type = 3, .startTime = session.server->clock.NowMilliseconds()});
+        PushArmy(session, army);
     } else {
         const std::int64_t now = session.server->clock.NowMilliseconds();
         const std::int64_t end =
             now + static_cast<std::int64_t>(BattleTicks * SecondsPerTick * 1000);
         const int defenderSide = (*city)->master;
-        const std::string record = Format("scenario_{0}_{1}", cityId, now);
+        const std::string record = Format("scenario_{0}_{1}_{2}", cityId, index, now);
         // The battle can be watched as it is fought: the lord's army, which keeps four fifths of
         // its soldiers, against the garrison, which falls, over the battle's time; a city that no
         // side holds puts up none.
@@ -386,7 +399,8 @@ R47_SANDBOX_ANSWER(CS_PlotFightMove) {
             continue;
         }
         const bool outOfBattle = request.type == 1 || request.type == 2;
-        if ((outOfBattle && army->state != Fighting) || (!outOfBattle && army->state != Idle)) {
+        if ((outOfBattle && army->state != Fighting && army->state != Waiting) ||
+            (!outOfBattle && army->state != Idle)) {
             continue;
         }
         List<int> route = outOfBattle && Neighbours(army->cityId).Contains(request.tarCityId)

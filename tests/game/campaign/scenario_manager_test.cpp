@@ -403,6 +403,45 @@ TEST_F(ScenarioManager, AWatchedCityBattleIsTheLordsArmyAgainstTheDefendersTheWi
     }
 }
 
+// Two armies sent together to a defended city: the first fights its battle, and its record is its
+// own general's against the garrison; the second waits in the battle's line, as the window lists
+// it, and both stand in the city once it is taken.
+TEST_F(ScenarioManager, AnArmyThatReachesACityBattleUnderWayWaitsAndTheRecordIsTheFightersOwn) {
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(
+        2, 1,
+        {Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101}),
+         Share(wire::PlotFightHeroInfo{.heroId = 1004, .soldId = 101})})));
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1, 2}, 2104, 0)));
+    const auto army = [](int index) { return Mirror().ArmyInfoByIndex(index); };
+    Pilot::WaitUntil([&] { return army(1)->fight && army(2)->fight; }, "both at the city", 30);
+    const wire::PlotFightArmyInfo first = *army(1);
+    const wire::PlotFightArmyInfo second = *army(2);
+    EXPECT_EQ(first.state, 3);
+    EXPECT_EQ(first.fight->type, 1);
+    EXPECT_EQ(second.state, 4);
+    EXPECT_EQ(second.fight->type, 3);
+    EXPECT_EQ(second.fight->id, 1);
+    EXPECT_TRUE(second.fight->fightLogUrl.empty());
+    const Ref<wire::SC_GetBattleRecord> reply =
+        Pilot::Await(battle::BattlePushManager::GetBattleRecord(first.fight->fightLogUrl));
+    ASSERT_TRUE(reply && reply->record && reply->record->initData);
+    List<int> ours;
+    for (const Ref<wire::ActorData>& actor : reply->record->initData->actorDatas) {
+        if (actor->group == 0) {
+            ours.Add(actor->heroConfigId);
+        }
+    }
+    EXPECT_EQ(ours, List<int>{first.heroInfo->heroId});
+    Pilot::WaitUntil([] { return Mirror().CityInfos.GetOr(2104)->group == 1; }, "the city taken",
+                     30);
+    for (const int index : {1, 2}) {
+        EXPECT_EQ(army(index)->state, 0) << index;
+        EXPECT_EQ(army(index)->cityId, 2104) << index;
+    }
+    EXPECT_EQ(army(2)->soldNum, second.soldNum) << "the army that waited lost no one";
+}
+
 // Hulao Pass: the jade seal lies in the pass, its holder's, and the lord who takes the pass holds
 // it with two minutes on its clock, at whose end the scenario is his.
 TEST_F(ScenarioManager, TheLordWhoTakesTheSealsCityAndKeepsItForItsTimeWinsTheScenario) {
