@@ -1,5 +1,7 @@
 #include "game/city/building_tips.h"
 
+#include <algorithm>
+
 #include "app/language_manager.h"
 #include "config/tables/city.h"
 #include "config/tables/common.h"
@@ -21,6 +23,7 @@
 #include "game/common/city/my_city_res_view.h"
 #include "game/common/faces/city/city_build_base.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
+#include "game/common/faces/city/tip_ui.h"
 #include "game/common/facts.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
@@ -873,18 +876,34 @@ void BuildeText::LayOutTheNames() {
     for (const Name& name : lifted) {
         const Rect own = Widened(name.home, LiftGap);
         const Vector2 size = name.plate->Size();
-        for (const Vector2& place : Places) {
-            const Vector3 lift(place * size, 0);
+        const auto fits = [&](const Vector3& lift) {
             name.plate->SetLocalPosition(*name.label->nameHome_ + lift);
             const Rect box = Canvases::ScreenRect(name.plate);
             if (UnderCityWindow(box) || NameCutByTheScreen(name.plate) ||
                 taken.Exists(
                     [&](const Rect& other) { return !(other == own) && other.Overlaps(box); })) {
-                continue;
+                return false;
             }
             name.label->lift_ = lift;
             taken.Add(Widened(box, LiftGap));
-            break;
+            return true;
+        };
+        const bool placed = std::ranges::any_of(
+            Places, [&](const Vector2& place) { return fits(Vector3(place * size, 0)); });
+        // Where none of those fits, the least rise that takes it above the bars that cover it,
+        // within the three heights tried: the room between a bar and the name above can be
+        // taller than the name and yet hold none of the steps.
+        if (!placed && name.home.height > 0) {
+            float rise = 0;
+            for (const Rect& part : CityWindowBoxes()) {
+                if (part.Overlaps(name.home)) {
+                    rise = std::max(rise, part.y + part.height - name.home.y + ClearGap);
+                }
+            }
+            const float up = rise * size.y / name.home.height;
+            if (rise > 0 && up <= 3 * size.y) {
+                fits(Vector3(0, up, 0));
+            }
         }
         name.plate->SetLocalPosition(*name.label->nameHome_ + name.label->lift_);
     }

@@ -1235,6 +1235,53 @@ TEST_F(NewLordsCity, TheTilesOfFunctionsToComeLeaveTheNamesOfTheOpeningViewInSig
     ExpectTheTilesClearOfTheNamesAndReadable();
 }
 
+// The city panned until the tavern's own place lies a few pixels under the bottom bar, with the
+// academy's name above it: none of the lift's steps is clear, but the room between the bar and the
+// names above holds the name, which shows there, clear of the bars and of every other name.
+TEST_F(NewLordsCity, ANameUnderTheBottomBarRisesIntoTheRoomBetweenTheStepsOfItsLift) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Resize({1280, 720});
+    Pilot::Wait(2);
+    const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance();
+    const auto labelOf = [&](const std::string& name) {
+        return layer->node()->GetComponentsInChildren<BuildeText>().Find(
+            [&](const Handle<BuildeText>& label) { return label->nameText->Text() == name; });
+    };
+    const Handle<BuildeText> tavern = labelOf("Tavern");
+    ASSERT_TRUE(tavern);
+    const Handle<Node> plate = tavern->nameText->node()->Parent();
+    const Handle<Node> camera = CitySceneManager::Instance()->mCityCamera->node();
+    const Vector3 home = camera->Position();
+    // The bottom bar's top, from the screen's foot.
+    float barTop = 0;
+    for (const Rect& part : CityWindowBoxes()) {
+        if (part.y <= 0 && part.width > Screen::Size().x / 2) {
+            barTop = part.y + part.height;
+        }
+    }
+    ASSERT_GT(barTop, 0);
+    // Down the screen in small steps until its top lies four pixels under the bar's.
+    bool found = false;
+    for (float y = 2; y <= 7 && !found; y += 0.02F) {
+        camera->SetPosition(home + Vector3(-5, y, 0));
+        Pilot::Step(1);
+        const Rect own = OwnPlaceOf(plate);
+        const float under = barTop - (own.y + own.height);
+        found = under > 3 && under < 5;
+    }
+    ASSERT_TRUE(found);
+    const Rect at = OwnPlaceOf(plate);
+    ASSERT_NEAR(at.y + at.height, barTop - 4, 1);
+    ASSERT_TRUE(PartShows(plate)) << "the tavern's name hid at " << barTop - at.y - at.height;
+    const Rect shown = Canvases::ScreenRect(plate);
+    EXPECT_FALSE(UnderCityWindow(shown));
+    for (const auto& [name, box] : ShownNames()) {
+        if (name != "Tavern") {
+            EXPECT_FALSE(box.Overlaps(shown)) << name;
+        }
+    }
+}
+
 // The spots where the race's events wait on the roads leave the names of the opening view clear:
 // a medallion of 68 by 76, as it bobs, stands over each.
 TEST_F(CityScene, TheRacesSpotsLeaveTheNamesOfTheOpeningViewClear) {
