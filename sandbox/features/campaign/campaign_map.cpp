@@ -375,6 +375,9 @@ void JoinHero(Session& session, RunningScenario& running, int heroId, int cityId
     PushArmy(session, joined);
 }
 
+// No duels are fought here: a waiting army's challenge is refused, and it keeps its place.
+R47_SANDBOX_ANSWER(CS_PlotFightBattleOne) { session.ReplyState(Refused); }
+
 R47_SANDBOX_ANSWER(CS_PlotFightMove) {
     RunningScenario* running = Running(session);
     if (!running || request.armyId.IsEmpty()) {

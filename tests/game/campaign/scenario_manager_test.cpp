@@ -423,6 +423,7 @@ TEST_F(ScenarioManager, AnArmyThatReachesACityBattleUnderWayWaitsAndTheRecordIsT
     EXPECT_EQ(second.fight->type, 3);
     EXPECT_EQ(second.fight->id, 1);
     EXPECT_TRUE(second.fight->fightLogUrl.empty());
+    EXPECT_FALSE(Pilot::Await(Scenario().Send_CS_PlotFightBattleOne(2))) << "no duel is fought";
     const Ref<wire::SC_GetBattleRecord> reply =
         Pilot::Await(battle::BattlePushManager::GetBattleRecord(first.fight->fightLogUrl));
     ASSERT_TRUE(reply && reply->record && reply->record->initData);
