@@ -109,14 +109,26 @@ List<PointerHit> EventSystem::RaycastAll(Vector2 position) {
     return hits;
 }
 
-bool EventSystem::IsPointerOverUI(int fingerId) {
+namespace {
+
+// What lies topmost under that finger, UI or not.
+PointerHit TopmostUnder(int fingerId) {
     // A touch answers for what it met, although its click may have closed that by now.
     for (int i = 0; i < Input::TouchCount(); ++i) {
         if (const Touch touch = Input::GetTouch(i); touch.fingerId == std::max(fingerId, 0)) {
-            return AppState<PointerRouter>().LastHit(touch.fingerId).isUI;
+            return AppState<PointerRouter>().LastHit(touch.fingerId);
         }
     }
-    return fingerId <= 0 && RaycastAll(Input::MousePosition()).GetOr(0).isUI;
+    return fingerId <= 0 ? EventSystem::RaycastAll(Input::MousePosition()).GetOr(0) : PointerHit{};
+}
+
+}  // namespace
+
+bool EventSystem::IsPointerOverUI(int fingerId) { return TopmostUnder(fingerId).isUI; }
+
+Handle<Node> EventSystem::UIUnderPointer(int fingerId) {
+    const PointerHit hit = TopmostUnder(fingerId);
+    return hit.isUI ? hit.node : nullptr;
 }
 
 Handle<Node> EventSystem::Selected() { return AppState<Selection>().node; }

@@ -37,6 +37,8 @@ List<PointerHit> RaycastAll(Vector2 position);
 
 // Whether a graphic is the topmost thing under that finger. The mouse is 0 or -1.
 bool IsPointerOverUI(int fingerId = 0);
+// The graphic that IsPointerOverUI finds under that finger; empty where it finds none.
+Handle<Node> UIUnderPointer(int fingerId = 0);
 
 Handle<Node> Selected();
 void SetSelected(Handle<Node> node);

@@ -148,9 +148,8 @@ Handle<WindowBase> UIManager::ReturnPeekWin() {
         // leaves a finger that was on its way to it to meet what lay beneath: a person sees the
         // window go only some time after it has. One that code polling the pointer closes in the
         // frame of a press or a release goes by the player's hand.
-        if (gone && gone->maskLayer && gone->maskLayer->ActiveInHierarchy() &&
-            !Input::TellingEvents() && !Input::BackPressed() && !Input::GetMouseButtonDown() &&
-            !Input::GetMouseButtonUp()) {
+        if (gone && gone->TakesEveryPress() && !Input::TellingEvents() && !Input::BackPressed() &&
+            !Input::GetMouseButtonDown() && !Input::GetMouseButtonUp()) {
             Input::HoldOffPresses(ReactionSeconds);
         }
         Dispose(gone);

@@ -52,6 +52,8 @@ public:
 
     // Also while it is covered or hidden, but not yet during the DoEnable of its opening.
     bool IsOnStack() const { return isOnStack_; }
+    // Whether its mask is up, dimming and taking every press that meets nothing of its own.
+    bool TakesEveryPress() const { return maskLayer && maskLayer->ActiveInHierarchy(); }
     // Ends in the frame after it has left the stack, in whatever way.
     Task<> Closed();
 

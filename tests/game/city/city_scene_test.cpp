@@ -602,6 +602,30 @@ TEST_F(CityScene, ADragKeepsTheGroundUnderThePointer) {
     }
 }
 
+// A drag in a window over the city, a list dragged in one that covers it as much as one that sits
+// in the middle of its dimmed backdrop, leaves the city where it was; on the bare city it pans.
+TEST_F(CityScene, ADragOnAWindowOverTheCityLeavesTheCityWhereItWas) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Step(2);
+    for (const auto& [name, flags] :
+         {std::pair{"HospitalWindow", OpenFlags{}}, {"HospitalWindow", OpenFlags(PopUp)}}) {
+        const Vector3 before = CameraNode()->LocalPosition();
+        const Handle<WindowBase> window = UIManager::Instance().OpenWindowReturnWin(name, flags);
+        ASSERT_TRUE(window);
+        Pilot::Step(2);
+        Pilot::Drag("@0.3,0.5", "@0.6,0.6");
+        Pilot::Drag("@0.05,0.1", "@0.9,0.9");
+        window->FinishWindow();
+        Pilot::Wait(1);
+        EXPECT_NEAR(CameraNode()->LocalPosition().x, before.x, 0.01F) << flags.loadMaskLayer;
+        EXPECT_NEAR(CameraNode()->LocalPosition().y, before.y, 0.01F);
+    }
+    const Vector3 before = CameraNode()->LocalPosition();
+    Pilot::Drag("@0.3,0.5", "@0.6,0.5");
+    Pilot::Wait(1);
+    EXPECT_LT(CameraNode()->LocalPosition().x, before.x - 1);
+}
+
 // A window that covers the city hides the names over its buildings with it; they come back with
 // the city.
 TEST_F(CityScene, AWindowOverTheCityHidesTheNamesOverItsBuildings) {

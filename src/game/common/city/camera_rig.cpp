@@ -3,6 +3,7 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "ui/framework/window_base.h"
 
 namespace r47 {
 
@@ -35,7 +36,19 @@ std::optional<float> CameraRig::PinchClosing() {
 void CameraRig::OnEnable() { target = node()->LocalPosition(); }
 
 bool CameraRig::MayFollow(int fingerId, bool (*layerAllows)(int layer)) const {
-    if (!EventSystem::IsPointerOverUI(std::max(0, fingerId)) || !moveLimit) {
+    const int finger = std::max(0, fingerId);
+    if (!EventSystem::IsPointerOverUI(finger)) {
+        return true;
+    }
+    // A window that dims what lies behind it keeps the drags begun on it, the list dragged in a
+    // window that covers the screen among them, whatever the limit says of the interface.
+    if (const Handle<Node> under = EventSystem::UIUnderPointer(finger)) {
+        if (const Handle<WindowBase> window = under->GetComponentInParent<WindowBase>();
+            window && window->TakesEveryPress()) {
+            return false;
+        }
+    }
+    if (!moveLimit) {
         return true;
     }
     const Handle<Node> selected = EventSystem::Selected();

@@ -34,8 +34,9 @@ public:
 protected:
     void OnEnable() override;
 
-    // Whether the drag of that finger may move the rig: always off the interface or without the
-    // limit; over the interface, when the selected object's layer passes.
+    // Whether the drag of that finger may move the rig: always off the interface; never on a window
+    // that dims what lies behind it; elsewhere on the interface without the limit, or when the
+    // selected object's layer passes.
     bool MayFollow(int fingerId, bool (*layerAllows)(int layer)) const;
     // The drag and the mouse, each frame.
     void FollowFinger() { FollowOneFinger(move, minimumMoveDis, *this); }
