@@ -107,7 +107,7 @@ const Ref<AccountInfo>& Account() {
 void UserId() { Log::Info(Account()->UserId); }
 
 void TestBake() {
-    Log::Info("{0}", DebugUtils::TimeMeasure([] { TabtoyLoaderExtension::Bake(); }));
+    Log::WallTime("{0}", DebugUtils::TimeMeasure([] { TabtoyLoaderExtension::Bake(); }));
 }
 
 void Ab(const std::string& bundleName) {
