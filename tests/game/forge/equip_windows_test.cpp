@@ -146,6 +146,25 @@ TEST_F(Gear, ABagChangeKeepsThePageByItsNumber) {
     EXPECT_TRUE(window->infoPanel->node()->ActiveSelf());
 }
 
+// A socket that the quality lacks writes its level where the other rows write theirs, on the row's
+// middle line, not under an empty line of gem texts.
+TEST_F(Gear, TheGemPagesMissingSocketsWriteTheirLevelOnTheRowsMiddleLine) {
+    const Handle<EquipGemView> page = Open(40107, 10)->equipGemPanel;
+    Pilot::Step(2);
+    int missing = 0;
+    for (const Handle<EquipGemListItem>& row : page->Rows()) {
+        const Handle<Label> text = row->notOpenObj->ActiveSelf() ? row->notOpenTxt : row->desTxt;
+        if (!text->node()->ActiveInHierarchy()) {
+            continue;
+        }
+        missing += row->notOpenObj->ActiveSelf() ? 1 : 0;
+        EXPECT_NEAR(Canvases::ScreenRect(text->node()).Center().y,
+                    Canvases::ScreenRect(row->node()).Center().y, 1)
+            << text->Text();
+    }
+    EXPECT_GT(missing, 0) << "the piece lacks a socket";
+}
+
 TEST_F(Gear, StrengtheningStopsAtTheCapOfTheQuality) {
     // A blue helm strengthens to 3: at 2 it shows 2 of 3 now and 3 next.
     const Handle<EquipWindow> window = Open(40205, 1);
