@@ -2,6 +2,7 @@
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/common/army/science_manager.h"
@@ -575,6 +576,33 @@ TEST_F(Overview, TheBuildingsTabLeavesOutHonoursAndLockedTypesAndShowsTheUpgrade
     Pilot::Step();
     EXPECT_EQ(rowOf(106)->LevelUpTime->Text(), "--");
     EXPECT_TRUE(rowOf(106)->HeroAdd->node()->ActiveSelf());
+}
+
+// The Palace takes an officer: its empty slot says so within the slot, and a tap on the words opens
+// the picker of the heroes to appoint.
+TEST_F(Overview, AnEmptyOfficerSlotSaysWhatItIsForAndATapOnItOpensThePicker) {
+    const Handle<OverviewWindow> window = Open();
+    window->OnToggleSelected(2);
+    Settle();
+    const Handle<OverViewBuildingItem> palace =
+        window->OverViewBuilding->node()->GetComponentsInChildren<OverViewBuildingItem>().Find(
+            [](const Handle<OverViewBuildingItem>& row) {
+                return row->_building && row->_building->buildingData->id == 101;
+            });
+    ASSERT_TRUE(palace);
+    ASSERT_EQ(palace->_building->buildingData->generalId, 0);
+    const Handle<Node> slot = palace->HeroAdd->node()->Parent();
+    ASSERT_TRUE(slot->ActiveInHierarchy());
+    const Handle<Label> caption = palace->HeroAdd->node()->GetComponentsInChildren<Label>().Find(
+        [](const Handle<Label>& label) { return label->Text() == "Appoint an officer"; });
+    ASSERT_TRUE(caption);
+    const Rect words = Canvases::ScreenRect(caption->node());
+    const Rect box = Canvases::ScreenRect(slot);
+    EXPECT_EQ(box.Intersection(words), words) << "within the slot";
+
+    Pilot::Tap("OverviewWindow/\"Appoint an officer\"");
+    Settle();
+    EXPECT_TRUE(UIManager::Instance().FindWindow<HeroSelectToDispatchWindow>());
 }
 
 TEST_F(Overview, WarehouseRowsShowTheCapacityAndTheNetProductionInRedBelowOne) {
