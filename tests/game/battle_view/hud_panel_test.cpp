@@ -1,5 +1,9 @@
+#include "catalog/ac_ui.h"
+#include "config/tables/player.h"
+#include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
 #include "engine/canvas/canvas.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/application.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/gameplay_controller.h"
@@ -8,6 +12,7 @@
 #include "game/common/army/army_formation.h"
 #include "game/common/army/effect_change_animation.h"
 #include "game/common/army/formation_buffs.h"
+#include "game/common/player/ui_sprite.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/grid_count.h"
@@ -28,6 +33,53 @@ struct BattleHudPanel : StageTest {
 
 Ref<wire::ActorData> Actor(int hero, int soldier) {
     return Share(wire::ActorData{.heroConfigId = hero, .soldierConfigId = soldier});
+}
+
+// The pixels of a sprite, row by row; empty for a missing one.
+List<Color> PixelsOf(const Ref<Sprite>& sprite) {
+    List<Color> pixels;
+    if (!sprite) {
+        return pixels;
+    }
+    const Rect& area = sprite->area;
+    const int left = static_cast<int>(area.x);
+    const int bottom = static_cast<int>(area.y);
+    for (int y = bottom; y < bottom + static_cast<int>(area.height); ++y) {
+        for (int x = left; x < left + static_cast<int>(area.width); ++x) {
+            pixels.Add(sprite->texture->GetPixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+// A side's head is the catalogue's sprite that the server names, such as "Head79" for the rebels
+// that the lord meets; none of them is drawn as an avatar that a lord may wear, so that the two
+// panels of a battle never show one face.
+TEST_F(BattleHudPanel, NoHeadThatTheServerGivesASideLooksLikeALordsAvatar) {
+    const List<std::string> heads = AC_UI::EnumNames().Where([](const std::string& name) {
+        return name.starts_with("Head") && name.size() > 4 &&
+               std::isdigit(static_cast<unsigned char>(name[4]));
+    });
+    ASSERT_TRUE(heads.Contains("Head79"));
+    const List<Ref<PlayerShowDefine>>& avatars = TabtoyLoader::Config().PlayerShow;
+    ASSERT_FALSE(avatars.IsEmpty());
+    for (const Ref<PlayerShowDefine>& avatar : avatars) {
+        const List<Color> lord = PixelsOf(PlayerUi::FindSprite(avatar->avatarName));
+        ASSERT_FALSE(lord.IsEmpty()) << avatar->avatarName;
+        for (const std::string& head : heads) {
+            const List<Color> side = PixelsOf(PlayerUi::FindSprite(head));
+            ASSERT_FALSE(side.IsEmpty()) << head;
+            if (side.Count() != lord.Count()) {
+                continue;
+            }
+            int differ = 0;
+            for (int i = 0; i < side.Count(); ++i) {
+                differ += side[i] != lord[i] ? 1 : 0;
+            }
+            // A tenth of the picture is a hat or a beard apart.
+            EXPECT_GT(differ, side.Count() / 10) << head << " is drawn as " << avatar->avatarName;
+        }
+    }
 }
 
 TEST_F(BattleHudPanel, ASideShowsItsFormationThenItsHeroesBonusesAndAPanelWithoutAListNone) {
