@@ -52,6 +52,9 @@ struct BattleOutline {
     // of its first blow, a winner's a little sooner, and the side that loses is wiped out then or
     // withdraws.
     float fightSeconds = 20;
+    // Fought to its squares' figures over the whole of its time instead: each formation's loss is
+    // due at the time limit, none of them falls before, and the battle ends there.
+    bool toItsEnd = false;
     int winner = 0;
     // The stars that a challenge's end carries, from 1 up (5 + the stars lit); 0 for any other.
     int challengeStar = 0;

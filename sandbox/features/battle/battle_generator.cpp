@@ -140,20 +140,26 @@ private:
 
     // What a blow at the given time takes from a formation fought to its figures: as much as brings
     // its loss to where it is due, `ahead` seconds later, with some spread, and never more than
-    // leaves its survivors standing.
+    // leaves its survivors standing. In a battle fought to its end the loss is due at the time
+    // limit, and until then the formation keeps one soldier more than its figure.
     int DueDamage(Fighter& enemy, float now, float ahead) {
         if (enemy.struck < 0) {
             enemy.struck = now - outline_.tickTime;
         }
-        const float length =
-            outline_.fightSeconds * (enemy.data->group == outline_.winner ? 0.8F : 1);
-        const float share = std::clamp((now + ahead - enemy.struck) / length, 0.0F, 1.0F);
+        const bool toItsEnd = outline_.toItsEnd;
+        const float span = toItsEnd ? static_cast<float>(outline_.totalTime) - enemy.struck
+                                    : outline_.fightSeconds;
+        const float length = span * (enemy.data->group == outline_.winner ? 0.8F : 1);
+        const float share =
+            std::clamp((now + (toItsEnd ? 0 : ahead) - enemy.struck) / length, 0.0F, 1.0F);
         const int loss = enemy.troops - enemy.left;
         const int due =
             share >= 1
                 ? loss
                 : static_cast<int>(static_cast<float>(loss) * share * (0.85F + 0.3F * Roll()));
-        return std::clamp(due - (enemy.troops - enemy.hp), 0, enemy.hp - enemy.left);
+        const int spared = toItsEnd && share < 1 ? 1 : 0;
+        return std::clamp(due - (enemy.troops - enemy.hp), 0,
+                          std::max(0, enemy.hp - enemy.left - spared));
     }
 
     bool AllAtTheirFigures() const {
@@ -286,12 +292,14 @@ private:
                 winner_ = 1 - group;
             }
         }
-        if (outline_.Scripted() && winner_ < 0 && (lastTick || AllAtTheirFigures())) {
-            // Neither side was wiped out: the one that lost withdraws, if it had anyone.
+        if (outline_.Scripted() && winner_ < 0 &&
+            (lastTick || (!outline_.toItsEnd && AllAtTheirFigures()))) {
+            // Neither side was wiped out: the one that lost withdraws, if anyone of it stands once
+            // every formation is at its figures.
             Settle(tick);
             winner_ = outline_.winner;
-            Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_,
-                                                           .run = fielded(1 - winner_) ? 1 : 0})});
+            Add(tick, {.gameEnd = Share(wire::GameEndEvent{
+                           .winer = winner_, .run = Alive(1 - winner_) > 0 ? 1 : 0})});
         } else if (outline_.Scripted() && winner_ >= 0) {
             Settle(tick);
             Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_})});

@@ -219,14 +219,14 @@ void Arrive(Session& session, int index, int cityId) {
             now + static_cast<std::int64_t>(BattleTicks * SecondsPerTick * 1000);
         const int defenderSide = (*city)->master;
         const std::string record = Format("scenario_{0}_{1}_{2}", cityId, index, now);
-        // The battle can be watched as it is fought: the lord's army, which keeps four fifths of
-        // its soldiers, against the garrison, which falls, over the battle's time; a city that no
-        // side holds puts up none.
-        const int kept = army->soldNum * 4 / 5;
+        // The battle can be watched as it is fought, over the whole of its time: the lord's army,
+        // which keeps four fifths of its soldiers, against the garrison, which falls at its end; a
+        // city that no side holds puts up none, and the lord's army loses no one there.
+        const int kept = defenderSide != 0 ? army->soldNum * 4 / 5 : army->soldNum;
         const int hero = army->heroInfo ? army->heroInfo->heroId : 0;
         const int soldier = army->heroInfo ? army->heroInfo->soldId : 0;
         BattleOutline outline{.totalTime = static_cast<int>(BattleTicks * SecondsPerTick),
-                              .fightSeconds = static_cast<float>(BattleTicks * SecondsPerTick) / 2};
+                              .toItsEnd = true};
         outline.sides[0] = LordSide(
             session,
             ArmyStrength(*session.account,
@@ -297,7 +297,7 @@ void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide
     RunningScenario* running = Running(session);
     const Ref<wire::PlotFightCityInfo>* city = running ? running->cities.Find(cityId) : nullptr;
     const Army army = running ? LordsArmy(*running, attacker) : nullptr;
-    if (!city || !army || army->state != Fighting || army->cityId != cityId) {
+    if (!city || !army || army->state != Fighting || army->cityId != cityId || !army->fight) {
         return;
     }
     if (tick < BattleTicks) {
@@ -315,7 +315,8 @@ void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide
         session.Push(wire::SC_RemoveArmyInfoOne{.npcId = side, .armyIndex = index});
         broken = true;
     }
-    army->soldNum = army->soldNum * 4 / 5;
+    // The army is left with what its timeline ends at.
+    army->soldNum = army->fight->blood.Last()->blood;
     TakeCity(session, cityId);
     if (broken) {
         AdvanceTargets(session, TargetArmies, 1);

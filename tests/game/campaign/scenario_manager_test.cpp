@@ -315,17 +315,19 @@ TEST_F(ScenarioManager, TheCityThatWinsEndsTheScenarioWithTheStarsAndTimeOfTheLo
 }
 
 // The record that a city's battle window watches is the battle that it shows: the lord's army, in
-// his name and face and at its strength, keeps what its bar ends at, and the garrison that the
-// window lists, in its leader's face and name, falls within the battle's time; a city that no side
-// holds, whose window lists no defender, puts up none in the record either, which the lord holds
-// for the battle's time.
+// his name and face and at its strength, keeps what its bar ends at, four fifths of its 1,200, and
+// the garrison that the window lists, in its leader's face and name, falls at the end of the
+// battle's 15 seconds, when the city is taken; a city that no side holds, whose window lists no
+// defender, puts up none in the record either, and the lord's army, which meets no one there,
+// holds it for the battle's time and keeps every soldier.
 TEST_F(ScenarioManager, AWatchedCityBattleIsTheLordsArmyAgainstTheDefendersTheWindowLists) {
     struct Case {
         int plot;
         int city;
         bool defended;
+        int kept;
     };
-    for (const Case& test : {Case{2, 2104, true}, Case{1, 1102, false}}) {
+    for (const Case& test : {Case{2, 2104, true, 960}, Case{1, 1102, false, 1200}}) {
         SCOPED_TRACE(test.city);
         ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(
             test.plot, 1, {Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101})})));
@@ -371,9 +373,9 @@ TEST_F(ScenarioManager, AWatchedCityBattleIsTheLordsArmyAgainstTheDefendersTheWi
                 }
             }
         }
-        // Fought over the battle's 15 seconds, so that a watch from its middle sees it end.
-        EXPECT_GT(ended, 12);
-        EXPECT_LE(ended, 15);
+        // Fought over the battle's 15 seconds, so that a watch up to its end sees it end.
+        EXPECT_EQ(ended, 15);
+        EXPECT_EQ(init.totalTime, 15);
         ASSERT_EQ(init.actorDatas.Count(), test.defended ? 2 : 1);
         const wire::ActorData& ours = *init.actorDatas[0];
         EXPECT_EQ(ours.group, 0);
@@ -381,7 +383,7 @@ TEST_F(ScenarioManager, AWatchedCityBattleIsTheLordsArmyAgainstTheDefendersTheWi
         EXPECT_EQ(ours.heroLevel, army.heroInfo->level);
         EXPECT_EQ(ours.squareMaxHp, army.soldNumMax);
         EXPECT_EQ(hp[ours.formationActorId], army.fight->blood.Last()->blood);
-        EXPECT_EQ(army.fight->blood.Last()->blood, 960);
+        EXPECT_EQ(army.fight->blood.Last()->blood, test.kept);
         if (test.defended) {
             ASSERT_TRUE(defender);
             const wire::ActorData& theirs = *init.actorDatas[1];
@@ -398,6 +400,9 @@ TEST_F(ScenarioManager, AWatchedCityBattleIsTheLordsArmyAgainstTheDefendersTheWi
             EXPECT_EQ(garrison.nameId, 204801) << "Yingchuan's own name";
             EXPECT_EQ(garrison.power, 0);
         }
+        Pilot::WaitUntil([&] { return Mirror().CityInfos.GetOr(test.city)->group == 1; },
+                         "the city taken", 30);
+        EXPECT_EQ(mine()->soldNum, test.kept) << "what the army's bar ended at";
         sandbox::EndScenario(Session(), false);
         Pilot::Step(2);
     }
