@@ -402,9 +402,10 @@ R47_SANDBOX_ANSWER(CS_PlotFightMove) {
             }
             continue;
         }
+        // Only an army waiting in a battle's line advances or retreats out of it: the one that
+        // fights the battle stays in it to its end.
         const bool outOfBattle = request.type == 1 || request.type == 2;
-        if ((outOfBattle && army->state != Fighting && army->state != Waiting) ||
-            (!outOfBattle && army->state != Idle)) {
+        if ((outOfBattle && army->state != Waiting) || (!outOfBattle && army->state != Idle)) {
             continue;
         }
         List<int> route = outOfBattle && Neighbours(army->cityId).Contains(request.tarCityId)

@@ -410,16 +410,20 @@ TEST_F(ScenarioManager, AWatchedCityBattleIsTheLordsArmyAgainstTheDefendersTheWi
 
 // Two armies sent together to a defended city: the first fights its battle, and its record is its
 // own general's against the garrison; the second waits in the battle's line, as the window lists
-// it, and both stand in the city once it is taken.
-TEST_F(ScenarioManager, AnArmyThatReachesACityBattleUnderWayWaitsAndTheRecordIsTheFightersOwn) {
+// it, and both stand in the city once it is taken. The one that fights cannot advance or retreat
+// out of the battle; a third, waiting behind the second, retreats.
+TEST_F(ScenarioManager,
+       AnArmyThatReachesACityBattleUnderWayWaitsAndOnlyAWaitingArmyLeavesTheBattleOfTheFighter) {
     ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(
         2, 1,
         {Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101}),
-         Share(wire::PlotFightHeroInfo{.heroId = 1004, .soldId = 101})})));
+         Share(wire::PlotFightHeroInfo{.heroId = 1004, .soldId = 101}),
+         Share(wire::PlotFightHeroInfo{.heroId = 1005, .soldId = 101})})));
     ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
-    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1, 2}, 2104, 0)));
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1, 2, 3}, 2104, 0)));
     const auto army = [](int index) { return Mirror().ArmyInfoByIndex(index); };
-    Pilot::WaitUntil([&] { return army(1)->fight && army(2)->fight; }, "both at the city", 30);
+    Pilot::WaitUntil([&] { return army(1)->fight && army(2)->fight && army(3)->fight; },
+                     "all three at the city", 30);
     const wire::PlotFightArmyInfo first = *army(1);
     const wire::PlotFightArmyInfo second = *army(2);
     EXPECT_EQ(first.state, 3);
@@ -429,6 +433,19 @@ TEST_F(ScenarioManager, AnArmyThatReachesACityBattleUnderWayWaitsAndTheRecordIsT
     EXPECT_EQ(second.fight->id, 1);
     EXPECT_TRUE(second.fight->fightLogUrl.empty());
     EXPECT_FALSE(Pilot::Await(Scenario().Send_CS_PlotFightBattleOne(2))) << "no duel is fought";
+    // Only a waiting army leaves a battle: the one that fights it stays to its end.
+    const int home =
+        Mirror()
+            .CityInfos.Values()
+            .Find([](const Ref<wire::PlotFightCityInfo>& city) { return city->group == 1; })
+            ->cityId;
+    for (const int type : {1, 2}) {
+        EXPECT_FALSE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1}, home, type))) << type;
+    }
+    EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({3}, home, 2)));
+    Pilot::Step(2);
+    EXPECT_EQ(army(1)->state, 3);
+    EXPECT_EQ(army(3)->state, 1);
     const Ref<wire::SC_GetBattleRecord> reply =
         Pilot::Await(battle::BattlePushManager::GetBattleRecord(first.fight->fightLogUrl));
     ASSERT_TRUE(reply && reply->record && reply->record->initData);
