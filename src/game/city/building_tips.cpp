@@ -1,6 +1,8 @@
 #include "game/city/building_tips.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "app/language_manager.h"
 #include "config/tables/city.h"
@@ -10,8 +12,10 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/math/extent.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/layout_driver.h"
@@ -22,6 +26,7 @@
 #include "game/common/city/city_building.h"
 #include "game/common/city/my_city_res_view.h"
 #include "game/common/faces/city/city_build_base.h"
+#include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/city/tip_ui.h"
 #include "game/common/facts.h"
@@ -90,6 +95,92 @@ void AddWhereItShows(List<Rect>& boxes, const Handle<Node>& part) {
     if (!UnderCityWindow(box)) {
         boxes.Add(box);
     }
+}
+
+// The part of a sprite that a player reads as what it shows: the box of its pixels that are more
+// than half opaque, as a share of the sprite's area. A building's sprite leaves a clear rim around
+// the building, widest under its foot, where a name below it stands on nothing of it. Found once
+// for each sprite; a picture whose pixels had been let go lets them go again.
+Rect OpaqueShare(const Ref<Sprite>& sprite) {
+    static List<std::pair<Handle<Sprite>, Rect>> found;
+    const int known = found.FindIndex(
+        [&](const std::pair<Handle<Sprite>, Rect>& one) { return one.first == sprite.Get(); });
+    if (known >= 0) {
+        return found[known].second;
+    }
+    found.RemoveAll([](const std::pair<Handle<Sprite>, Rect>& one) { return !one.first; });
+    Rect share{0, 0, 1, 1};
+    const Ref<Texture>& texture = sprite->texture;
+    const int width = static_cast<int>(sprite->area.width);
+    const int height = static_cast<int>(sprite->area.height);
+    if (texture && texture->PixelFormat() == TextureFormat::Rgba && width > 0 && height > 0) {
+        const bool held = texture->HoldsPixels();
+        const std::span<const std::uint8_t> bytes = texture->Bytes();
+        const int left = static_cast<int>(sprite->area.x);
+        const int bottom = static_cast<int>(sprite->area.y);
+        Extent opaque;
+        for (int y = std::max(bottom, 0); y < std::min(bottom + height, texture->Height()); ++y) {
+            const std::uint8_t* row = bytes.data() + std::size_t(y) * texture->Width() * 4;
+            int first = -1;
+            int last = -1;
+            for (int x = std::max(left, 0); x < std::min(left + width, texture->Width()); ++x) {
+                if (row[std::size_t(x) * 4 + 3] > 127) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+            if (first >= 0) {
+                opaque.Add(Vector2(first - left, y - bottom));
+                opaque.Add(Vector2(last + 1 - left, y + 1 - bottom));
+            }
+        }
+        if (!held && texture->CanReadAgain()) {
+            texture->ReleasePixels();
+        }
+        const Rect box = opaque.ToRect();
+        if (!box.IsEmpty()) {
+            share = {box.x / width, box.y / height, box.width / width, box.height / height};
+        }
+    }
+    found.Add({Handle<Sprite>(sprite), share});
+    return share;
+}
+
+// Where a building's picture stands on the screen through the city's camera: the part of its
+// sprite that reads as the building, mirrored as it is drawn. Empty for a building that shows
+// none.
+Rect PictureOnTheScreen(const Camera& camera, const CityBuildBase& building) {
+    const Handle<SpriteRenderer>& picture = building.spriteRenderer;
+    if (!picture || !picture->IsActiveAndEnabled() || picture->color.a <= 0) {
+        return {};
+    }
+    Rect bounds = picture->LocalBounds();
+    if (bounds.IsEmpty()) {
+        return {};
+    }
+    if (picture->drawMode == SpriteDrawMode::Simple) {
+        const Rect share = OpaqueShare(picture->sprite);
+        bounds = {bounds.x + share.x * bounds.width, bounds.y + share.y * bounds.height,
+                  share.width * bounds.width, share.height * bounds.height};
+    }
+    if (picture->flipX) {
+        bounds.x = -(bounds.x + bounds.width);
+    }
+    if (picture->flipY) {
+        bounds.y = -(bounds.y + bounds.height);
+    }
+    const Matrix4& world = picture->node()->LocalToWorld();
+    std::array<Vector3, 4> corners = {
+        MultiplyPoint(world, {bounds.x, bounds.y, 0}),
+        MultiplyPoint(world, {bounds.x + bounds.width, bounds.y, 0}),
+        MultiplyPoint(world, {bounds.x, bounds.y + bounds.height, 0}),
+        MultiplyPoint(world, {bounds.x + bounds.width, bounds.y + bounds.height, 0})};
+    camera.WorldToScreenPoints(corners);
+    Extent box;
+    for (const Vector3& corner : corners) {
+        box.Add(Vector2(corner));
+    }
+    return box.ToRect();
 }
 
 int FreeSeconds() {
@@ -850,6 +941,29 @@ void BuildeText::LayOutTheNames() {
             }
         }
     }
+    // The buildings' pictures, each with its building: a name lifted from its own place stands over
+    // no other building, as the spear barracks' would over the infirmary's roof on a wide screen.
+    // Measured only
+    // where a name is lifted.
+    std::optional<List<std::pair<Handle<CityBuildBase>, Rect>>> pictures;
+    const auto picturesShown = [&]() -> const List<std::pair<Handle<CityBuildBase>, Rect>>& {
+        if (!pictures) {
+            pictures.emplace();
+            const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+            if (scene && sceneCamera) {
+                for (const auto& [land, building] : scene->cityBuildDic) {
+                    if (!building || !building->node()->ActiveInHierarchy()) {
+                        continue;
+                    }
+                    const Rect picture = PictureOnTheScreen(*sceneCamera, *building);
+                    if (!picture.IsEmpty()) {
+                        pictures->Add({building, picture});
+                    }
+                }
+            }
+        }
+        return *pictures;
+    };
     // Every name that its own place suits keeps it. The others are lifted in order down the
     // screen, then by building, as a lifted name rises towards the names above it: the infirmary's
     // from under the chat's preview before the granary's from under the bottom bar.
@@ -881,7 +995,11 @@ void BuildeText::LayOutTheNames() {
             const Rect box = Canvases::ScreenRect(name.plate);
             if (UnderCityWindow(box) || NameCutByTheScreen(name.plate) ||
                 taken.Exists(
-                    [&](const Rect& other) { return !(other == own) && other.Overlaps(box); })) {
+                    [&](const Rect& other) { return !(other == own) && other.Overlaps(box); }) ||
+                picturesShown().Exists([&](const auto& picture) {
+                    return picture.first != name.label->cityBuildBase &&
+                           picture.second.Overlaps(box);
+                })) {
                 return false;
             }
             name.label->lift_ = lift;

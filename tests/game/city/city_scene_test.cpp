@@ -1,13 +1,18 @@
 // The city scene over the sample city: its views follow the mirror, and taps, drags and the wheel
 // reach the lands, the clouds and the camera.
+#include <array>
+#include <map>
+
 #include "app/scene_director.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/input/collider.h"
+#include "engine/math/extent.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
@@ -915,6 +920,90 @@ TEST_F(CityScene, NoTwoNamesThatShowMeetWhereverTheCityMoves) {
                 CameraNode()->SetPosition(home + Vector3(x, y, 0));
                 Pilot::Step(1);
                 ExpectTheNamesApartAndClearOfTheBubbles(Format("{0},{1}", x, y));
+            }
+        }
+        CameraNode()->SetPosition(home);
+    }
+}
+
+// Where a building's picture stands on the screen, as far as its pixels are more than half
+// opaque: the clear rim of its sprite is no part of the building.
+Rect PictureOf(const CityBuildBase& building, std::map<const Sprite*, Rect>& opaqueOf) {
+    const SpriteRenderer& picture = *building.spriteRenderer;
+    const Sprite& sprite = *picture.sprite;
+    const Rect area = sprite.area;
+    if (!opaqueOf.contains(&sprite)) {
+        Extent opaque;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                if (sprite.texture->GetPixel(x, y).a > 0.5F) {
+                    opaque.Add(Vector2(x, y) - area.Min());
+                    opaque.Add(Vector2(x + 1, y + 1) - area.Min());
+                }
+            }
+        }
+        opaqueOf[&sprite] = opaque.ToRect();
+    }
+    const Rect bounds = picture.LocalBounds();
+    const Vector2 scale = bounds.Size() / area.Size();
+    const Rect box = opaqueOf[&sprite];
+    std::array<Vector3, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector2 at = box.Min() + box.Size() * Vector2(corner % 2, corner / 2);
+        corners[corner] = picture.node()->TransformPoint({bounds.Min() + at * scale, 0});
+    }
+    CitySceneManager::Instance()->mCityCamera->WorldToScreenPoints(corners);
+    Extent screen;
+    for (const Vector3& corner : corners) {
+        screen.Add(Vector2(corner));
+    }
+    return screen.ToRect();
+}
+
+// No name lifted from its own place shows over the picture of a building other than its own.
+void ExpectNoLiftedNameOverAnotherBuilding(const std::string& where,
+                                           std::map<const Sprite*, Rect>& opaqueOf) {
+    List<std::pair<Handle<CityBuildBase>, Rect>> pictures;
+    for (const auto& [land, building] : CitySceneManager::Instance()->cityBuildDic) {
+        if (building && building->spriteRenderer && building->spriteRenderer->sprite &&
+            building->spriteRenderer->IsActiveAndEnabled()) {
+            pictures.Add({building, PictureOf(*building, opaqueOf)});
+        }
+    }
+    ASSERT_GT(pictures.Count(), 20);
+    for (const Handle<BuildeText>& label :
+         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+        const Handle<Node> plate = label->nameText->node()->Parent();
+        if (!PartShows(plate) || Vector2(plate->LocalPosition()) == Vector2(0)) {
+            continue;
+        }
+        const Rect name = Canvases::ScreenRect(plate);
+        for (const auto& [building, picture] : pictures) {
+            EXPECT_TRUE(building == label->cityBuildBase || !picture.Overlaps(name))
+                << label->nameText->Text() << " lifted over " << building->node()->name << " at "
+                << where;
+        }
+    }
+}
+
+// A name lifted clear of the bars stands over no other building, at the opening view and wherever
+// the camera brings the city, at the sizes where the buildings stand closest and at the widest: on
+// the widest screen the spear barracks' name, lifted from under the quest line, would stand over
+// the infirmary's roof.
+TEST_F(CityScene, NoLiftedNameStandsOverAnotherBuildingWhereverTheCityMoves) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    std::map<const Sprite*, Rect> opaqueOf;
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        ExpectNoLiftedNameOverAnotherBuilding("the opening view", opaqueOf);
+        const Vector3 home = CameraNode()->Position();
+        for (float x = -3; x <= 3; x += 0.75F) {
+            for (float y = -3; y <= 3; y += 0.75F) {
+                CameraNode()->SetPosition(home + Vector3(x, y, 0));
+                Pilot::Step(1);
+                ExpectNoLiftedNameOverAnotherBuilding(Format("{0},{1}", x, y), opaqueOf);
             }
         }
         CameraNode()->SetPosition(home);
