@@ -84,9 +84,9 @@ R47_GALLERY_IN(City, MailWindow_Contacts) {
     Feed(wire::SC_GetLinkmanList{
         .players = {Share(wire::MailPlayerInfo{.playerName = "Sun Zhongmou", .head = "Role03"}),
                     Share(wire::MailPlayerInfo{.playerName = "Ma Mengqi", .head = "Role03"}),
-                    Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role01"})}});
+                    Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role06"})}});
     Feed(wire::SC_GetPreventList{
-        .players = {Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role01"})}});
+        .players = {Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role06"})}});
     if (const Handle<MailWindow> window = UIManager::Instance().FindWindow<MailWindow>()) {
         const Handle<RecieverView> chooser = window->data.sendMailWindow->data.recieverView;
         chooser->SetActive(true);

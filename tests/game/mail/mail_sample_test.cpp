@@ -77,6 +77,9 @@ struct SampleReports : GameTest {
             EXPECT_EQ(own.name, lord.name) << title;
             EXPECT_EQ(own.power, lord.power) << title;
             EXPECT_EQ(std::tuple(own.x, own.y), std::tuple(lord.x, lord.y)) << title;
+            // Each side in a face of its own.
+            EXPECT_EQ(own.head, lord.avatar) << title;
+            EXPECT_NE(foe.head, lord.avatar) << title;
             ASSERT_FALSE(fight->armyFightInfo.IsEmpty()) << title;
             for (const Ref<wire::ArmyFightInfo>& engagement : fight->armyFightInfo) {
                 const Ref<wire::BattleRecord> record = Replay(engagement->fightLog);
@@ -86,6 +89,8 @@ struct SampleReports : GameTest {
                 ASSERT_EQ(init.groupDatas.Count(), 2);
                 EXPECT_EQ(init.groupDatas[0]->name, own.name) << title;
                 EXPECT_EQ(init.groupDatas[0]->playerId, lord.id) << title;
+                EXPECT_EQ(init.groupDatas[0]->headImg, lord.avatar) << title;
+                EXPECT_EQ(init.groupDatas[1]->headImg, foe.head) << title;
                 EXPECT_EQ(init.groupDatas[1]->name, foe.name) << title;
                 EXPECT_EQ(init.groupDatas[1]->power, foe.power) << title;
                 EXPECT_EQ(Heroes(init, 0), Heroes(engagement->squareInfoOne)) << title;

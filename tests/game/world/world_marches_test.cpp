@@ -601,11 +601,11 @@ TEST_F(ServerMarches, TheCourtsLordsCardsKillsAndCitiesAreTheSamplesOwn) {
     const List<Pinned> court = {
         {30101, "Cao Mengde",    "Role05", 24, 17, 6, 210'500, "Wei Vanguard",        48'200, 312, 4, 150, 41, 132, 118},
         {30102, "Sun Zhongmou",  "Role03", 23, 16, 6, 186'400, "Tigers of Jiangdong", 36'100, 254, 3, 122, 30, 146, 102},
-        {30103, "Yuan Benchu",   "Role01", 21, 15, 4, 142'800, "Luoyang Guard",       21'900, 171, 2,  96, 22, 124, 129},
+        {30103, "Yuan Benchu",   "Role06", 21, 15, 4, 142'800, "Luoyang Guard",       21'900, 171, 2,  96, 22, 124, 129},
         {30104, "Liu Jingsheng", "Role06", 19, 13, 3,  98'600, "Jing Scholars",        9'800,  88, 1,  64, 12, 109, 139},
         {30105, "Ma Shouchang",  "Role03", 16, 11, 2,  61'200, "Xiliang Riders",       4'100,  41, 0,  37,  6, 104, 109},
         {30106, "Tao Gongzu",    "Role05", 12,  8, 1,  32'800, "",                       900,   9, 0,  18,  2, 140, 132},
-        {30107, "Gongsun Bogui", "Role01", 10,  7, 0,  21'500, "Youzhou White Horse",    300,   3, 0,  11,  1, 104, 104},
+        {30107, "Gongsun Bogui", "Role03", 10,  7, 0,  21'500, "Youzhou White Horse",    300,   3, 0,  11,  1, 104, 104},
     };
     // clang-format on
     List<Ref<wire::SC_GetPlayerLevelRank>> ranks;
