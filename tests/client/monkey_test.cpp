@@ -958,22 +958,14 @@ struct MonkeyTest : ClientTest {
         Log::Info("monkey, step {0}: into the harem", step);
         TapNode(building);
         // The menu opens as the camera glides to the building, and may stand under the city
-        // window's plates until the camera has come to rest: a player waits for it to stand still,
-        // and takes a moment before he taps it.
+        // window's plates on its way: the way in is tapped as soon as it comes out from under them,
+        // moving or not.
         Handle<Node> enter;
-        std::optional<Vector2> was;
-        for (int frame = 0; frame < 120; ++frame) {
+        for (int frame = 0; frame < 120 && !enter; ++frame) {
             Pilot::Step(1);
             enter = FindReachable("menu/slot0");
-            const std::optional<Vector2> at =
-                enter ? std::optional(ScreenPointOf(enter)) : std::nullopt;
-            if (at && was && glm::distance(*at, *was) < 0.5F) {
-                break;
-            }
-            was = at;
         }
         if (enter) {
-            Pilot::Wait(0.5F);
             TapNode(enter);
             Pilot::Wait(2);
         }

@@ -24,6 +24,8 @@ public:
 
     // Enabled, interactable, and under no canvas group that forbids it.
     bool TakesInput() const;
+    // A press that began on it has not yet been released, nor turned into a drag.
+    bool Held() const { return held_; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -18,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/layout_driver.h"
 #include "game/city/city_camera.h"
 #include "game/common/army/tip_progress_behavior.h"
@@ -241,6 +242,7 @@ void TipButtonMenu::Show(const Handle<CityBuildBase>& target) {
         return;
     }
     targetBuild = target;
+    laid_.reset();
     Init(target->node());
     SetOffset();
     for (const Handle<Node>& cover : covers) {
@@ -415,23 +417,39 @@ Vector2 TipButtonMenu::ClearingShift(const RingShapes& ring, float down) {
     return lastFit_->shift;
 }
 
+bool TipButtonMenu::AButtonHeld() const {
+    for (int i = 0; i < BtnCount && i < btnTips.Count(); ++i) {
+        const Handle<Button> button = btnTips[i]->node()->Parent()->GetComponent<Button>();
+        if (button && button->Held()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void TipButtonMenu::AdjustBtn(int count, float angle) {
-    const std::optional<RingShapes> ring = Measure();
-    const bool upwards = ring && OpensUpwards(*ring);
+    // While a finger is held on one of the buttons, the ring keeps the way and the nudge that it
+    // had as the finger went down. The press stops the camera's glide short of the building, and
+    // the ring judged again from there may turn or step aside under the finger, which would then
+    // lift off another button, or none.
+    if (!laid_ || !AButtonHeld()) {
+        const std::optional<RingShapes> ring = Measure();
+        const bool upwards = ring && OpensUpwards(*ring);
+        laid_ = Laid{
+            .upwards = upwards,
+            .shift = ring ? ClearingShift(*ring, upwards ? targetdis : -targetdis) : Vector2{}};
+    }
     const List<float> angles = SlotAngles(count, angle, offsetAngle);
     // Turned the other way, the ring mirrors across its building.
-    const Vector3 down{0, upwards ? targetdis : -targetdis, 0};
+    const Vector3 down{0, laid_->upwards ? targetdis : -targetdis, 0};
     Vector3 centre = node()->Position();
     // Where that still leaves a button under the city's window, the whole ring steps aside.
-    if (ring) {
-        const Vector2 shift = ClearingShift(*ring, down.y);
-        if (shift != Vector2{}) {
-            const Vector3 from = UICamera->WorldToScreenPoint(centre);
-            const Vector3 a = UICamera->ScreenToWorldPoint({from.x, from.y, 1});
-            const Vector3 b = UICamera->ScreenToWorldPoint({from.x + shift.x, from.y + shift.y, 1});
-            centre.x += b.x - a.x;
-            centre.y += b.y - a.y;
-        }
+    if (const Vector2 shift = laid_->shift; shift != Vector2{}) {
+        const Vector3 from = UICamera->WorldToScreenPoint(centre);
+        const Vector3 a = UICamera->ScreenToWorldPoint({from.x, from.y, 1});
+        const Vector3 b = UICamera->ScreenToWorldPoint({from.x + shift.x, from.y + shift.y, 1});
+        centre.x += b.x - a.x;
+        centre.y += b.y - a.y;
     }
     for (int i = 0; i < angles.Count() && i < btnTips.Count(); ++i) {
         const float radians = angles[i] * DegToRad;

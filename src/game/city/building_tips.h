@@ -72,6 +72,11 @@ private:
         float down = 0;
         Vector2 shift{0};
     };
+    // The way and the nudge that the buttons were last laid out with.
+    struct Laid {
+        bool upwards = false;
+        Vector2 shift{0};
+    };
 
     std::optional<RingShapes> Measure() const;
     bool OpensUpwards(const RingShapes& ring) const;
@@ -80,8 +85,11 @@ private:
     float Covered(const RingShapes& ring, const List<Rect>& parts, float down, Vector2 shift) const;
     // The least nudge, in pixels, that takes every button clear of the whole window, or none.
     Vector2 ClearingShift(const RingShapes& ring, float down);
+    // Whether a finger is held on one of the buttons shown.
+    bool AButtonHeld() const;
 
     std::optional<Fit> lastFit_;
+    std::optional<Laid> laid_;
 };
 
 class TipProgress : public TipUI {

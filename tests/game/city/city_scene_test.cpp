@@ -9,6 +9,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/input/collider.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
 #include "engine/math/extent.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
@@ -1536,6 +1538,36 @@ TEST_F(CityScene, ARingKeepsOneWayWhileTheCityGlidesToItsBuilding) {
             }
         }
     });
+}
+
+// A finger that goes down on a ring's button stops the city's glide short of the building: the
+// ring keeps its way and its nudge while the finger is held, so that the finger lifts off the
+// button it pressed, at every size and for every building's ring, pressed as the glide begins.
+TEST_F(CityScene, AFingerHeldOnARingsButtonStaysOnItThoughThePressStopsTheGlide) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipMenu;
+    const auto under = [](Vector2 point) {
+        const List<PointerHit> hits = EventSystem::RaycastAll(point);
+        return hits.IsEmpty() ? Handle<Node>() : hits[0].node;
+    };
+    int pressed = 0;
+    WalkEveryRing({{1280, 720}, {2340, 1080}, {1024, 768}}, [&](Vector2Int, int land) {
+        const Handle<Node> slot = ring->btnTips[0]->node()->Parent();
+        const Vector2 finger = ScreenPointOf(slot);
+        const Handle<Node> before = under(finger);
+        if (!before || !(before == slot || before->IsChildOf(slot))) {
+            return;
+        }
+        RawInput::MouseDown(finger);
+        Pilot::Step(2);
+        const Handle<Node> after = under(finger);
+        EXPECT_TRUE(after && (after == slot || after->IsChildOf(slot)))
+            << "land " << land << ": the finger is on " << (after ? after->Path() : "nothing");
+        RawInput::ReleaseAll();
+        Pilot::Step();
+        ++pressed;
+    });
+    EXPECT_GT(pressed, 30);
 }
 
 TEST_F(CityScene, ATemplateLeftInTheSceneStaysInert) {
