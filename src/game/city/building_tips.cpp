@@ -147,30 +147,21 @@ Rect OpaqueShare(const Ref<Sprite>& sprite) {
     return share;
 }
 
-// Where a building's picture stands on the screen through the city's camera: the part of its
-// sprite that reads as the building, mirrored as it is drawn. Empty for a building that shows
-// none.
-Rect PictureOnTheScreen(const Camera& camera, const CityBuildBase& building) {
-    const Handle<SpriteRenderer>& picture = building.spriteRenderer;
-    if (!picture || !picture->IsActiveAndEnabled() || picture->color.a <= 0) {
-        return {};
-    }
-    Rect bounds = picture->LocalBounds();
-    if (bounds.IsEmpty()) {
-        return {};
-    }
-    if (picture->drawMode == SpriteDrawMode::Simple) {
-        const Rect share = OpaqueShare(picture->sprite);
+// Where a share of a sprite, as OpaqueShare gives it, stands on the screen through the camera,
+// mirrored as it is drawn.
+Rect ShareOnTheScreen(const Camera& camera, const SpriteRenderer& picture, const Rect& share) {
+    Rect bounds = picture.LocalBounds();
+    if (picture.drawMode == SpriteDrawMode::Simple) {
         bounds = {bounds.x + share.x * bounds.width, bounds.y + share.y * bounds.height,
                   share.width * bounds.width, share.height * bounds.height};
     }
-    if (picture->flipX) {
+    if (picture.flipX) {
         bounds.x = -(bounds.x + bounds.width);
     }
-    if (picture->flipY) {
+    if (picture.flipY) {
         bounds.y = -(bounds.y + bounds.height);
     }
-    const Matrix4& world = picture->node()->LocalToWorld();
+    const Matrix4& world = picture.node()->LocalToWorld();
     std::array<Vector3, 4> corners = {
         MultiplyPoint(world, {bounds.x, bounds.y, 0}),
         MultiplyPoint(world, {bounds.x + bounds.width, bounds.y, 0}),
@@ -183,6 +174,25 @@ Rect PictureOnTheScreen(const Camera& camera, const CityBuildBase& building) {
     }
     return box.ToRect();
 }
+
+// A building's picture on the screen: its sprite's whole box, and, once a name's place meets that,
+// the part of it that reads as the building, whose pixels are read only then.
+struct BuildingPicture {
+    Handle<CityBuildBase> building;
+    Rect whole;
+    std::optional<Rect> seen;
+
+    bool Meets(const Camera& camera, const Rect& box) {
+        if (!whole.Overlaps(box)) {
+            return false;
+        }
+        if (!seen) {
+            const SpriteRenderer& picture = *building->spriteRenderer;
+            seen = ShareOnTheScreen(camera, picture, OpaqueShare(picture.sprite));
+        }
+        return seen->Overlaps(box);
+    }
+};
 
 int FreeSeconds() {
     const Handle<BuffManager> buffs = FindManager<BuffManager>();
@@ -961,26 +971,32 @@ void BuildeText::LayOutTheNames() {
     }
     // The buildings' pictures, each with its building: a name lifted from its own place stands over
     // no other building, as the spear barracks' would over the infirmary's roof on a wide screen.
-    // Measured only
-    // where a name is lifted.
-    std::optional<List<std::pair<Handle<CityBuildBase>, Rect>>> pictures;
-    const auto picturesShown = [&]() -> const List<std::pair<Handle<CityBuildBase>, Rect>>& {
+    // They are measured only where a name is lifted, and the pixels of one only where a place
+    // meets its sprite's box.
+    std::optional<List<BuildingPicture>> pictures;
+    const auto overAnotherBuilding = [&](const Handle<CityBuildBase>& own, const Rect& box) {
         if (!pictures) {
             pictures.emplace();
             const Handle<CitySceneManager> scene = CitySceneManager::Instance();
             if (scene && sceneCamera) {
                 for (const auto& [land, building] : scene->cityBuildDic) {
-                    if (!building || !building->node()->ActiveInHierarchy()) {
+                    const Handle<SpriteRenderer> picture =
+                        building ? building->spriteRenderer : nullptr;
+                    if (!picture || !picture->IsActiveAndEnabled() || picture->color.a <= 0 ||
+                        picture->LocalBounds().IsEmpty()) {
                         continue;
                     }
-                    const Rect picture = PictureOnTheScreen(*sceneCamera, *building);
-                    if (!picture.IsEmpty()) {
-                        pictures->Add({building, picture});
-                    }
+                    pictures->Add(
+                        {building, ShareOnTheScreen(*sceneCamera, *picture, {0, 0, 1, 1}), {}});
                 }
             }
         }
-        return *pictures;
+        for (BuildingPicture& picture : *pictures) {
+            if (picture.building != own && picture.Meets(*sceneCamera, box)) {
+                return true;
+            }
+        }
+        return false;
     };
     // Every name that its own place suits keeps it. The others are lifted in order down the
     // screen, then by building, as a lifted name rises towards the names above it: the infirmary's
@@ -1014,10 +1030,7 @@ void BuildeText::LayOutTheNames() {
             if (UnderCityWindow(box) || NameCutByTheScreen(name.plate) ||
                 taken.Exists(
                     [&](const Rect& other) { return !(other == own) && other.Overlaps(box); }) ||
-                picturesShown().Exists([&](const auto& picture) {
-                    return picture.first != name.label->cityBuildBase &&
-                           picture.second.Overlaps(box);
-                })) {
+                overAnotherBuilding(name.label->cityBuildBase, box)) {
                 return false;
             }
             name.label->lift_ = lift;
