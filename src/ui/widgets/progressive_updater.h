@@ -133,6 +133,8 @@ class WorldPosTracker : public Component {
 public:
     void SetWorldTarget(Handle<Node> worldTarget, Vector3 worldPosOffset);
     void Clear() { worldTarget_ = nullptr; }
+    // Whether it follows a target, and so stands where it follows it each frame.
+    bool Tracks() const { return static_cast<bool>(worldTarget_); }
     Vector3 CalculateUIPos(Vector3 worldPos) const;
 
 protected:

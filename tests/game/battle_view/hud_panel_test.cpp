@@ -3,6 +3,7 @@
 #include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
 #include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/application.h"
 #include "game/battle/data/gameplay_config.h"
@@ -349,6 +350,115 @@ TEST_F(BattleHudPanel, TheExitAndTheTallyShowOutsideTutorialsAndTheTimeLeftCount
         EXPECT_EQ(hud->TimeText->Text(), UIUtils::ToTimespanFormatStr(left, true)) << now;
     }
     game.Reset();
+}
+
+// Where a hero stands close to another or near the panels, his bar moves the shortest way clear of
+// the bars above it and of the panels, down, up or to a side, and hides only where no place within
+// twice its height or half its width is clear. Bars of 180 by 56, whose gap is 2.8.
+TEST(BattleHeroBars, ABarMovesTheShortestWayClearOfTheBarsAboveAndThePanelsOrHides) {
+    struct Case {
+        const char* what;
+        List<Rect> bars;
+        List<Rect> panels;
+        List<GameplayHud::StatusBarPlace> places;
+    };
+    const Rect screen{0, 0, 1280, 720};
+    const Rect panel{0, 600, 400, 100};
+    const Rect tallyRow{1038, 550, 230, 40};
+    const List<Case> cases = {
+        {"apart", {{0, 0, 180, 56}, {400, 0, 180, 56}}, {}, {{{0, 0}, true}, {{0, 0}, true}}},
+        // The higher keeps his place, whatever the order they came in; the lower goes under him,
+        // the way to his side being longer.
+        {"side by side",
+         {{175, 93, 180, 56}, {100, 100, 180, 56}},
+         {},
+         {{{0, -51.8F}, true}, {{0, 0}, true}}},
+        // The left keeps his place; the right steps aside, which is shorter than going under.
+        {"at one height",
+         {{250, 100, 180, 56}, {100, 100, 180, 56}},
+         {},
+         {{{32.8F, 0}, true}, {{0, 0}, true}}},
+        {"under a panel's foot", {{300, 570, 180, 56}}, {panel}, {{{0, -28.8F}, true}}},
+        {"under the end of a row of the tally",
+         {{870, 540, 180, 56}},
+         {tallyRow},
+         {{{-14.8F, 0}, true}}},
+        // Coming out of a panel over the screen's top is no way out.
+        {"under a panel at the top",
+         {{300, 670, 180, 56}},
+         {{0, 610, 400, 110}},
+         {{{0, 0}, false}}},
+        {"at the screen's right edge", {{1200, 300, 180, 56}}, {}, {{{0, 0}, false}}},
+        {"over the screen's right edge", {{1150, 300, 180, 56}}, {}, {{{-50, 0}, true}}},
+        {"deep under a wide panel",
+         {{500, 560, 180, 56}},
+         {{0, 500, 1280, 220}},
+         {{{0, 0}, false}}},
+    };
+    for (const Case& c : cases) {
+        const List<GameplayHud::StatusBarPlace> places =
+            GameplayHud::PlaceStatusBars(c.bars, c.panels, screen);
+        ASSERT_EQ(places.Count(), c.places.Count()) << c.what;
+        for (int i = 0; i < places.Count(); ++i) {
+            EXPECT_NEAR(places[i].shift.x, c.places[i].shift.x, 0.01F) << c.what << " " << i;
+            EXPECT_NEAR(places[i].shift.y, c.places[i].shift.y, 0.01F) << c.what << " " << i;
+            EXPECT_EQ(places[i].shown, c.places[i].shown) << c.what << " " << i;
+        }
+    }
+}
+
+// On the field: two heroes at one point show both names, and a hero under the lord's panel shows
+// his bar clear of it, or none.
+TEST_F(BattleHudPanel, TwoHeroesAtOnePointShowBothNamesAndNoneLiesUnderAPanel) {
+    const Handle<Camera> field = Node::Create("field")->AddComponent<Camera>();
+    field->node()->tag = "MainCamera";
+    field->orthographic = true;
+    field->node()->SetPosition({0, 0, -10});
+    const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
+    ASSERT_TRUE(hud);
+    hud->InitGroupData(wire::GroupData{.name = "Lord"}, false, 100);
+    hud->Expand();
+    Pilot::Wait(1);
+    const Handle<Node> one = Node::Create("one");
+    const Handle<Node> two = Node::Create("two");
+    List<Handle<HeroStatusIndicator>> bars;
+    for (const Handle<Node>& hero : {one, two}) {
+        const Handle<HeroStatusIndicator> bar = hud->GetHeroStatusIndicator();
+        ASSERT_TRUE(bar);
+        bar->SetWorldTarget(hero, Vector3(0));
+        bar->Content->SetActive(true);
+        bar->HeroNameTxt->SetText(hero->name);
+        bars.Add(bar);
+    }
+    const Vector2 middle = Vector2(Screen::Size()) / 2.0F;
+    for (const Handle<Node>& hero : {one, two}) {
+        hero->SetPosition(field->ScreenToWorldPoint(Vector3(middle, 10)));
+    }
+    Pilot::Step(2);
+    EXPECT_FALSE(
+        Canvases::ScreenRect(bars[0]->node()).Overlaps(Canvases::ScreenRect(bars[1]->node())));
+    EXPECT_TRUE(bars[0]->ShownClearOfTheHud());
+    EXPECT_TRUE(bars[1]->ShownClearOfTheHud());
+
+    // One just under the foot of the panel, the other too far inside it to come out.
+    const Rect panel = Canvases::ScreenRect(hud->MyHudPlayerInfo->node());
+    one->SetPosition(field->ScreenToWorldPoint(Vector3(panel.Center().x, panel.y - 20, 10)));
+    two->SetPosition(field->ScreenToWorldPoint(Vector3(panel.Center().x, panel.y + 70, 10)));
+    Pilot::Step(2);
+    EXPECT_TRUE(bars[0]->ShownClearOfTheHud());
+    for (const Handle<HeroStatusIndicator>& bar : bars) {
+        if (bar->ShownClearOfTheHud()) {
+            EXPECT_FALSE(Canvases::ScreenRect(bar->node()).Overlaps(panel)) << bar->node()->name;
+        }
+    }
+    EXPECT_FALSE(bars[1]->ShownClearOfTheHud());
+    // Back in the open, the hidden one shows again at his hero.
+    two->SetPosition(field->ScreenToWorldPoint(Vector3(middle.x + 400, middle.y, 10)));
+    Pilot::Step(2);
+    EXPECT_TRUE(bars[1]->ShownClearOfTheHud());
+    Destroy(one);
+    Destroy(two);
+    Destroy(field->node());
 }
 
 }  // namespace

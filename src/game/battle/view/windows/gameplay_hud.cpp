@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
@@ -15,10 +16,13 @@
 #include "core/timer.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/asset.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
+#include "engine/scene/application.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/battle/data/gameplay_config.h"
@@ -478,6 +482,14 @@ void HeroStatusIndicator::OnDisable() {
     timer_ = nullptr;
 }
 
+void HeroStatusIndicator::ShowClearOfTheHud(bool shown) {
+    if (shown == !underTheHud_) {
+        return;
+    }
+    underTheHud_ = !shown;
+    node()->GetOrAddComponent<CanvasGroup>()->SetAlpha(shown ? 1 : 0);
+}
+
 void HeroStatusIndicator::UpdateHp(std::int64_t hp) {
     HpBar->SetPercent(MaxHp > 0 ? static_cast<float>(hp) / MaxHp : 0);
     node()->SetActive(hp > 0);
@@ -586,6 +598,142 @@ void HeroSkillIndicator::Update() {
 void GameplayHud::OnAwake() {
     // The rising texts have a layer of their own, which clearing them empties.
     raises_ = New<RaiseObjViewController>(RaiseParent, LeftLoseEffectParent, RightLoseEffectParent);
+    FrameLoop::Add(FramePhase::LateUpdate, {this, &GameplayHud::LayOutStatusBars});
+}
+
+List<GameplayHud::StatusBarPlace> GameplayHud::PlaceStatusBars(const List<Rect>& bars,
+                                                               const List<Rect>& panels,
+                                                               const Rect& screen) {
+    List<StatusBarPlace> places;
+    places.Resize(bars.Count());
+    List<int> order;
+    for (int i = 0; i < bars.Count(); ++i) {
+        order.Add(i);
+    }
+    // From the top of the screen down, and from the left where two stand at one height, so that
+    // the layout does not hang on the order in which the heroes came.
+    order.Sort([&](int a, int b) {
+        const float topA = bars[a].y + bars[a].height;
+        const float topB = bars[b].y + bars[b].height;
+        return topA != topB ? topA > topB : bars[a].x < bars[b].x;
+    });
+    List<Rect> taken = panels;
+    List<float> xs;
+    List<float> ys;
+    for (const int i : order) {
+        const Rect home = bars[i];
+        const float reachX = home.width / 2;
+        const float reachY = 2 * home.height;
+        const auto clearAt = [&taken, &screen](const Rect& at) {
+            return at.x >= screen.x && at.y >= screen.y &&
+                   at.x + at.width <= screen.x + screen.width &&
+                   at.y + at.height <= screen.y + screen.height &&
+                   !taken.Exists([&at](const Rect& box) { return box.Overlaps(at); });
+        };
+        if (clearAt(home)) {
+            places[i] = {Vector2(0), true};
+            taken.Add(home);
+            continue;
+        }
+        // The places just beside a box within reach, on each of its sides, and every place that
+        // takes its height from one and its side from another: the nearest of them that meets no
+        // box is the bar's. A hair's gap keeps two names from touching.
+        const float gap = home.height * 0.05F;
+        xs.Clear();
+        ys.Clear();
+        const auto within = [&](float x, float y) {
+            if (std::abs(x - home.x) <= reachX) {
+                xs.Add(x);
+            }
+            if (std::abs(y - home.y) <= reachY) {
+                ys.Add(y);
+            }
+        };
+        within(home.x, home.y);
+        within(screen.x, screen.y);
+        within(screen.x + screen.width - home.width, screen.y + screen.height - home.height);
+        for (const Rect& box : taken) {
+            within(box.x - gap - home.width, box.y - gap - home.height);
+            within(box.x + box.width + gap, box.y + box.height + gap);
+        }
+        std::optional<Rect> best;
+        float bestCost = 0;
+        for (const float x : xs) {
+            for (const float y : ys) {
+                const float cost = std::abs(x - home.x) + std::abs(y - home.y);
+                if (best && cost >= bestCost) {
+                    continue;
+                }
+                const Rect at{x, y, home.width, home.height};
+                if (clearAt(at)) {
+                    best = at;
+                    bestCost = cost;
+                }
+            }
+        }
+        if (!best) {
+            places[i] = {Vector2(0), false};
+            continue;
+        }
+        places[i] = {Vector2(best->x - home.x, best->y - home.y), true};
+        taken.Add(*best);
+    }
+    return places;
+}
+
+void GameplayHud::LayOutStatusBars() {
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    if (!HeroStatusIndicators || !node()->ActiveInHierarchy() || !root || !root->UICamera) {
+        return;
+    }
+    List<Handle<HeroStatusIndicator>> shown;
+    List<Rect> bars;
+    for (const Ref<Node>& child : HeroStatusIndicators->Children()) {
+        const Handle<HeroStatusIndicator> bar = child->GetComponent<HeroStatusIndicator>();
+        // A bar that no longer follows its hero stays where it was left, its shift with it.
+        if (!bar || !bar->Tracks() || !child->ActiveInHierarchy() || !bar->Content ||
+            !bar->Content->ActiveSelf()) {
+            continue;
+        }
+        shown.Add(bar);
+        bars.Add(Canvases::ScreenRect(child));
+    }
+    if (shown.IsEmpty()) {
+        return;
+    }
+    List<Rect> panels;
+    const auto over = [&panels](const Handle<Node>& panel) {
+        if (panel && panel->ActiveInHierarchy()) {
+            panels.Add(Canvases::ScreenRect(panel));
+        }
+    };
+    over(MyHudPlayerInfo ? MyHudPlayerInfo->node() : nullptr);
+    over(EnemyHudPlayerInfo ? EnemyHudPlayerInfo->node() : nullptr);
+    over(TimeText ? TimeText->node()->Parent() : nullptr);
+    for (const Handle<UIGridCount>& tally : {left, right}) {
+        if (tally) {
+            for (const Ref<Node>& row : tally->node()->Children()) {
+                over(row);
+            }
+        }
+    }
+    over(Bottom);
+    over(ExitButton);
+    const Vector2 size = Vector2(Screen::Size());
+    const List<StatusBarPlace> places = PlaceStatusBars(bars, panels, {0, 0, size.x, size.y});
+    const Camera& camera = *root->UICamera;
+    for (int i = 0; i < shown.Count(); ++i) {
+        const Handle<HeroStatusIndicator>& bar = shown[i];
+        bar->ShowClearOfTheHud(places[i].shown);
+        const Vector2 shift = places[i].shift;
+        if (shift.x != 0 || shift.y != 0) {
+            const Vector3 from = camera.ScreenToWorldPoint({bars[i].x, bars[i].y, 1});
+            const Vector3 to =
+                camera.ScreenToWorldPoint({bars[i].x + shift.x, bars[i].y + shift.y, 1});
+            const Vector3 at = bar->node()->Position();
+            bar->node()->SetPosition({at.x + (to.x - from.x), at.y + (to.y - from.y), at.z});
+        }
+    }
 }
 
 void GameplayHud::InitBattleMode(BattleMode mode) {

@@ -173,12 +173,16 @@ public:
     void ShowChargingBar(bool show);
     void UpdateChargingProgress(float percent);
     void ShowChargingBarDisappearEffect(Color color);
+    // Hidden where no place near its hero is clear of the other bars and the HUD's panels.
+    void ShowClearOfTheHud(bool shown);
+    bool ShownClearOfTheHud() const { return !underTheHud_; }
 
 protected:
     void OnDisable() override;
 
 private:
     Handle<Timer> timer_;
+    bool underTheHud_ = false;
 };
 
 // The icon of one of the lord's heroes with an active skill, in the HUD's bottom bar.
@@ -281,6 +285,19 @@ public:
     int TimeRemain() const { return timeRemain_; }
     const Ref<RaiseObjViewController>& Raises() const { return raises_; }
 
+    // Where each of the heroes' bars stands, given the boxes on the screen where their heroes
+    // place them and the boxes of the panels over the field: the bars higher on the screen keep
+    // their places first, and each bar that would meet one placed before it or a panel moves the
+    // shortest way out of it, down, up or to a side, until it is clear of them all. A bar that
+    // would have to move more than twice its height or half its width from its hero is hidden and
+    // keeps no place. A bar stands inside the screen.
+    struct StatusBarPlace {
+        Vector2 shift{0};
+        bool shown = true;
+    };
+    static List<StatusBarPlace> PlaceStatusBars(const List<Rect>& bars, const List<Rect>& panels,
+                                                const Rect& screen);
+
     static std::string FormatN0(std::int64_t value);
     // A server's amount as the number a text shows, at most the largest int.
     static int ShownNumber(std::int64_t value);
@@ -292,6 +309,9 @@ protected:
 private:
     static Task<> Reveal(Handle<GameplayHud> hud, bool bottom);
     void SetGrid(const Handle<UIGridCount>& grid, List<DamageCount> lists);
+    // Once every bar has followed its hero this frame: no bar hides another's name, nor lies
+    // under a panel.
+    void LayOutStatusBars();
     Vector3 WorldPosOf(GameEntity& entity) const;
 
     Ref<RaiseObjViewController> raises_;
