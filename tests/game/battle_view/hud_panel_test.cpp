@@ -354,7 +354,8 @@ TEST_F(BattleHudPanel, TheExitAndTheTallyShowOutsideTutorialsAndTheTimeLeftCount
 
 // Where a hero stands close to another or near the panels, his bar moves the shortest way clear of
 // the bars above it and of the panels, down, up or to a side, and hides only where no place within
-// twice its height or half its width is clear. Bars of 180 by 56, whose gap is 2.8.
+// twice its height or half its width is clear, and goes no further off the screen. Bars of 180 by
+// 56, whose gap is 2.8.
 TEST(BattleHeroBars, ABarMovesTheShortestWayClearOfTheBarsAboveAndThePanelsOrHides) {
     struct Case {
         const char* what;
@@ -388,8 +389,12 @@ TEST(BattleHeroBars, ABarMovesTheShortestWayClearOfTheBarsAboveAndThePanelsOrHid
          {{300, 670, 180, 56}},
          {{0, 610, 400, 110}},
          {{{0, 0}, false}}},
-        {"at the screen's right edge", {{1200, 300, 180, 56}}, {}, {{{0, 0}, false}}},
-        {"over the screen's right edge", {{1150, 300, 180, 56}}, {}, {{{-50, 0}, true}}},
+        // A bar over the screen's edge stays there, cut, and moves no further out.
+        {"cut by the screen's right edge", {{1150, 300, 180, 56}}, {}, {{{0, 0}, true}}},
+        {"beside a bar at the edge",
+         {{1150, 300, 180, 56}, {1000, 310, 180, 56}},
+         {},
+         {{{0, -48.8F}, true}, {{0, 0}, true}}},
         {"deep under a wide panel",
          {{500, 560, 180, 56}},
          {{0, 500, 1280, 220}},
@@ -407,9 +412,10 @@ TEST(BattleHeroBars, ABarMovesTheShortestWayClearOfTheBarsAboveAndThePanelsOrHid
     }
 }
 
-// On the field: two heroes at one point show both names, and a hero under the lord's panel shows
-// his bar clear of it, or none.
-TEST_F(BattleHudPanel, TwoHeroesAtOnePointShowBothNamesAndNoneLiesUnderAPanel) {
+// On the field: two heroes at one point show both names, and a hero under the lord's panel or a
+// strategy bag's line shows his bar clear of it, or none; the banner of the formation passes under
+// the bars.
+TEST_F(BattleHudPanel, TwoHeroesAtOnePointShowBothNamesAndNoneLiesUnderAPanelOrABagsLine) {
     const Handle<Camera> field = Node::Create("field")->AddComponent<Camera>();
     field->node()->tag = "MainCamera";
     field->orthographic = true;
@@ -452,6 +458,18 @@ TEST_F(BattleHudPanel, TwoHeroesAtOnePointShowBothNamesAndNoneLiesUnderAPanel) {
         }
     }
     EXPECT_FALSE(bars[1]->ShownClearOfTheHud());
+    // A strategy bag's line over the field: a hero under it shows his bar clear of it.
+    hud->RaiseChallengeBuff("Strategy bag: attack of all heroes +10%", {0, 0, 0}, true);
+    Pilot::Step();
+    const Rect line = Canvases::ScreenRect(hud->RaiseParent->Child(0));
+    one->SetPosition(field->ScreenToWorldPoint(Vector3(line.Center().x, line.y, 10)));
+    Pilot::Step(2);
+    EXPECT_TRUE(bars[0]->ShownClearOfTheHud());
+    EXPECT_FALSE(Canvases::ScreenRect(bars[0]->node()).Overlaps(line));
+    hud->Raises()->Clear();
+    // The banner of the lord's formation, bonds and traits rises under the bars.
+    EXPECT_LT(hud->EffectChangeAnimation->node()->SiblingIndex(),
+              hud->HeroStatusIndicators->SiblingIndex());
     // Back in the open, the hidden one shows again at his hero.
     two->SetPosition(field->ScreenToWorldPoint(Vector3(middle.x + 400, middle.y, 10)));
     Pilot::Step(2);

@@ -412,7 +412,7 @@ void RaiseObjViewController::RaiseLoseText(const std::string& text, const std::s
 void RaiseObjViewController::RaiseChallengeBuff(const std::string& text, Vector3 uiPos,
                                                 bool isSelf) {
     if (const Handle<BattleRaiseViewObj> obj =
-            CreateObjUI("RaiseChallengeBuff", container_, uiPos)) {
+            CreateObjUI(GameplayHud::ChallengeBuffItem, container_, uiPos)) {
         obj->SetChallengeBuff(isSelf);
         obj->SetText(text);
     }
@@ -624,10 +624,14 @@ List<GameplayHud::StatusBarPlace> GameplayHud::PlaceStatusBars(const List<Rect>&
         const Rect home = bars[i];
         const float reachX = home.width / 2;
         const float reachY = 2 * home.height;
-        const auto clearAt = [&taken, &screen](const Rect& at) {
-            return at.x >= screen.x && at.y >= screen.y &&
-                   at.x + at.width <= screen.x + screen.width &&
-                   at.y + at.height <= screen.y + screen.height &&
+        // A bar that its hero places over the screen's edge may stay there, cut, but moves no
+        // further out.
+        const Rect bounds = Rect::FromCorners(glm::min(screen.Min(), home.Min()),
+                                              glm::max(screen.Max(), home.Max()));
+        const auto clearAt = [&taken, &bounds](const Rect& at) {
+            return at.x >= bounds.x && at.y >= bounds.y &&
+                   at.x + at.width <= bounds.x + bounds.width &&
+                   at.y + at.height <= bounds.y + bounds.height &&
                    !taken.Exists([&at](const Rect& box) { return box.Overlaps(at); });
         };
         if (clearAt(home)) {
@@ -719,6 +723,15 @@ void GameplayHud::LayOutStatusBars() {
     }
     over(Bottom);
     over(ExitButton);
+    // The strategy bags' lines stand among the rising texts, over the bars, as the battle opens:
+    // the bars keep clear of them while they show, as of a panel.
+    if (RaiseParent) {
+        for (const Ref<Node>& raised : RaiseParent->Children()) {
+            if (raised->name.starts_with(ChallengeBuffItem)) {
+                over(raised);
+            }
+        }
+    }
     const Vector2 size = Vector2(Screen::Size());
     const List<StatusBarPlace> places = PlaceStatusBars(bars, panels, {0, 0, size.x, size.y});
     const Camera& camera = *root->UICamera;

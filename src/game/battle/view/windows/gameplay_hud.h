@@ -272,6 +272,8 @@ public:
     // The buff lines of the strategy bags, one lower and 0.2 s later than the one before.
     Task<> ShowChallengeBuff(List<int> buffs);
     void RaiseChallengeBuff(const std::string& content, Vector3 uiPos, bool self);
+    // The template of a strategy bag's line among the rising texts.
+    static constexpr std::string_view ChallengeBuffItem = "RaiseChallengeBuff";
     // The bags of types 3 and 4 are the other side's.
     static bool IsChallengeBuffSelf(int type) { return type != 3 && type != 4; }
     void OnExitClick();
@@ -290,7 +292,7 @@ public:
     // their places first, and each bar that would meet one placed before it or a panel moves the
     // shortest way out of it, down, up or to a side, until it is clear of them all. A bar that
     // would have to move more than twice its height or half its width from its hero is hidden and
-    // keeps no place. A bar stands inside the screen.
+    // keeps no place. A bar moves no further over the screen's edges than its hero places it.
     struct StatusBarPlace {
         Vector2 shift{0};
         bool shown = true;
