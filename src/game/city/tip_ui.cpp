@@ -45,8 +45,10 @@ struct CityBars {
     Handle<Node> events;
     // Its tiles come and go with the functions still to open: each is measured while it shows.
     Handle<Node> tiles;
-    // The bottom bar, which owns the strip beneath it down to the screen's edge.
+    // The bottom bar and the world's button beside it, which own the strip beneath them down to
+    // the screen's edge, the button's name among it.
     Handle<Node> bottom;
+    Handle<Node> world;
     int frame = -1;
     List<Rect> boxes;
 };
@@ -63,11 +65,13 @@ CityBars& ShownCityBars() {
     bars.events = nullptr;
     bars.tiles = nullptr;
     bars.bottom = nullptr;
+    bars.world = nullptr;
     if (!window) {
         return bars;
     }
-    for (const std::string_view name : {"TopUpdate", "lord", "vip", "left", "quickMailIcon",
-                                        "questPanel", "chatPreview", "DownUpdate"}) {
+    for (const std::string_view name :
+         {"TopUpdate", "lord", "vip", "left", "quickMailIcon", "questPanel", "chatPreview",
+          "DownUpdate", "enterWroldBtn"}) {
         bars.parts.Add(window->node()->FindDescendant(name));
     }
     bars.events = window->node()->FindDescendant("events");
@@ -78,6 +82,7 @@ CityBars& ShownCityBars() {
     }
     bars.tiles = window->node()->FindDescendant("lockStrip");
     bars.bottom = window->node()->FindDescendant("DownUpdate");
+    bars.world = window->node()->FindDescendant("enterWroldBtn");
     return bars;
 }
 
@@ -99,9 +104,9 @@ const List<Rect>& CityWindowBoxes() {
             continue;
         }
         Rect box = Canvases::ScreenRect(part);
-        // What stands between the bottom bar and the screen's edge, among its buttons and below
-        // them, would read as part of the bar.
-        if (part == bars.bottom) {
+        // What stands between the bottom bar or the world's button and the screen's edge, among
+        // their buttons and below them, would read as part of them.
+        if (part == bars.bottom || part == bars.world) {
             box = Rect::FromCorners({box.x, 0}, box.Max());
         }
         bars.boxes.Add(box);

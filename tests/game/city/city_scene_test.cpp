@@ -302,6 +302,33 @@ TEST_F(CityScene, NoBuildingsNameShowsUnderTheCityWindowsBars) {
     ExpectNoNameShowsUnder(parts);
 }
 
+// The world's button stands beside the bottom bar, its name beneath it: no building's name shows
+// under either, wherever the city moves, as under the bar.
+TEST_F(CityScene, NoBuildingsNameShowsUnderTheWorldsButtonWhereverTheCityMoves) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    const Handle<Node> button = window->node()->FindDescendant("enterWroldBtn");
+    ASSERT_TRUE(button);
+    button->SetActive(true);
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        const Rect world = Canvases::ScreenRect(button);
+        const List<std::pair<std::string, Rect>> parts{
+            {"the world's button and its name", Rect::FromCorners({world.x, 0}, world.Max())}};
+        const Vector3 home = CameraNode()->Position();
+        for (float x = -3; x <= 3; x += 0.5F) {
+            for (float y = -3; y <= 3; y += 0.5F) {
+                SCOPED_TRACE(Format("the camera moved {0},{1}", x, y));
+                CameraNode()->SetPosition(home + Vector3(x, y, 0));
+                Pilot::Step(1);
+                ExpectNoNameShowsUnder(parts);
+            }
+        }
+        CameraNode()->SetPosition(home);
+    }
+}
+
 // Whether a part of a building's plate shows: it is active and not faded out under a bar.
 bool PartShows(const Handle<Node>& part) {
     const Handle<CanvasGroup> group = part ? part->GetComponent<CanvasGroup>() : nullptr;
