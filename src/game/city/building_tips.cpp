@@ -1037,22 +1037,71 @@ void BuildeText::LayOutTheNames() {
             taken.Add(Widened(box, LiftGap));
             return true;
         };
-        const bool placed = std::ranges::any_of(
+        bool placed = std::ranges::any_of(
             Places, [&](const Vector2& place) { return fits(Vector3(place * size, 0)); });
-        // Where none of those fits, the least rise that takes it above the bars that cover it,
-        // within the three heights tried: the room between a bar and the name above can be
-        // taller than the name and yet hold none of the steps.
-        if (!placed && name.home.height > 0) {
-            float rise = 0;
+        // Raised by `rise` pixels, the name where it stands, or else the least step aside that
+        // takes it clear of the bars, the screen's sides and what else it meets there, within
+        // `within` pixels.
+        const auto raisedClear = [&](float rise, float within) {
+            const float up = rise * size.y / name.home.height;
+            if (fits(Vector3(0, up, 0))) {
+                return true;
+            }
+            Rect raised = name.home;
+            raised.y += rise;
+            List<float> asides;
+            const auto besides = [&](const Rect& part, float gap) {
+                if (part.Overlaps(raised)) {
+                    asides.Add(part.x + part.width + gap - raised.x);
+                    asides.Add(part.x - gap - (raised.x + raised.width));
+                }
+            };
             for (const Rect& part : CityWindowBoxes()) {
-                if (part.Overlaps(name.home)) {
-                    rise = std::max(rise, part.y + part.height - name.home.y + ClearGap);
+                besides(part, ClearGap);
+            }
+            for (const Rect& other : taken) {
+                if (!(other == own)) {
+                    besides(other, 0);
                 }
             }
-            const float up = rise * size.y / name.home.height;
-            if (rise > 0 && up <= 3 * size.y) {
-                fits(Vector3(0, up, 0));
+            const float right = static_cast<float>(Screen::Size().x);
+            if (raised.x < 0) {
+                asides.Add(-raised.x);
             }
+            if (raised.x + raised.width > right) {
+                asides.Add(right - (raised.x + raised.width));
+            }
+            asides.Sort([](float one, float other) { return std::abs(one) < std::abs(other); });
+            return std::ranges::any_of(asides, [&](float aside) {
+                return std::abs(aside) <= within &&
+                       fits(Vector3(aside * size.x / name.home.width, up, 0));
+            });
+        };
+        // Where none of those fits, the least rise that takes it above one of the bars that cover
+        // it, the city window's or the work bars, within the three heights tried: the room
+        // between a bar and the name above can be taller than the name and yet hold none of the
+        // steps. Where the name meets something there, it steps aside by as little as clears
+        // that, within its width, so that it still stands by a part of its own place:
+        // the infirmary's over the granary's bar, beside a race's medallion.
+        if (!placed && name.home.height > 0) {
+            List<float> rises;
+            for (const Rect& part : CityWindowBoxes()) {
+                if (part.Overlaps(name.home)) {
+                    rises.Add(part.y + part.height - name.home.y + ClearGap);
+                }
+            }
+            // The work bars stand widened by the gap already: half a pixel more keeps the name
+            // clear of one through the rounding of the camera.
+            for (const Rect& bar : bars) {
+                if (bar.Overlaps(name.home)) {
+                    rises.Add(bar.y + bar.height - name.home.y + 0.5F);
+                }
+            }
+            rises.Sort([](float one, float other) { return one < other; });
+            placed = std::ranges::any_of(rises, [&](float rise) {
+                return rise > 0 && rise <= 3 * name.home.height &&
+                       raisedClear(rise, name.home.width);
+            });
         }
         name.plate->SetLocalPosition(*name.label->nameHome_ + name.label->lift_);
     }

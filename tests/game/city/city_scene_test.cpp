@@ -1,6 +1,7 @@
 // The city scene over the sample city: its views follow the mirror, and taps, drags and the wheel
 // reach the lands, the clouds and the camera.
 #include <array>
+#include <functional>
 #include <map>
 
 #include "app/scene_director.h"
@@ -1152,6 +1153,17 @@ TEST_F(CityScene, AHiddenNameShownAgainFindsTheCityLaidOutAsAtFirstAndNoNameOnAn
     }
 }
 
+// Starts the granary's upgrade, whose bar then stands over the granary where its name stood.
+Handle<TipProgress> UpgradeTheGranary(sandbox::Session& session) {
+    const Ref<wire::BuildingData> granary = session.State<sandbox::City>().Building(108);
+    granary->state.Add(wire::BuildingState::BdstUpgrade);
+    granary->totalTime = 3600;
+    granary->needTime = UIUtils::ClientTimeMillisecond() + 1'800'000;
+    sandbox::PushBuilding(session, granary);
+    Pilot::Wait(1);
+    return MyCityUIInterface::Instance()->UpGradingDic.GetOr(108);
+}
+
 // The granary's upgrade puts its bar over the granary, which the city brings down to the bottom
 // bar's buttons as it moves: where the bar's own place lies under them, or under another of the
 // city window's bars, the bar is lifted clear of them and of the names, its time, haste and help
@@ -1160,13 +1172,7 @@ TEST_F(CityScene, AHiddenNameShownAgainFindsTheCityLaidOutAsAtFirstAndNoNameOnAn
 // lifted over a name.
 TEST_F(CityScene, ABuildingsWorkBarShowsOnlyClearOfTheCityWindowsBarsLiftedWhereItCanBe) {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
-    const Ref<wire::BuildingData> granary = Session().State<sandbox::City>().Building(108);
-    granary->state.Add(wire::BuildingState::BdstUpgrade);
-    granary->totalTime = 3600;
-    granary->needTime = UIUtils::ClientTimeMillisecond() + 1'800'000;
-    sandbox::PushBuilding(Session(), granary);
-    Pilot::Wait(1);
-    const Handle<TipProgress> bar = MyCityUIInterface::Instance()->UpGradingDic.GetOr(108);
+    const Handle<TipProgress> bar = UpgradeTheGranary(Session());
     ASSERT_TRUE(bar);
     int lifted = 0;
     int hidden = 0;
@@ -1230,6 +1236,129 @@ TEST_F(CityScene, ABuildingsWorkBarShowsOnlyClearOfTheCityWindowsBarsLiftedWhere
     EXPECT_GT(lifted, 0);
     EXPECT_GT(hidden, 0);
     EXPECT_GT(atItsOwn, 0);
+}
+
+List<std::string> NamesShown() {
+    List<std::string> names;
+    for (const auto& [name, box] : ShownNames()) {
+        names.Add(name);
+    }
+    return names;
+}
+
+// Each name that shows while the granary is idle, but its own, shows while the granary's bar does;
+// none stands over the bar.
+void ExpectTheBarCostsNoName(const List<std::string>& whileIdle, const Handle<TipProgress>& bar,
+                             const std::string& where) {
+    const List<std::pair<std::string, Rect>> shown = ShownNames();
+    const Rect box = Canvases::ScreenRect(bar->node());
+    for (const std::string& name : whileIdle) {
+        EXPECT_TRUE(name == "Granary" || shown.Exists([&](const auto& one) {
+            return one.first == name;
+        })) << name
+            << " hid for the granary's bar at " << where;
+    }
+    for (const auto& [name, plate] : shown) {
+        EXPECT_FALSE(PartShows(bar->node()) && plate.Overlaps(box))
+            << name << " over the granary's bar at " << where;
+    }
+}
+
+// The tavern's ring leaves the camera with the granary under the quest line, its bar over the
+// infirmary's name, which the quest line covers too, and the medallions of the lord's two races
+// on the road above the infirmary's roof: the granary's upgrade begun, its bar shows and the
+// infirmary keeps its name, just above the bar beside the medallions and over no other building,
+// as every other name that shows with the granary idle keeps its own.
+TEST_F(CityScene, TheGranarysBarLeavesTheInfirmaryItsNameWhereTheTavernsRingLeftTheCity) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Resize({1280, 720});
+    Pilot::Wait(1);
+    const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance();
+    const auto labelOf = [&](const std::string& name) {
+        return layer->node()->GetComponentsInChildren<BuildeText>().Find(
+            [&](const Handle<BuildeText>& label) { return label->nameText->Text() == name; });
+    };
+    layer->ShowTipMenu(labelOf("Tavern")->cityBuildBase);
+    Pilot::Wait(2);
+    layer->HideTipMenu();
+    // The races wait on the roads at the spots that the lord's take, each medallion over its spot.
+    const List<Ref<Node>> races = layer->node()->FindDescendant("horseEvents")->Children();
+    List<Rect> medallions;
+    for (const auto& [race, spot] : {std::pair{races[0], 0}, std::pair{races[1], 3}}) {
+        const Handle<Node> medallion = race->Find("icon");
+        medallion->SetActive(true);
+        const Rect at = Canvases::ScreenRect(medallion);
+        const Vector2 to(
+            Scene().mCityCamera->WorldToScreenPoint(Scene().fastHorseList[spot]->Position()));
+        race->SetLocalPosition(race->LocalPosition() +
+                               Vector3((to - at.Center()) / (at.width / medallion->Size().x), 0));
+        medallions.Add(Canvases::ScreenRect(medallion));
+    }
+    Pilot::Wait(1);
+    const List<std::string> whileIdle = NamesShown();
+    ASSERT_TRUE(whileIdle.Contains("Infirmary"));
+    const Handle<TipProgress> bar = UpgradeTheGranary(Session());
+    ASSERT_TRUE(bar && PartShows(bar->node()));
+    const Handle<Node> infirmary = labelOf("Infirmary")->nameText->node()->Parent();
+    ASSERT_TRUE(OwnPlaceOf(infirmary).Overlaps(Canvases::ScreenRect(bar->node())));
+    ExpectTheBarCostsNoName(whileIdle, bar, "the tavern's ring");
+    const Rect name = Canvases::ScreenRect(infirmary);
+    for (const Rect& medallion : medallions) {
+        EXPECT_FALSE(name.Overlaps(medallion)) << "the infirmary's name under a medallion";
+    }
+    EXPECT_FALSE(UnderCityWindow(name));
+    ExpectTheNamesApartAndClearOfTheBubbles("the tavern's ring");
+    std::map<const Sprite*, Rect> opaqueOf;
+    ExpectNoLiftedNameOverAnotherBuilding("the tavern's ring", opaqueOf);
+}
+
+// Wherever the camera brings the city, at the sizes where its buildings stand closest and at the
+// widest, each name that shows with the granary idle shows while the granary's bar does, clear of
+// the bar: the infirmary's, which the bar covers with the quest line below the middle, among them.
+TEST_F(CityScene, AWorkBarCostsNoIdleBuildingItsNameWhereverTheCityMoves) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    const List<Vector2Int> sizes = {{1280, 720}, {1024, 768}, {2340, 1080}};
+    // The views, in order, each with the names that show there with the granary idle.
+    List<List<std::string>> whileIdle;
+    const auto sweep = [&](const std::function<void(int, const std::string&)>& look) {
+        int view = 0;
+        for (const Vector2Int& size : sizes) {
+            Pilot::Resize(size);
+            Pilot::Wait(1);
+            const Vector3 home = CameraNode()->Position();
+            for (float x = -3; x <= 5; x += 0.5F) {
+                for (float y = -3; y <= 3; y += 0.5F) {
+                    CameraNode()->SetPosition(home + Vector3(x, y, 0));
+                    Pilot::Step(1);
+                    look(view++, Format("{0}x{1} {2},{3}", size.x, size.y, x, y));
+                }
+            }
+            CameraNode()->SetPosition(home);
+        }
+    };
+    sweep([&](int, const std::string&) { whileIdle.Add(NamesShown()); });
+    const Handle<TipProgress> bar = UpgradeTheGranary(Session());
+    ASSERT_TRUE(bar);
+    std::map<const Sprite*, Rect> opaqueOf;
+    int infirmaryMet = 0;
+    sweep([&](int view, const std::string& where) {
+        ExpectTheBarCostsNoName(whileIdle[view], bar, where);
+        ExpectTheNamesApartAndClearOfTheBubbles(where);
+        ExpectNoLiftedNameOverAnotherBuilding(where, opaqueOf);
+        const Handle<Node> infirmary = MyCityUIInterface::Instance()
+                                           ->node()
+                                           ->GetComponentsInChildren<BuildeText>()
+                                           .Find([](const Handle<BuildeText>& label) {
+                                               return label->nameText->Text() == "Infirmary";
+                                           })
+                                           ->nameText->node()
+                                           ->Parent();
+        infirmaryMet += PartShows(bar->node()) && PartShows(infirmary) &&
+                                OwnPlaceOf(infirmary).Overlaps(Canvases::ScreenRect(bar->node()))
+                            ? 1
+                            : 0;
+    });
+    EXPECT_GT(infirmaryMet, 0) << "the bar never covers the infirmary's own place";
 }
 
 // The strip between the bottom bar and the screen's bottom edge belongs to the bar: a name shown
