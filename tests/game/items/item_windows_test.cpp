@@ -71,6 +71,29 @@ TEST_F(ItemWindows, TheDetailListsItsWaysAndBuysForGold) {
     EXPECT_EQ(Held(IdOf(wire::ItemResType::Gold)), gold - 200);
 }
 
+// What the city's buildings make is also gathered on the world map; neither way has a jump.
+TEST_F(ItemWindows, TheCitysResourcesNameTheBuildingThatMakesThemAndTheWorldMap) {
+    const struct {
+        wire::ItemResType resource;
+        const char* building;
+    } cases[] = {
+        {wire::ItemResType::Copper, "Struck by the mint in your city."},
+        {wire::ItemResType::Food, "Grown by the farms in your city."},
+        {wire::ItemResType::Wood, "Felled by the lumber camps in your city."},
+        {wire::ItemResType::Stone, "Cut by the quarries in your city."},
+        {wire::ItemResType::Iron, "Dug by the iron mines in your city."},
+    };
+    for (const auto& [resource, building] : cases) {
+        UIUtils::OpenItemDetailWindow(IdOf(resource), false);
+        Pilot::Expect(Format("ItemDetailWindow/\"{0}\"", building));
+        Pilot::Expect("ItemDetailWindow/\"Gathered on the world map.\"");
+        Pilot::ExpectGone("ItemDetailWindow/Empty");
+        Pilot::ExpectGone("ItemDetailWindow/PathButton");
+        UIManager::Instance().FinishWindow<ItemDetailWindow>();
+        Pilot::ExpectGone("ItemDetailWindow");
+    }
+}
+
 // Each refill takes the rows in their order on screen: the ways stay above the gold rows, and a
 // row keeps its kind.
 TEST_F(ItemWindows, ARefilledDetailKeepsItsRowsInOrder) {
