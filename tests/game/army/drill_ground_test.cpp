@@ -34,7 +34,6 @@
 #include "tests/support/engine/pictures.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/pages/common_tab_page_window.h"
 #include "ui/widgets/character_container.h"
 
 namespace r47 {
@@ -379,9 +378,10 @@ TEST_F(DrillGroundWindows, TheFieldStandsBehindTheWindowInTheFrameThatShowsIt) {
     Pilot::Await(setUp);
     EXPECT_TRUE(fieldShows());
 
-    ASSERT_TRUE(UIManager::Instance().OpenWindow<CommonTabPageWindow>());
+    ASSERT_TRUE(UIManager::Instance().OpenWindow<GeneralEdit>());
     ASSERT_FALSE(window->node()->ActiveSelf());
-    UIManager::Instance().FinishWindow<CommonTabPageWindow>();
+    EXPECT_FALSE(fieldShows());
+    UIManager::Instance().FinishWindow<GeneralEdit>();
     ASSERT_TRUE(window->node()->ActiveSelf());
     EXPECT_TRUE(fieldShows());
 }

@@ -31,7 +31,6 @@
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/pages/common_tab_page_window.h"
 #include "ui/utils/items.h"
 #include "ui/widgets/choice_widgets.h"
 
@@ -149,11 +148,11 @@ TEST_F(PlayerWindows, TheLevelUpFigureComesBackWhenAWindowAboveItCloses) {
     Pilot::Step(2);
     const auto figures = [&] { return window->PlayerSpineRoot->Children().Count(); };
     ASSERT_EQ(figures(), 1);
-    // A window that covers the screen, opened over the new level, hides it meanwhile.
-    UIManager::Instance().OpenWindow<CommonTabPageWindow>();
+    // The end of a war chapter opens its result over the new level, which hides it meanwhile.
+    UIManager::Instance().OpenWindow<TitleWindow>();
     Pilot::Step(2);
     ASSERT_FALSE(window->node()->ActiveInHierarchy());
-    UIManager::Instance().FinishWindow<CommonTabPageWindow>();
+    UIManager::Instance().FinishWindow<TitleWindow>();
     Pilot::Step(2);
     ASSERT_TRUE(window->node()->ActiveInHierarchy());
     EXPECT_EQ(figures(), 1);

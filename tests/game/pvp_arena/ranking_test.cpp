@@ -19,6 +19,7 @@
 #include "game/pvp/arena/ranking/rank_cache.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "game/pvp/arena/ranking/ranking_manager.h"
+#include "game/pvp/arena/windows/pvp_record_window.h"
 #include "game/pvp/arena/windows/rank_activity_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -30,7 +31,6 @@
 #include "texts/activity.h"
 #include "texts/pvp_arena.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/pages/common_tab_page_window.h"
 #include "ui/pages/tab_page_hub.h"
 #include "ui/utils/messages.h"
 
@@ -236,7 +236,7 @@ TEST_F(Rankings, APageOfAnotherStampAsksToCloseTheBoard) {
 
 TEST_F(Rankings, ABoardHiddenByAnotherWindowTakesPagesAgainOnceShown) {
     const Handle<RankingBoard> board = Open(nullptr);
-    const auto cover = UIManager::Instance().OpenWindow<CommonTabPageWindow>();
+    const auto cover = UIManager::Instance().OpenWindow<PvpRecordWindow>();
     ASSERT_TRUE(cover);
     EXPECT_FALSE(board->node()->ActiveInHierarchy());
     cover->FinishWindow();

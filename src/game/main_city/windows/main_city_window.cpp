@@ -216,9 +216,7 @@ Task<> MainCityWindow::Enable() {
 }
 
 void MainCityWindow::DoDisable() {
-    // Under a box it is only dimmed, and the city stays in sight with it.
-    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
-    if (scene && !node()->ActiveInHierarchy()) {
+    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
         scene->ShowCity(false);
     }
     popWindow->Close();
