@@ -438,9 +438,13 @@ R47_SANDBOX_ON_ENTER(61) {
 }
 
 Ref<wire::MailInfo> MailBattle(Session& session, std::string title, wire::FightMailInfo battle,
-                               std::string items) {
+                               std::string items, const Party& party) {
+    Mailbox& mailbox = session.State<Mailbox>();
     const Ref<wire::MailInfo> report =
-        session.State<Mailbox>().AddBattle(std::move(title), NowMilliseconds(), std::move(battle));
+        party.rally ? mailbox.AddReport(Fight, std::move(title), NowMilliseconds(), Mass,
+                                        &wire::SpecialMail::fightMass,
+                                        RallyReport(party, std::move(battle)))
+                    : mailbox.AddBattle(std::move(title), NowMilliseconds(), std::move(battle));
     report->items = std::move(items);
     report->receive = report->items.empty() ? 0 : 1;
     session.Push(wire::SC_MailAdd{.mails = {report}});

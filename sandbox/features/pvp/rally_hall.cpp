@@ -86,7 +86,7 @@ void SetOut(Session& session, std::int64_t massId) {
                        static_cast<int>(wire::TroopType::ToMass));
         } else {
             PartyMarch(session, info->units, leader.posx, leader.posy, info->posx, info->posy,
-                       Unowned([](Session&, bool) {}));
+                       Unowned([](Session&, bool) {}), RallyHead{leader.name, leader.head});
         }
         hall.byId.Remove(massId);
         PushList(session);

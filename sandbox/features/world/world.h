@@ -4,6 +4,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "net/wire/city.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/common/party.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/session.h"
 
@@ -56,16 +57,10 @@ std::string MonsterName(const wire::SC_ViewMoveOne& monster);
 // types; it fights a monster there and walks home as every march does. Nothing for an army out.
 // Given `milliseconds`, it is a journey of that time that meets nothing at its end.
 void StartMarch(Session& session, int armyId, int x, int y, int troopType, int milliseconds = 0);
-// A group of another lord's army, with the lord who commands it.
-struct AlliedGroup {
-    std::int64_t playerId = 0;
-    Ref<wire::GroupInfo> group;
-};
-// A fight of one of the lord's armies, with his allies' groups as strong as `allied` beside it,
-// against the monster, boss or city at the cell, as a march's: its report and replay mailed to
-// him, a kill's reward his and the monster gone for him. Whether they won.
-bool FightAt(Session& session, int armyId, int x, int y, const List<AlliedGroup>& allies = {},
-             std::int64_t allied = 0);
+// A fight of one of the lord's armies, with his `party` beside it, against the monster, boss or
+// city at the cell, as a march's: its report, a rally's if it is one, and replay mailed to him, a
+// kill's reward his and the monster gone for him. Whether they won.
+bool FightAt(Session& session, int armyId, int x, int y, const Party& party = {});
 // The same against a thing that stands on no cell of the map's own, such as a convoy on its road,
 // held by a guard as strong as its `power`: if it falls, its `spoils` are the lord's and the
 // report's.
@@ -73,14 +68,14 @@ bool FightWith(Session& session, int armyId, const wire::SC_ViewMoveOne& target,
                const List<IntPair>& spoils);
 // A party of lords, a team's or a rally's, each of its `units` with his `playerId`, `power` and
 // `armyInfo`, walks from a cell to another in a march's time. There the lord's army, if he is among
-// them, fights with the others beside it, and `then` hears whether they won.
+// them, fights with the others beside it, and `then` hears whether they won. A rally's party gives
+// its leader's name and portrait, and its report counts all of them as the rally's armies.
 template <class Unit>
 void PartyMarch(Session& session, List<Ref<Unit>> units, int fromX, int fromY, int x, int y,
-                Action<Session&, bool> then) {
+                Action<Session&, bool> then, std::optional<RallyHead> rally = {}) {
     session.After(
         MarchMilliseconds(fromX, fromY, x, y) / 1000.0, Unowned([=](Session& later) {
-            List<AlliedGroup> allies;
-            std::int64_t allied = 0;
+            Party party{.armies = units.Count(), .rally = rally};
             int armyId = 0;
             for (const Ref<Unit>& unit : units) {
                 if (unit->playerId == later.State<Lord>().profile.id) {
@@ -88,12 +83,12 @@ void PartyMarch(Session& session, List<Ref<Unit>> units, int fromX, int fromY, i
                 } else {
                     for (const Ref<wire::GroupInfo>& group :
                          unit->armyInfo ? unit->armyInfo->armyInfo : List<Ref<wire::GroupInfo>>()) {
-                        allies.Add({.playerId = unit->playerId, .group = group});
+                        party.allies.Add({.playerId = unit->playerId, .group = group});
                     }
-                    allied += unit->power;
+                    party.allied += unit->power;
                 }
             }
-            then(later, armyId && FightAt(later, armyId, x, y, allies, allied));
+            then(later, armyId && FightAt(later, armyId, x, y, party));
         }));
 }
 // Keeps one of the lord's armies at home for his rally until `end`, server milliseconds, as the

@@ -176,11 +176,11 @@ List<BattleOutline::Square> MonsterSquares(const MonsterModelDefine& monster) {
 }
 
 // The fight's outcome for the lord: the army's dead taken from its team, the reward of a kill
-// given, and the report with its replay mailed, in that order. His allies' groups fight beside
-// his army, as strong as `allied`. A city that is not a monster's is held by a garrison of
+// given, and the report with its replay mailed, in that order: a rally's is the rally's. His
+// party's groups fight beside his army. A city that is not a monster's is held by a garrison of
 // swordsmen as strong as its power, and gives `spoils` when it falls. Whether they won.
 bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monster,
-                 const List<AlliedGroup>& allies, std::int64_t allied, const Goods& spoils = {}) {
+                 const Party& party, const Goods& spoils = {}) {
     const Ref<MonsterModelDefine> define =
         TabtoyLoaderExtension::ToMonsterDefine.Find(monster.modelId);
     const Lord& lord = session.State<Lord>();
@@ -190,7 +190,7 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     const std::string portrait = define ? define->icon : std::string("Head06");
     const Ref<wire::ArmyInfoOne> team = Team(session, armyId);
     List<Ref<wire::GroupInfo>> groups = team ? team->armyInfo : List<Ref<wire::GroupInfo>>{};
-    const std::int64_t strength = ArmyStrength(*session.account, groups) + allied;
+    const std::int64_t strength = ArmyStrength(*session.account, groups) + party.allied;
     const std::int64_t theirs =
         define && beast ? define->needCP : std::max<std::int64_t>(monster.power, 1);
     const bool won = strength >= theirs;
@@ -242,7 +242,7 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     for (const Ref<wire::GroupInfo>& group : groups) {
         fighting.Add({.group = group});
     }
-    for (const AlliedGroup& ally : allies) {
+    for (const AlliedGroup& ally : party.allies) {
         fighting.Add({.playerId = ally.playerId, .group = Share(wire::GroupInfo(*ally.group))});
     }
     for (const auto& [master, group] : fighting) {
@@ -278,7 +278,7 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     fight.armyFightInfo.Add(Share(std::move(engagement)));
     // The title names the fight alone: the report's sides tell its outcome, which the city's
     // banner adds after the title.
-    MailBattle(session, "Attack on " + name, std::move(fight), std::move(items));
+    MailBattle(session, "Attack on " + name, std::move(fight), std::move(items), party);
     return won;
 }
 
@@ -289,7 +289,11 @@ void Fought(Session& session, int armyId) {
         return;
     }
     if (march->target) {
-        FightAt(session, armyId, march->target->x, march->target->y);
+        // The lord's own rally marches as his army alone, led by him.
+        FightAt(session, armyId, march->target->x, march->target->y,
+                {.rally = march->push->troopType == static_cast<int>(wire::TroopType::ToMass)
+                              ? std::optional(RallyHead{})
+                              : std::nullopt});
     }
     GoBack(session, armyId);
 }
@@ -348,11 +352,10 @@ void Arrive(Session& session, int armyId) {
 
 }  // namespace
 
-bool FightAt(Session& session, int armyId, int x, int y, const List<AlliedGroup>& allies,
-             std::int64_t allied) {
+bool FightAt(Session& session, int armyId, int x, int y, const Party& party) {
     const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(*session.server, x, y);
     if (!target || WorldObjects::Slain(session, *target) ||
-        !ReportFight(session, armyId, *target, allies, allied)) {
+        !ReportFight(session, armyId, *target, party)) {
         return false;
     }
     if (target->sceneType == 12 || target->sceneType == 19) {
@@ -367,7 +370,7 @@ bool FightAt(Session& session, int armyId, int x, int y, const List<AlliedGroup>
 
 bool FightWith(Session& session, int armyId, const wire::SC_ViewMoveOne& target,
                const List<IntPair>& spoils) {
-    return ReportFight(session, armyId, target, {}, 0, spoils);
+    return ReportFight(session, armyId, target, {}, spoils);
 }
 
 std::string MonsterName(const wire::SC_ViewMoveOne& monster) {

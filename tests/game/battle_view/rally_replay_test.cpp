@@ -81,7 +81,8 @@ struct RallyReplay : GameTest {
     List<Ref<wire::BattleRecord>> records;
 };
 
-TEST_F(RallyReplay, ALostRallyOnACountyTownReplaysBothSidesFightingEachHeroUnderHisOwnLord) {
+TEST_F(RallyReplay,
+       ALostRallyOnACountyTownIsReportedAsTheRallysWithAllItsTroopsAndReplaysEachHeroUnderHisLord) {
     const Ref<wire::SC_ViewMoveOne> wan = sandbox::WorldObjects::City(Stage::Server(), 3002);
     ASSERT_TRUE(wan);
     const Ref<wire::ArmyInfoOne> team = sandbox::Team(Session(), 1);
@@ -89,16 +90,32 @@ TEST_F(RallyReplay, ALostRallyOnACountyTownReplaysBothSidesFightingEachHeroUnder
     team->armyInfo = {
         Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 4000})};
     // A rally far weaker than the town: an ally's general with his swordsmen beside the lord's.
-    const List<sandbox::AlliedGroup> allies = {
-        {.playerId = 9002,
-         .group = Share(wire::GroupInfo{.heroId = 1016, .soldId = 101, .soldNum = 800})}};
-    EXPECT_FALSE(sandbox::FightAt(Session(), 1, wan->x, wan->y, allies, 64'200));
+    const sandbox::Party party{
+        .allies = {{.playerId = 9002,
+                    .group =
+                        Share(wire::GroupInfo{.heroId = 1016, .soldId = 101, .soldNum = 800})}},
+        .allied = 64'200,
+        .armies = 2,
+        .rally = sandbox::RallyHead{.leader = "Zhang Fei", .head = "Role05"}};
+    EXPECT_FALSE(sandbox::FightAt(Session(), 1, wan->x, wan->y, party));
     Settle();
     ASSERT_EQ(mails.Count(), 1);
     const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mails[0]->special);
-    ASSERT_TRUE(special && special->fightMailInfo);
-    ASSERT_EQ(special->fightMailInfo->armyFightInfo.Count(), 1);
-    const wire::ArmyFightInfo& engagement = *special->fightMailInfo->armyFightInfo[0];
+    // The report is the rally's, under its leader, and counts the troops of all its armies.
+    ASSERT_TRUE(special && special->fightMass);
+    EXPECT_EQ(special->type, static_cast<int>(wire::SpecialMailType::Mass));
+    EXPECT_FALSE(special->fightMailInfo);
+    const wire::MassFightMailInfo& rally = *special->fightMass;
+    EXPECT_EQ(rally.name, "Rally of Zhang Fei");
+    EXPECT_EQ(rally.head, "Role05");
+    EXPECT_EQ(rally.myArmyNum, 2);
+    EXPECT_EQ(rally.allSold, 4800);
+    EXPECT_EQ(rally.soldNum, rally.allSold - rally.dieSold);
+    EXPECT_GT(rally.otherAllSold, 0);
+    EXPECT_FALSE(rally.win);
+    EXPECT_EQ(std::pair(rally.posx, rally.posy), std::pair(wan->x, wan->y));
+    ASSERT_EQ(rally.armyFightInfo.Count(), 1);
+    const wire::ArmyFightInfo& engagement = *rally.armyFightInfo[0];
 
     UIUtils::PlayBattleRecord(engagement.fightLog);
     Pilot::WaitUntil(

@@ -96,7 +96,8 @@ TEST_F(WarHall, ARallysTargetIsWhereThatCityStandsOnTheMap) {
 
 // Zhang Fei's rally on Wan, of 106,000 beside the lord's army of swordsmen of a power of two, sets
 // out when its gathering ends four minutes on, the hall lists it no more, and the lord's report of
-// its fight against Wan's 210,000 comes by mail.
+// its fight against Wan's 210,000 comes by mail: the rally's report, under its leader, of the three
+// armies.
 struct JoinedRally : WarHall {
     List<std::string> MailedAfterJoiningWith(int swordsmen) {
         sandbox::Team(Session(), 1)->armyInfo = {
@@ -109,10 +110,12 @@ struct JoinedRally : WarHall {
             for (const Ref<wire::MailInfo>& mail : added->mails) {
                 if (mail->title.ends_with(" Wan")) {
                     const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mail->special);
-                    const bool won = special && special->fightMailInfo &&
-                                     !special->fightMailInfo->infos.IsEmpty() &&
-                                     special->fightMailInfo->infos[0]->win;
-                    mailed.Add(mail->title + (won ? ": won" : ": lost"));
+                    const Ref<wire::MassFightMailInfo> rally =
+                        special ? special->fightMass : nullptr;
+                    mailed.Add(!rally ? mail->title + ": not the rally's report"
+                                      : mail->title + (rally->win ? ": won, " : ": lost, ") +
+                                            rally->name + ", " + std::to_string(rally->myArmyNum) +
+                                            " armies");
                 }
             }
         });
@@ -133,11 +136,13 @@ struct JoinedRally : WarHall {
 };
 
 TEST_F(JoinedRally, WithAnArmyThatTipsTheScaleItWinsAndTheReportSaysSo) {
-    EXPECT_EQ(MailedAfterJoiningWith(60000), List<std::string>{"Attack on Wan: won"});
+    EXPECT_EQ(MailedAfterJoiningWith(60000),
+              List<std::string>{"Attack on Wan: won, Rally of Zhang Fei, 3 armies"});
 }
 
 TEST_F(JoinedRally, WithAnArmyTooWeakForWanItIsBeatenAndTheReportSaysSo) {
-    EXPECT_EQ(MailedAfterJoiningWith(15000), List<std::string>{"Attack on Wan: lost"});
+    EXPECT_EQ(MailedAfterJoiningWith(15000),
+              List<std::string>{"Attack on Wan: lost, Rally of Zhang Fei, 3 armies"});
 }
 
 TEST_F(WarHall, SortsJoinableFirstThenByTheirEnd) {

@@ -158,6 +158,27 @@ TEST_F(ServerMarches, AnAttackWalksOutFightsFiveSecondsAndWalksHome) {
     EXPECT_EQ(removed, 1);
 }
 
+// The lord's own rally marches as his army alone: its report is the rally's, headed by him, one
+// army against the monster.
+TEST_F(ServerMarches, TheLordsOwnRallyIsReportedAsARallyHeadedByHimWithOneArmy) {
+    const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
+    ASSERT_TRUE(monster);
+    sandbox::Team(Session(), 1)->armyInfo = {Share(wire::GroupInfo{
+        .pos = 1, .heroId = 1003, .soldId = 101, .soldNum = Outnumbering(*monster)})};
+    sandbox::StartMarch(Session(), 1, monster->x, monster->y,
+                        static_cast<int>(wire::TroopType::ToMass));
+    Pilot::Wait(30);
+    ASSERT_EQ(mails.Count(), 1);
+    const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mails[0]->special);
+    ASSERT_TRUE(special && special->fightMass);
+    EXPECT_FALSE(special->fightMailInfo);
+    const wire::MassFightMailInfo& rally = *special->fightMass;
+    const wire::PlayerData& lord = Session().State<sandbox::Lord>().profile;
+    EXPECT_EQ(std::tuple(rally.name, rally.head, rally.myArmyNum, rally.otherArmyNum, rally.win),
+              std::tuple("Rally of " + lord.name, lord.avatar, 1, 1, true));
+    EXPECT_EQ(std::tuple(rally.posx, rally.posy), std::tuple(monster->x, monster->y));
+}
+
 // The view shows a monster only where the map draws it, and its removal goes to each map that was
 // shown it, and only there: a map that the lord has left, or one that looks elsewhere, holds
 // nothing to remove, and a map that moves on before the answer comes keeps what it shows on the
