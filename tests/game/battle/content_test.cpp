@@ -236,5 +236,42 @@ TEST_F(BattleContent, AFightOfTwoArmiesDealsBlowsUntilItEndsWithEveryFormationAt
     }
 }
 
+// A stand-in fight to its end, as a scenario city's garrison against the lord's army: whatever
+// its blows' spread, no formation falls before the time limit, so that the record lasts the
+// battle's whole time, and there the garrison falls and the lord's army stands at its figure.
+TEST_F(BattleContent, AFightToItsEndLastsItsWholeTimeAndNoFormationFallsBeforeIt) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        sandbox::BattleOutline outline{.seed = seed, .totalTime = 15, .toItsEnd = true};
+        outline.sides[0] = {
+            .playerId = 1,
+            .squares = {{.hero = 1003, .soldier = 101, .troops = 1200, .left = 960}}};
+        outline.sides[1] = {.playerId = 2,
+                            .squares = {{.hero = 1005, .soldier = 101, .troops = 900, .left = 0}}};
+        const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
+        ASSERT_FALSE(battle.ticks.IsEmpty());
+        const Ref<wire::TickData>& last = battle.ticks.Last();
+        EXPECT_EQ(static_cast<float>(last->order) * outline.tickTime, 15.0F);
+        Dict<int, int> taken;
+        for (const Ref<wire::TickData>& tick : battle.ticks) {
+            for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
+                if (event->status && event->status->status == wire::StatusEnum::SDeath) {
+                    EXPECT_EQ(tick->order, last->order) << "formation " << event->status->actorId;
+                }
+                if (event->damage) {
+                    taken.Set(event->damage->actorId,
+                              taken.GetOr(event->damage->actorId) + event->damage->num);
+                }
+                if (event->gameEnd) {
+                    EXPECT_EQ(event->gameEnd->winer, 0);
+                    EXPECT_EQ(event->gameEnd->run, 0) << "the garrison falls, not withdraws";
+                }
+            }
+        }
+        EXPECT_EQ(taken.GetOr(1), 240);
+        EXPECT_EQ(taken.GetOr(2), 900);
+    }
+}
+
 }  // namespace
 }  // namespace r47::battle
