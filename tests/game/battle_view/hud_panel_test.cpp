@@ -412,6 +412,12 @@ TEST(BattleHeroBars, ABarMovesTheShortestWayClearOfTheBarsAboveAndThePanelsOrHid
     }
 }
 
+// Whether a hero's bar shows on the screen: on the field, and not faded out.
+bool Shows(const Handle<HeroStatusIndicator>& bar) {
+    const Handle<CanvasGroup> group = bar->node()->GetComponent<CanvasGroup>();
+    return bar->node()->ActiveInHierarchy() && (!group || group->Alpha() > 0);
+}
+
 // On the field: two heroes at one point show both names, and a hero under the lord's panel or a
 // strategy bag's line shows his bar clear of it, or none; the banner of the formation passes under
 // the bars.
@@ -443,28 +449,28 @@ TEST_F(BattleHudPanel, TwoHeroesAtOnePointShowBothNamesAndNoneLiesUnderAPanelOrA
     Pilot::Step(2);
     EXPECT_FALSE(
         Canvases::ScreenRect(bars[0]->node()).Overlaps(Canvases::ScreenRect(bars[1]->node())));
-    EXPECT_TRUE(bars[0]->ShownClearOfTheHud());
-    EXPECT_TRUE(bars[1]->ShownClearOfTheHud());
+    EXPECT_TRUE(Shows(bars[0]));
+    EXPECT_TRUE(Shows(bars[1]));
 
     // One just under the foot of the panel, the other too far inside it to come out.
     const Rect panel = Canvases::ScreenRect(hud->MyHudPlayerInfo->node());
     one->SetPosition(field->ScreenToWorldPoint(Vector3(panel.Center().x, panel.y - 20, 10)));
     two->SetPosition(field->ScreenToWorldPoint(Vector3(panel.Center().x, panel.y + 70, 10)));
     Pilot::Step(2);
-    EXPECT_TRUE(bars[0]->ShownClearOfTheHud());
+    EXPECT_TRUE(Shows(bars[0]));
     for (const Handle<HeroStatusIndicator>& bar : bars) {
-        if (bar->ShownClearOfTheHud()) {
+        if (Shows(bar)) {
             EXPECT_FALSE(Canvases::ScreenRect(bar->node()).Overlaps(panel)) << bar->node()->name;
         }
     }
-    EXPECT_FALSE(bars[1]->ShownClearOfTheHud());
+    EXPECT_FALSE(Shows(bars[1]));
     // A strategy bag's line over the field: a hero under it shows his bar clear of it.
     hud->RaiseChallengeBuff("Strategy bag: attack of all heroes +10%", {0, 0, 0}, true);
     Pilot::Step();
     const Rect line = Canvases::ScreenRect(hud->RaiseParent->Child(0));
     one->SetPosition(field->ScreenToWorldPoint(Vector3(line.Center().x, line.y, 10)));
     Pilot::Step(2);
-    EXPECT_TRUE(bars[0]->ShownClearOfTheHud());
+    EXPECT_TRUE(Shows(bars[0]));
     EXPECT_FALSE(Canvases::ScreenRect(bars[0]->node()).Overlaps(line));
     hud->Raises()->Clear();
     // The banner of the lord's formation, bonds and traits rises under the bars.
@@ -473,7 +479,7 @@ TEST_F(BattleHudPanel, TwoHeroesAtOnePointShowBothNamesAndNoneLiesUnderAPanelOrA
     // Back in the open, the hidden one shows again at his hero.
     two->SetPosition(field->ScreenToWorldPoint(Vector3(middle.x + 400, middle.y, 10)));
     Pilot::Step(2);
-    EXPECT_TRUE(bars[1]->ShownClearOfTheHud());
+    EXPECT_TRUE(Shows(bars[1]));
     Destroy(one);
     Destroy(two);
     Destroy(field->node());

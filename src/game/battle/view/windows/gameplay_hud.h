@@ -175,7 +175,6 @@ public:
     void ShowChargingBarDisappearEffect(Color color);
     // Hidden where no place near its hero is clear of the other bars and the HUD's panels.
     void ShowClearOfTheHud(bool shown);
-    bool ShownClearOfTheHud() const { return !underTheHud_; }
 
 protected:
     void OnDisable() override;
