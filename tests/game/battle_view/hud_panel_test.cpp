@@ -64,15 +64,18 @@ TEST_F(BattleHudPanel, NoHeadThatTheServerGivesASideLooksLikeALordsAvatar) {
     ASSERT_TRUE(heads.Contains("Head79"));
     const List<Ref<PlayerShowDefine>>& avatars = TabtoyLoader::Config().PlayerShow;
     ASSERT_FALSE(avatars.IsEmpty());
+    List<std::string> faces;
     for (const Ref<PlayerShowDefine>& avatar : avatars) {
         const List<Color> lord = PixelsOf(PlayerUi::FindSprite(avatar->avatarName));
         ASSERT_FALSE(lord.IsEmpty()) << avatar->avatarName;
         for (const std::string& head : heads) {
             const List<Color> side = PixelsOf(PlayerUi::FindSprite(head));
             ASSERT_FALSE(side.IsEmpty()) << head;
+            // An icon of another size, as the war map's army, is no face.
             if (side.Count() != lord.Count()) {
                 continue;
             }
+            faces.Add(head);
             int differ = 0;
             for (int i = 0; i < side.Count(); ++i) {
                 differ += side[i] != lord[i] ? 1 : 0;
@@ -81,6 +84,8 @@ TEST_F(BattleHudPanel, NoHeadThatTheServerGivesASideLooksLikeALordsAvatar) {
             EXPECT_GT(differ, side.Count() / 10) << head << " is drawn as " << avatar->avatarName;
         }
     }
+    // The faces of the sides were compared, whatever else the catalogue holds.
+    EXPECT_TRUE(faces.Contains("Head79") && faces.Contains("Head01"));
 }
 
 TEST_F(BattleHudPanel, ASideShowsItsFormationThenItsHeroesBonusesAndAPanelWithoutAListNone) {
