@@ -910,6 +910,19 @@ Rect Widened(const Rect& box, float by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
 }
 
+// The names lifted from their own places that show, each with its plate on the screen.
+List<std::pair<Handle<BuildeText>, Rect>> LiftedNames() {
+    List<std::pair<Handle<BuildeText>, Rect>> lifted;
+    for (const Handle<BuildeText>& label :
+         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+        const Handle<Node> plate = label->nameText->node()->Parent();
+        if (PartShows(plate) && Vector2(plate->LocalPosition()) != Vector2(0)) {
+            lifted.Add({label, Canvases::ScreenRect(plate)});
+        }
+    }
+    return lifted;
+}
+
 // No two names that show stand closer than a few pixels, and no name lifted from its own place
 // stands on a work icon or a harvest bubble.
 void ExpectTheNamesApartAndClearOfTheBubbles(const std::string& where) {
@@ -922,15 +935,30 @@ void ExpectTheNamesApartAndClearOfTheBubbles(const std::string& where) {
         }
     }
     const List<Rect> bubbles = ShownBubbles();
-    for (const Handle<BuildeText>& label :
-         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
-        const Handle<Node> plate = label->nameText->node()->Parent();
-        if (!PartShows(plate) || Vector2(plate->LocalPosition()) == Vector2(0)) {
-            continue;
-        }
-        const Rect name = Canvases::ScreenRect(plate);
+    for (const auto& [label, name] : LiftedNames()) {
         EXPECT_FALSE(bubbles.Exists([&](const Rect& bubble) { return bubble.Overlaps(name); }))
             << label->nameText->Text() << " lifted onto a bubble at " << where;
+    }
+}
+
+// At the sizes where the city's buildings stand closest and at the widest, the opening view and
+// then the camera moved over a grid around it, each checked by `check`, which is told where.
+template <typename Check>
+void AtEachViewOfTheCity(Check check) {
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        check(std::string("the opening view"));
+        const Vector3 home = CityScene::CameraNode()->Position();
+        for (float x = -3; x <= 3; x += 0.75F) {
+            for (float y = -3; y <= 3; y += 0.75F) {
+                CityScene::CameraNode()->SetPosition(home + Vector3(x, y, 0));
+                Pilot::Step(1);
+                check(Format("{0},{1}", x, y));
+            }
+        }
+        CityScene::CameraNode()->SetPosition(home);
     }
 }
 
@@ -940,20 +968,7 @@ void ExpectTheNamesApartAndClearOfTheBubbles(const std::string& where) {
 // by the left edge, and the quarry's bubble over its name.
 TEST_F(CityScene, NoTwoNamesThatShowMeetWhereverTheCityMoves) {
     UIManager::Instance().OpenWindow<MainCityWindow>();
-    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
-        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
-        Pilot::Resize(size);
-        Pilot::Wait(1);
-        const Vector3 home = CameraNode()->Position();
-        for (float x = -3; x <= 3; x += 0.75F) {
-            for (float y = -3; y <= 3; y += 0.75F) {
-                CameraNode()->SetPosition(home + Vector3(x, y, 0));
-                Pilot::Step(1);
-                ExpectTheNamesApartAndClearOfTheBubbles(Format("{0},{1}", x, y));
-            }
-        }
-        CameraNode()->SetPosition(home);
-    }
+    AtEachViewOfTheCity(ExpectTheNamesApartAndClearOfTheBubbles);
 }
 
 // Where a building's picture stands on the screen, as far as its pixels are more than half
@@ -1001,13 +1016,7 @@ void ExpectNoLiftedNameOverAnotherBuilding(const std::string& where,
         }
     }
     ASSERT_GT(pictures.Count(), 20);
-    for (const Handle<BuildeText>& label :
-         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
-        const Handle<Node> plate = label->nameText->node()->Parent();
-        if (!PartShows(plate) || Vector2(plate->LocalPosition()) == Vector2(0)) {
-            continue;
-        }
-        const Rect name = Canvases::ScreenRect(plate);
+    for (const auto& [label, name] : LiftedNames()) {
         for (const auto& [building, picture] : pictures) {
             EXPECT_TRUE(building == label->cityBuildBase || !picture.Overlaps(name))
                 << label->nameText->Text() << " lifted over " << building->node()->name << " at "
@@ -1023,21 +1032,8 @@ void ExpectNoLiftedNameOverAnotherBuilding(const std::string& where,
 TEST_F(CityScene, NoLiftedNameStandsOverAnotherBuildingWhereverTheCityMoves) {
     UIManager::Instance().OpenWindow<MainCityWindow>();
     std::map<const Sprite*, Rect> opaqueOf;
-    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
-        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
-        Pilot::Resize(size);
-        Pilot::Wait(1);
-        ExpectNoLiftedNameOverAnotherBuilding("the opening view", opaqueOf);
-        const Vector3 home = CameraNode()->Position();
-        for (float x = -3; x <= 3; x += 0.75F) {
-            for (float y = -3; y <= 3; y += 0.75F) {
-                CameraNode()->SetPosition(home + Vector3(x, y, 0));
-                Pilot::Step(1);
-                ExpectNoLiftedNameOverAnotherBuilding(Format("{0},{1}", x, y), opaqueOf);
-            }
-        }
-        CameraNode()->SetPosition(home);
-    }
+    AtEachViewOfTheCity(
+        [&](const std::string& where) { ExpectNoLiftedNameOverAnotherBuilding(where, opaqueOf); });
 }
 
 // The city moved and held still, then brought back and moved again, with the granary's name and
