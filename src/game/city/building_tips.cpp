@@ -1103,6 +1103,12 @@ void BuildeText::LayOutTheNames() {
                        raisedClear(rise, name.home.width);
             });
         }
+        // Else one of its heights higher, stepped aside by as little as clears what it meets
+        // there, within half its width: a name that a side of the screen cuts at its own place
+        // comes in beside its building, as the infantry barracks' at the left edge of 4:3.
+        if (!placed && name.home.height > 0) {
+            raisedClear(name.home.height, name.home.width / 2);
+        }
         name.plate->SetLocalPosition(*name.label->nameHome_ + name.label->lift_);
     }
 }

@@ -220,7 +220,8 @@ private:
     // the screen, takes the first of a few places near its own that no bar covers and no side
     // cuts, and that stands a few pixels clear of every name placed and of every other building's
     // own place, and meets no work icon, harvest bubble, race's medallion or other building's
-    // picture; back to its own where there is none, where it hides.
+    // picture, the last of them stepped aside from what it meets by as little as it takes; back
+    // to its own where there is none, where it hides.
     void LayOutTheNames();
     static Handle<Node> PlateOf(const BuildeText& label);
     // Where the plate stands on the screen at its own place.

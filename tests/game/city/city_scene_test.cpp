@@ -1036,6 +1036,42 @@ TEST_F(CityScene, NoLiftedNameStandsOverAnotherBuildingWhereverTheCityMoves) {
         [&](const std::string& where) { ExpectNoLiftedNameOverAnotherBuilding(where, opaqueOf); });
 }
 
+// At the opening view, where the buildings stand closest and on the widest screen, every building
+// whose picture shows clear of the bars, but for its edges, shows its name: one whose own place a
+// bar or a side of the screen cuts stands where there is room beside them, as the spear barracks'
+// between the quest line and the infirmary on the widest screen, and the infantry barracks' at the
+// left edge of 4:3.
+TEST_F(CityScene, AtTheOpeningViewEveryBuildingThatShowsClearOfTheBarsShowsItsName) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    std::map<const Sprite*, Rect> opaqueOf;
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        int named = 0;
+        for (const Handle<BuildeText>& label :
+             MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+            const Handle<CityBuildBase> building = label->cityBuildBase;
+            const Handle<Node> plate = label->nameText->node()->Parent();
+            if (!building || !building->spriteRenderer || !building->spriteRenderer->sprite ||
+                !plate->ActiveInHierarchy()) {
+                continue;
+            }
+            // The middle of its picture, whose edges may pass under a bar.
+            const Rect picture = PictureOf(*building, opaqueOf);
+            const Rect middle{picture.x + picture.width / 4, picture.y + picture.height / 4,
+                              picture.width / 2, picture.height / 2};
+            if (!middle.Overlaps(screen) || UnderCityWindow(middle)) {
+                continue;
+            }
+            EXPECT_TRUE(PartShows(plate)) << label->nameText->Text();
+            ++named;
+        }
+        EXPECT_GT(named, 10);
+    }
+}
+
 // The city moved and held still, then brought back and moved again, with the granary's name and
 // the smithy's side by side below the middle: frame after frame, no two names meet. A name lifted
 // from its own place goes back there as soon as that place is clear, so no other name is lifted
