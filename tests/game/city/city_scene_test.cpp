@@ -303,6 +303,28 @@ TEST_F(CityScene, NoBuildingsNameShowsUnderTheCityWindowsBars) {
     ExpectNoNameShowsUnder(parts);
 }
 
+// At the sizes where the city's buildings stand closest and at the widest, the opening view and
+// then the camera moved over a grid around it by `step`, each checked by `check`, which is told
+// where.
+template <typename Check>
+void AtEachViewOfTheCity(Check check, float step = 0.75F) {
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        check(std::string("the opening view"));
+        const Vector3 home = CityScene::CameraNode()->Position();
+        for (float x = -3; x <= 3; x += step) {
+            for (float y = -3; y <= 3; y += step) {
+                CityScene::CameraNode()->SetPosition(home + Vector3(x, y, 0));
+                Pilot::Step(1);
+                check(Format("{0},{1}", x, y));
+            }
+        }
+        CityScene::CameraNode()->SetPosition(home);
+    }
+}
+
 // The world's button stands beside the bottom bar, its name beneath it: no building's name shows
 // under either, wherever the city moves, as under the bar.
 TEST_F(CityScene, NoBuildingsNameShowsUnderTheWorldsButtonWhereverTheCityMoves) {
@@ -310,24 +332,14 @@ TEST_F(CityScene, NoBuildingsNameShowsUnderTheWorldsButtonWhereverTheCityMoves) 
     const Handle<Node> button = window->node()->FindDescendant("enterWroldBtn");
     ASSERT_TRUE(button);
     button->SetActive(true);
-    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
-        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
-        Pilot::Resize(size);
-        Pilot::Wait(1);
-        const Rect world = Canvases::ScreenRect(button);
-        const List<std::pair<std::string, Rect>> parts{
-            {"the world's button and its name", Rect::FromCorners({world.x, 0}, world.Max())}};
-        const Vector3 home = CameraNode()->Position();
-        for (float x = -3; x <= 3; x += 0.5F) {
-            for (float y = -3; y <= 3; y += 0.5F) {
-                SCOPED_TRACE(Format("the camera moved {0},{1}", x, y));
-                CameraNode()->SetPosition(home + Vector3(x, y, 0));
-                Pilot::Step(1);
-                ExpectNoNameShowsUnder(parts);
-            }
-        }
-        CameraNode()->SetPosition(home);
-    }
+    AtEachViewOfTheCity(
+        [&](const std::string& where) {
+            SCOPED_TRACE(where);
+            const Rect world = Canvases::ScreenRect(button);
+            ExpectNoNameShowsUnder({{"the world's button and its name",
+                                     Rect::FromCorners({world.x, 0}, world.Max())}});
+        },
+        0.5F);
 }
 
 // Whether a part of a building's plate shows: it is active and not faded out under a bar.
@@ -938,27 +950,6 @@ void ExpectTheNamesApartAndClearOfTheBubbles(const std::string& where) {
     for (const auto& [label, name] : LiftedNames()) {
         EXPECT_FALSE(bubbles.Exists([&](const Rect& bubble) { return bubble.Overlaps(name); }))
             << label->nameText->Text() << " lifted onto a bubble at " << where;
-    }
-}
-
-// At the sizes where the city's buildings stand closest and at the widest, the opening view and
-// then the camera moved over a grid around it, each checked by `check`, which is told where.
-template <typename Check>
-void AtEachViewOfTheCity(Check check) {
-    for (const Vector2Int& size : {Vector2Int{1280, 720}, {1024, 768}, {2340, 1080}}) {
-        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
-        Pilot::Resize(size);
-        Pilot::Wait(1);
-        check(std::string("the opening view"));
-        const Vector3 home = CityScene::CameraNode()->Position();
-        for (float x = -3; x <= 3; x += 0.75F) {
-            for (float y = -3; y <= 3; y += 0.75F) {
-                CityScene::CameraNode()->SetPosition(home + Vector3(x, y, 0));
-                Pilot::Step(1);
-                check(Format("{0},{1}", x, y));
-            }
-        }
-        CityScene::CameraNode()->SetPosition(home);
     }
 }
 
