@@ -1090,6 +1090,12 @@ TEST_F(CityScene, NoNameIsLiftedOntoTheOwnPlaceOfANameLiftedFromIt) {
     }
 }
 
+// The label of the building whose name reads `name`, or null.
+Handle<BuildeText> LabelNamed(const std::string& name) {
+    return MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>().Find(
+        [&](const Handle<BuildeText>& label) { return label->nameText->Text() == name; });
+}
+
 // Where a building's name stands on the screen at its own place, whether or not it shows there.
 Rect OwnPlaceOf(const Handle<Node>& plate) {
     const Vector3 lifted = plate->LocalPosition();
@@ -1110,12 +1116,8 @@ TEST_F(CityScene, AHiddenNameShownAgainFindsTheCityLaidOutAsAtFirstAndNoNameOnAn
     Pilot::Resize({1280, 720});
     Pilot::Wait(1);
     const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance();
-    const auto labelOf = [&](const std::string& name) {
-        return layer->node()->GetComponentsInChildren<BuildeText>().Find(
-            [&](const Handle<BuildeText>& label) { return label->nameText->Text() == name; });
-    };
-    const Handle<BuildeText> infirmary = labelOf("Infirmary");
-    const Handle<BuildeText> prison = labelOf("Prison");
+    const Handle<BuildeText> infirmary = LabelNamed("Infirmary");
+    const Handle<BuildeText> prison = LabelNamed("Prison");
     ASSERT_TRUE(infirmary && prison);
     const Handle<CityBuildBase> building = infirmary->cityBuildBase;
     const Handle<Node> race = layer->node()->FindDescendant("horseEvents")->Children().First();
@@ -1297,11 +1299,7 @@ TEST_F(CityScene, TheGranarysBarLeavesTheInfirmaryItsNameWhereTheTavernsRingLeft
     Pilot::Resize({1280, 720});
     Pilot::Wait(1);
     const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance();
-    const auto labelOf = [&](const std::string& name) {
-        return layer->node()->GetComponentsInChildren<BuildeText>().Find(
-            [&](const Handle<BuildeText>& label) { return label->nameText->Text() == name; });
-    };
-    layer->ShowTipMenu(labelOf("Tavern")->cityBuildBase);
+    layer->ShowTipMenu(LabelNamed("Tavern")->cityBuildBase);
     Pilot::Wait(2);
     layer->HideTipMenu();
     // The races wait on the roads at the spots that the lord's take, each medallion over its spot.
@@ -1322,7 +1320,7 @@ TEST_F(CityScene, TheGranarysBarLeavesTheInfirmaryItsNameWhereTheTavernsRingLeft
     ASSERT_TRUE(whileIdle.Contains("Infirmary"));
     const Handle<TipProgress> bar = UpgradeTheGranary(Session());
     ASSERT_TRUE(bar && PartShows(bar->node()));
-    const Handle<Node> infirmary = labelOf("Infirmary")->nameText->node()->Parent();
+    const Handle<Node> infirmary = LabelNamed("Infirmary")->nameText->node()->Parent();
     ASSERT_TRUE(OwnPlaceOf(infirmary).Overlaps(Canvases::ScreenRect(bar->node())));
     ExpectTheBarCostsNoName(whileIdle, bar, "the tavern's ring");
     const Rect name = Canvases::ScreenRect(infirmary);
@@ -1536,12 +1534,7 @@ TEST_F(NewLordsCity, ANameUnderTheBottomBarRisesIntoTheRoomBetweenTheStepsOfItsL
     UIManager::Instance().OpenWindow<MainCityWindow>();
     Pilot::Resize({1280, 720});
     Pilot::Wait(2);
-    const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance();
-    const auto labelOf = [&](const std::string& name) {
-        return layer->node()->GetComponentsInChildren<BuildeText>().Find(
-            [&](const Handle<BuildeText>& label) { return label->nameText->Text() == name; });
-    };
-    const Handle<BuildeText> tavern = labelOf("Tavern");
+    const Handle<BuildeText> tavern = LabelNamed("Tavern");
     ASSERT_TRUE(tavern);
     const Handle<Node> plate = tavern->nameText->node()->Parent();
     const Handle<Node> camera = CitySceneManager::Instance()->mCityCamera->node();
