@@ -6,10 +6,12 @@
 #include "ui/framework/message_box_window.h"
 #include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/pages/common_tab_page_window.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
 namespace {
 
 struct WindowStack : StageTest {
@@ -18,7 +20,7 @@ struct WindowStack : StageTest {
 
 TEST_F(WindowStack, OrdersMasksHidesAndRestores) {
     const auto bottom = windows.OpenWindow<MessageBoxWindow>();
-    const auto middle = windows.OpenWindow<AskWithImgWindow>();
+    const auto middle = windows.OpenWindow<CommonTabPageWindow>();
     const auto top = windows.OpenWindow<MsgWindow>(PopUp);
     int order = 0;
     for (const Handle<WindowBase>& window : List<Handle<WindowBase>>{bottom, middle, top}) {
@@ -40,19 +42,77 @@ TEST_F(WindowStack, AWindowThatHidesTheOneBelowHidesAllThatWasInSightUnderIt) {
     const auto bottom = windows.OpenWindow<MessageBoxWindow>();
     const auto popUp = windows.OpenWindow<AskWithImgWindow>(PopUp);
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
-    const auto screen = windows.OpenWindow<MsgWindow>();
+    const auto screen = windows.OpenWindow<CommonTabPageWindow>();
     EXPECT_FALSE(popUp->IsActiveAndEnabled());
     EXPECT_FALSE(bottom->IsActiveAndEnabled());
     screen->FinishWindow();
     EXPECT_TRUE(popUp->IsActiveAndEnabled());
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
 
-    // Moved up from below, it hides the pop-up and what it stood over.
-    EXPECT_EQ(windows.OpenWindow<MessageBoxWindow>(), bottom);
+    // Moved up from below, it hides all that it stood over.
+    EXPECT_EQ(windows.OpenWindow<CommonTabPageWindow>(PopUp), screen);
+    const auto over = windows.OpenWindow<MsgWindow>(PopUp);
+    ASSERT_TRUE(bottom->IsActiveAndEnabled());
+    EXPECT_EQ(windows.OpenWindow<CommonTabPageWindow>(), screen);
+    EXPECT_FALSE(over->IsActiveAndEnabled());
     EXPECT_FALSE(popUp->IsActiveAndEnabled());
+    EXPECT_FALSE(bottom->IsActiveAndEnabled());
     // One that takes the place of the window it closes covers what that one covered.
     windows.OpenWindow<MsgWindow>(PopUp);
     windows.OpenWindow<AskWithImgWindow>({.oldTop = OldTop::Close});
+    EXPECT_EQ(windows.WindowCount(), 3);
+    EXPECT_TRUE(screen->IsActiveAndEnabled());
+    EXPECT_FALSE(bottom->IsActiveAndEnabled());
+}
+
+// Only a window that covers the screen takes what lies below it out of sight. A box in the middle
+// that dims what is behind it leaves that drawn, or it would stand over a black screen: the window
+// that it was asked to hide is hidden all the same, disabled, and comes back as a hidden one does,
+// on top again or taken up from below. A box that does not dim hides what it was asked to.
+TEST_F(WindowStack, ABoxThatDimsWhatIsBehindItLeavesThatDrawn) {
+    const auto screen = windows.OpenWindow<CommonTabPageWindow>();
+    windows.OpenWindow<AskWithImgWindow>({.loadMaskLayer = false});
+    EXPECT_FALSE(screen->node()->ActiveInHierarchy());
+    windows.FinishWindow<AskWithImgWindow>();
+    ASSERT_TRUE(screen->IsActiveAndEnabled());
+
+    const auto box = windows.OpenWindow<MsgWindow>();
+    EXPECT_TRUE(box->TakesEveryPress());
+    EXPECT_TRUE(screen->node()->ActiveInHierarchy());
+    EXPECT_FALSE(screen->IsActiveAndEnabled());
+    EXPECT_EQ(screen->winStatus, WindowStatus::Hide);
+    windows.OpenWindow<AskWithImgWindow>(PopUp);
+    EXPECT_TRUE(screen->node()->ActiveInHierarchy());
+    windows.FinishWindow<AskWithImgWindow>();
+    EXPECT_FALSE(screen->IsActiveAndEnabled());
+    box->FinishWindow();
+    EXPECT_TRUE(screen->IsActiveAndEnabled());
+    EXPECT_EQ(screen->winStatus, WindowStatus::Active);
+    windows.OpenWindow<MsgWindow>();
+    EXPECT_EQ(windows.OpenWindow<CommonTabPageWindow>(PopUp), screen);
+    EXPECT_TRUE(screen->IsActiveAndEnabled());
+    windows.FinishWindow<CommonTabPageWindow>();
+    windows.FinishAllWindow();
+
+    // Dimmed under a box and then hidden by a screen, it is drawn again under the box once the
+    // screen has gone; emptied from the stack, it opens again enabled.
+    const auto under = windows.OpenWindow<MessageBoxWindow>();
+    windows.OpenWindow<AskWithImgWindow>();
+    windows.OpenWindow<CommonTabPageWindow>();
+    EXPECT_FALSE(under->node()->ActiveInHierarchy());
+    windows.FinishWindow<CommonTabPageWindow>();
+    EXPECT_TRUE(under->node()->ActiveInHierarchy());
+    EXPECT_FALSE(under->IsActiveAndEnabled());
+    windows.FinishAllWindow();
+    EXPECT_TRUE(windows.OpenWindow<MessageBoxWindow>()->IsActiveAndEnabled());
+    windows.FinishAllWindow();
+
+    // Nor does a box that takes the place of a screen it closes hide what that screen covered.
+    windows.OpenWindow<CommonTabPageWindow>();
+    const auto bottom = windows.OpenWindow<MessageBoxWindow>({.oldTop = OldTop::Close});
+    windows.OpenWindow<CommonTabPageWindow>();
+    ASSERT_FALSE(bottom->IsActiveAndEnabled());
+    windows.OpenWindow<MsgWindow>({.oldTop = OldTop::Close});
     EXPECT_EQ(windows.WindowCount(), 2);
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
 }
@@ -61,8 +121,8 @@ TEST_F(WindowStack, AWindowThatHidesTheOneBelowHidesAllThatWasInSightUnderIt) {
 // of sight and hiding nothing: what it covered comes back under the one above, and a window that
 // opens over them all shows no closed window behind it.
 TEST_F(WindowStack, AWindowClosedUnderAnotherLeavesSightAtOnceAndHidesNothing) {
-    const auto bottom = windows.OpenWindow<MessageBoxWindow>();
-    const auto closed = windows.OpenWindow<AskWithImgWindow>();
+    const auto bottom = windows.OpenWindow<MaskWindow>();
+    const auto closed = windows.OpenWindow<CommonTabPageWindow>();
     const auto popUp = windows.OpenWindow<MsgWindow>(PopUp);
     ASSERT_FALSE(bottom->IsActiveAndEnabled());
     ASSERT_TRUE(closed->IsActiveAndEnabled());
@@ -72,7 +132,7 @@ TEST_F(WindowStack, AWindowClosedUnderAnotherLeavesSightAtOnceAndHidesNothing) {
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
     EXPECT_TRUE(popUp->IsActiveAndEnabled());
 
-    EXPECT_EQ(windows.OpenWindow<MessageBoxWindow>(), bottom);
+    EXPECT_EQ(windows.OpenWindow<MaskWindow>(), bottom);
     EXPECT_FALSE(popUp->IsActiveAndEnabled());
     EXPECT_FALSE(closed->IsActiveAndEnabled());
     bottom->FinishWindow();
@@ -85,10 +145,10 @@ TEST_F(WindowStack, AWindowClosedUnderAnotherLeavesSightAtOnceAndHidesNothing) {
 // Opened again by its name before it came to the top, a window closed under another is taken back
 // to the top and shown.
 TEST_F(WindowStack, AWindowClosedUnderAnotherAndOpenedAgainComesBackOnTop) {
-    const auto closed = windows.OpenWindow<AskWithImgWindow>();
+    const auto closed = windows.OpenWindow<CommonTabPageWindow>();
     const auto popUp = windows.OpenWindow<MsgWindow>(PopUp);
     closed->FinishWindow();
-    EXPECT_EQ(windows.OpenWindow<AskWithImgWindow>(), closed);
+    EXPECT_EQ(windows.OpenWindow<CommonTabPageWindow>(), closed);
     EXPECT_EQ(windows.ReturnPeekWin(), closed);
     EXPECT_TRUE(closed->IsActiveAndEnabled());
     EXPECT_FALSE(popUp->IsActiveAndEnabled());
@@ -205,9 +265,9 @@ TEST_F(WindowStack, AWindowThatCannotOpenLeavesTheStackAlone) {
 
 TEST_F(WindowStack, AQuestionSurvivesBeingCovered) {
     const Task<bool> answer = UIUtils::MsgWindowAskAwait("March?");
-    windows.OpenWindow<MessageBoxWindow>();
+    windows.OpenWindow<CommonTabPageWindow>();
     Pilot::ExpectGone("\"March?\"");
-    Pilot::Tap("MessageBoxWindow/close");
+    windows.FinishWindow<CommonTabPageWindow>();
     Pilot::Expect("\"March?\"");
     Pilot::Tap("\"Confirm\"");
     EXPECT_TRUE(Pilot::Await(answer));

@@ -42,6 +42,17 @@ Handle<Node> WindowTemplate(const std::string& name) {
     return prototype;
 }
 
+// Whether the window's content fills all of its place, the screen: one without a content root is
+// taken to.
+bool CoversTheScreen(const Handle<WindowBase>& window) {
+    if (!window->mainRoot) {
+        return true;
+    }
+    const Vector2 content = window->mainRoot->LocalRect().Size();
+    const Vector2 place = window->node()->LocalRect().Size();
+    return content.x >= place.x - 1 && content.y >= place.y - 1;
+}
+
 }  // namespace
 
 R47_ENUM(OldTop, Hide, Keep, Close);
@@ -83,10 +94,21 @@ Handle<WindowBase> UIManager::OpenWindowReturnWin(const std::string& winName, Op
         OnBackPressed();
         return window;
     }
+    // Only a window that covers the screen takes what lies below it out of sight. A box in the
+    // middle that dims what is behind it leaves that drawn under its mask, or it would stand over a
+    // black screen: the window that it was asked to hide is hidden all the same, but only dimmed.
+    const bool keepsBelowInSight =
+        (flags.loadMaskLayer || window->maskLayer) && !CoversTheScreen(window);
     // A window that takes the place of one it closes covers what that one covered.
-    window->hidesBelow_ = flags.oldTop == OldTop::Hide ||
-                          (flags.oldTop == OldTop::Close && (!top || top->hidesBelow_));
-    HandleTopWindow(top, flags.oldTop);
+    window->hidesBelow_ =
+        !keepsBelowInSight && (flags.oldTop == OldTop::Hide ||
+                               (flags.oldTop == OldTop::Close && (!top || top->hidesBelow_)));
+    const OldTop fate =
+        flags.oldTop == OldTop::Hide && keepsBelowInSight ? OldTop::Keep : flags.oldTop;
+    HandleTopWindow(top, fate);
+    if (fate != flags.oldTop && top && top->isOnStack_ && !CanWindowDestroy(top)) {
+        top->DimWindow();
+    }
     ShowWhatIsInSight();
     if (flags.loadMaskLayer) {
         LoadMaskLayer(window);
@@ -199,6 +221,11 @@ void UIManager::AddWindow(const Handle<WindowBase>& window) {
     if (!node->ActiveSelf() || window->winStatus != WindowStatus::End) {
         window->winStatus = WindowStatus::Active;
     }
+    // Taken up from under a box, it comes back as a hidden window does.
+    if (std::exchange(window->dimmed_, false)) {
+        node->SetActive(false);
+        window->SetEnabled(true);
+    }
     node->SetActive(true);
     window->isOnStack_ = true;
     windowList_.Add(window);
@@ -237,6 +264,8 @@ void UIManager::ShowWhatIsInSight() {
         }
         if (!inSight) {
             window->HideWindow();
+        } else if (window->dimmed_) {
+            window->SetActive(true);
         } else if (window->winStatus == WindowStatus::Hide) {
             window->winStatus = WindowStatus::Active;
             window->RestoreWindow();
@@ -277,6 +306,11 @@ void UIManager::Dispose(const Handle<WindowBase>& window) {
         return;
     }
     window->isOnStack_ = false;
+    if (std::exchange(window->dimmed_, false)) {
+        // Enabled again out of sight, so that its next opening enables it.
+        window->SetActive(false);
+        window->SetEnabled(true);
+    }
     ++window->closings_;
     const std::string name = window->WinName();
     if (window->CacheType == UICacheType::NoCache) {

@@ -23,6 +23,8 @@ enum class OldTop { Hide, Keep, Close };
 struct OpenFlags {
     // Dims and blocks what lies behind.
     bool loadMaskLayer = true;
+    // Under a box that dims, the window hidden stays drawn: only a window that covers the screen
+    // takes it out of sight.
     OldTop oldTop = OldTop::Hide;
 };
 

@@ -28,9 +28,25 @@ void WindowBase::FinishWindow() {
 }
 
 void WindowBase::HideWindow() {
-    if (std::exchange(winStatus, WindowStatus::Hide) != WindowStatus::Hide) {
+    if (std::exchange(winStatus, WindowStatus::Hide) != WindowStatus::Hide || dimmed_) {
         SetActive(false);
     }
+}
+
+void WindowBase::DimWindow() {
+    if (std::exchange(winStatus, WindowStatus::Hide) != WindowStatus::Hide) {
+        dimmed_ = true;
+        SetEnabled(false);
+    }
+}
+
+void WindowBase::RestoreWindow() {
+    if (std::exchange(dimmed_, false)) {
+        // Its parts, which stayed in sight with it, are hidden and shown again too.
+        SetActive(false);
+        SetEnabled(true);
+    }
+    SetActive(true);
 }
 
 Task<> WindowBase::Closed() {

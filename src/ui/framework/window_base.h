@@ -46,7 +46,7 @@ public:
     virtual void DynamicCall(const List<std::string>&) {}
 
     void HideWindow();
-    void RestoreWindow() { SetActive(true); }
+    void RestoreWindow();
     // At 0 it vanishes without closing.
     void ScaleWindow(float scale) { mainRoot->SetLocalScale(scale); }
 
@@ -81,11 +81,15 @@ private:
     void Start() final { OnStart(); }
     void OnEnable() final;
     void OnDisable() final { DoDisable(); }
+    // Hides it as HideWindow does, with DoDisable, but leaves it drawn.
+    void DimWindow();
 
     bool isOnStack_ = false;
     int closings_ = 0;
     // Whether it hid what lay below it when it opened, rather than keeping it in sight.
     bool hidesBelow_ = true;
+    // Hidden under a box, but still drawn: disabled, its object stays active behind the box's mask.
+    bool dimmed_ = false;
 };
 
 // A window that only blocks the screen.

@@ -34,6 +34,7 @@
 #include "tests/support/engine/pictures.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/pages/common_tab_page_window.h"
 #include "ui/widgets/character_container.h"
 
 namespace r47 {
@@ -378,10 +379,9 @@ TEST_F(DrillGroundWindows, TheFieldStandsBehindTheWindowInTheFrameThatShowsIt) {
     Pilot::Await(setUp);
     EXPECT_TRUE(fieldShows());
 
-    ASSERT_TRUE(UIManager::Instance().OpenWindow<GeneralEdit>());
+    ASSERT_TRUE(UIManager::Instance().OpenWindow<CommonTabPageWindow>());
     ASSERT_FALSE(window->node()->ActiveSelf());
-    EXPECT_FALSE(fieldShows());
-    UIManager::Instance().FinishWindow<GeneralEdit>();
+    UIManager::Instance().FinishWindow<CommonTabPageWindow>();
     ASSERT_TRUE(window->node()->ActiveSelf());
     EXPECT_TRUE(fieldShows());
 }

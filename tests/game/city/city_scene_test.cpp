@@ -56,6 +56,7 @@
 #include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
+#include "ui/pages/common_tab_page_window.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -674,8 +675,8 @@ TEST_F(CityScene, ADragOnAWindowOverTheCityLeavesTheCityWhereItWas) {
 }
 
 // A window that covers the city hides the names over its buildings with it; they come back with
-// the city.
-TEST_F(CityScene, AWindowOverTheCityHidesTheNamesOverItsBuildings) {
+// the city. A box over the city keeps them in sight with the city, under its mask.
+TEST_F(CityScene, AWindowThatCoversTheCityHidesTheNamesOverItsBuildingsAndABoxKeepsThem) {
     UIManager::Instance().OpenWindow<MainCityWindow>();
     Pilot::Step(2);
     const Handle<Node> names = MyCityUIInterface::Instance()->node();
@@ -684,7 +685,14 @@ TEST_F(CityScene, AWindowOverTheCityHidesTheNamesOverItsBuildings) {
         return !group || (group->Alpha() > 0 && group->blocksRaycasts);
     };
     EXPECT_TRUE(shown());
-    const Handle<WindowBase> cover = UIManager::Instance().OpenWindowReturnWin("HospitalWindow");
+    const Handle<WindowBase> box = UIManager::Instance().OpenWindowReturnWin("HospitalWindow");
+    ASSERT_TRUE(box);
+    Pilot::Step(2);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(Scene().mCityCamera->Enabled());
+    box->FinishWindow();
+
+    const Handle<WindowBase> cover = UIManager::Instance().OpenWindow<CommonTabPageWindow>();
     ASSERT_TRUE(cover);
     Pilot::Step(2);
     EXPECT_FALSE(shown());

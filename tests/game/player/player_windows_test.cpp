@@ -31,6 +31,7 @@
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/pages/common_tab_page_window.h"
 #include "ui/utils/items.h"
 #include "ui/widgets/choice_widgets.h"
 
@@ -148,11 +149,11 @@ TEST_F(PlayerWindows, TheLevelUpFigureComesBackWhenAWindowAboveItCloses) {
     Pilot::Step(2);
     const auto figures = [&] { return window->PlayerSpineRoot->Children().Count(); };
     ASSERT_EQ(figures(), 1);
-    // The end of a war chapter opens its result over the new level, which hides it meanwhile.
-    UIManager::Instance().OpenWindow<TitleWindow>();
+    // A window that covers the screen, opened over the new level, hides it meanwhile.
+    UIManager::Instance().OpenWindow<CommonTabPageWindow>();
     Pilot::Step(2);
     ASSERT_FALSE(window->node()->ActiveInHierarchy());
-    UIManager::Instance().FinishWindow<TitleWindow>();
+    UIManager::Instance().FinishWindow<CommonTabPageWindow>();
     Pilot::Step(2);
     ASSERT_TRUE(window->node()->ActiveInHierarchy());
     EXPECT_EQ(figures(), 1);

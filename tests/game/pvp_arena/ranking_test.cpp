@@ -19,7 +19,6 @@
 #include "game/pvp/arena/ranking/rank_cache.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "game/pvp/arena/ranking/ranking_manager.h"
-#include "game/pvp/arena/windows/pvp_record_window.h"
 #include "game/pvp/arena/windows/rank_activity_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -31,6 +30,7 @@
 #include "texts/activity.h"
 #include "texts/pvp_arena.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/pages/common_tab_page_window.h"
 #include "ui/pages/tab_page_hub.h"
 #include "ui/utils/messages.h"
 
@@ -236,7 +236,7 @@ TEST_F(Rankings, APageOfAnotherStampAsksToCloseTheBoard) {
 
 TEST_F(Rankings, ABoardHiddenByAnotherWindowTakesPagesAgainOnceShown) {
     const Handle<RankingBoard> board = Open(nullptr);
-    const auto cover = UIManager::Instance().OpenWindow<PvpRecordWindow>();
+    const auto cover = UIManager::Instance().OpenWindow<CommonTabPageWindow>();
     ASSERT_TRUE(cover);
     EXPECT_FALSE(board->node()->ActiveInHierarchy());
     cover->FinishWindow();

@@ -216,7 +216,9 @@ Task<> MainCityWindow::Enable() {
 }
 
 void MainCityWindow::DoDisable() {
-    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
+    // Under a box it is only dimmed, and the city stays in sight with it.
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    if (scene && !node()->ActiveInHierarchy()) {
         scene->ShowCity(false);
     }
     popWindow->Close();

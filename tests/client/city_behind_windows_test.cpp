@@ -1,0 +1,75 @@
+// A box that opens over the city stands over the city, dimmed, with the city's window under it,
+// whichever of the city's buttons opened it and however far the player goes on from it; a window
+// that covers the screen hides the city, which comes back when it goes.
+#include "engine/render/camera.h"
+#include "engine/render/rendering.h"
+#include "game/common/faces/city/city_scene_manager.h"
+#include "tests/support/client/client_test.h"
+
+namespace r47 {
+namespace {
+
+struct CityBehindWindows : ClientTest {
+    // The city shows at the left edge of the screen, halfway down, beside any box in the middle:
+    // dark under the masks of one box or two, but not black.
+    static bool CityShows() {
+        const Bitmap picture = Rendering::Capture();
+        const Rgba pixel = picture.At(picture.Width() * 3 / 100, picture.Height() / 2);
+        return pixel.r + pixel.g + pixel.b > 3 * 8;
+    }
+
+    static bool CityCameraOn() { return CitySceneManager::Instance()->mCityCamera->Enabled(); }
+
+    static void ExpectTheCityBehind(std::string_view window) {
+        Pilot::Expect(window);
+        Pilot::Step(2);
+        EXPECT_TRUE(CityCameraOn()) << window;
+        EXPECT_TRUE(CityShows()) << window;
+        EXPECT_FALSE(Select("MainCityWindow/bagBtn").IsEmpty()) << window;
+        EXPECT_FALSE(CityWindowOnTop()) << window << " takes the presses meant for the city";
+    }
+};
+
+TEST_F(CityBehindWindows, TheQuestsAndTheUpgradeOfABuildingOnWhichAnotherWaitsStandOverTheCity) {
+    EnterCity();
+    Pilot::Wait(1);
+    ASSERT_TRUE(CityShows());
+
+    Pilot::Tap("MainCityWindow/questsBtn");
+    ExpectTheCityBehind("QuestsWindow");
+    Pilot::Back();
+    Pilot::ExpectGone("QuestsWindow");
+
+    // The overview's buildings, the palace's upgrade, and the granary on which it waits.
+    Pilot::Tap("MainCityWindow/overviewBtn");
+    ExpectTheCityBehind("OverviewWindow");
+    Pilot::Tap("OverviewWindow/\"Buildings\"");
+    Pilot::Tap("OverviewWindow/row[0]/upgrade");
+    ExpectTheCityBehind("BuildLevelUpWindow/\"Palace\"");
+    Pilot::Tap("BuildLevelUpWindow/\"Go to\"");
+    ExpectTheCityBehind("BuildLevelUpWindow/\"Granary\"");
+    Pilot::Back();
+    ExpectTheCityBehind("OverviewWindow");
+    Pilot::Back();
+    Pilot::ExpectGone("OverviewWindow");
+    Pilot::Step(2);
+    EXPECT_TRUE(CityWindowOnTop());
+    EXPECT_TRUE(CityShows());
+}
+
+TEST_F(CityBehindWindows, AWindowThatCoversTheScreenHidesTheCityUntilItGoes) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/\"Generals\"");
+    Pilot::Expect("Hero2Window");
+    Pilot::Step(2);
+    EXPECT_FALSE(CityCameraOn());
+    EXPECT_TRUE(Select("MainCityWindow/bagBtn").IsEmpty());
+    Pilot::Back();
+    Pilot::ExpectGone("Hero2Window");
+    Pilot::Step(2);
+    EXPECT_TRUE(CityCameraOn());
+    EXPECT_TRUE(CityWindowOnTop());
+}
+
+}  // namespace
+}  // namespace r47
