@@ -5,6 +5,7 @@
 #include "engine/render/rendering.h"
 #include "game/common/faces/city/city_scene_manager.h"
 #include "tests/support/client/client_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -69,6 +70,36 @@ TEST_F(CityBehindWindows, AWindowThatCoversTheScreenHidesTheCityUntilItGoes) {
     Pilot::Step(2);
     EXPECT_TRUE(CityCameraOn());
     EXPECT_TRUE(CityWindowOnTop());
+}
+
+// The war chapters, which cover the screen, take the place of the quests' box: the city that the
+// box kept drawn leaves sight with them, its camera off, and comes back under the box.
+TEST_F(CityBehindWindows, AScreenOpenedFromABoxOverTheCityTakesTheCityOutOfSight) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/questsBtn");
+    ExpectTheCityBehind("QuestsWindow");
+    Pilot::Tap("QuestsWindow/item61006/go");
+    Pilot::Expect("WarChapterWindow");
+    Pilot::Step(2);
+    EXPECT_FALSE(CityCameraOn());
+    EXPECT_TRUE(Select("MainCityWindow/bagBtn").IsEmpty());
+    Pilot::Back();
+    Pilot::ExpectGone("WarChapterWindow");
+    ExpectTheCityBehind("QuestsWindow");
+}
+
+// A box over the city, and a window that covers the screen over the box: the city leaves sight
+// with it, and is drawn again under the box once it goes.
+TEST_F(CityBehindWindows, AScreenOverABoxOverTheCityHidesTheCityUntilItGoes) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/questsBtn");
+    ExpectTheCityBehind("QuestsWindow");
+    UIManager::Instance().OpenWindow<MaskWindow>();
+    Pilot::Step(2);
+    EXPECT_FALSE(CityCameraOn());
+    EXPECT_TRUE(Select("MainCityWindow/bagBtn").IsEmpty());
+    UIManager::Instance().FinishWindow<MaskWindow>();
+    ExpectTheCityBehind("QuestsWindow");
 }
 
 }  // namespace

@@ -117,6 +117,20 @@ TEST_F(WindowStack, ABoxThatDimsWhatIsBehindItLeavesThatDrawn) {
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
 }
 
+// A window that covers the screen and takes the place of a box that dims hides what the box was
+// asked to hide, and what the box kept drawn is drawn again once the screen goes back to the box.
+TEST_F(WindowStack, AScreenThatTakesThePlaceOfADimmingBoxHidesWhatTheBoxDimmed) {
+    const auto screen = windows.OpenWindow<CommonTabPageWindow>();
+    windows.OpenWindow<MsgWindow>();
+    ASSERT_TRUE(screen->node()->ActiveInHierarchy());
+    const auto cover = windows.OpenWindow<MaskWindow>({.oldTop = OldTop::Close});
+    EXPECT_EQ(windows.WindowCount(), 2);
+    EXPECT_FALSE(screen->node()->ActiveInHierarchy());
+    EXPECT_FALSE(screen->IsActiveAndEnabled());
+    cover->FinishWindow();
+    EXPECT_TRUE(screen->IsActiveAndEnabled());
+}
+
 // A window closed while another stands over it waits on the stack until it comes to the top, out
 // of sight and hiding nothing: what it covered comes back under the one above, and a window that
 // opens over them all shows no closed window behind it.

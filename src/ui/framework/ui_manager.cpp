@@ -100,9 +100,10 @@ Handle<WindowBase> UIManager::OpenWindowReturnWin(const std::string& winName, Op
     const bool keepsBelowInSight =
         (flags.loadMaskLayer || window->maskLayer) && !CoversTheScreen(window);
     // A window that takes the place of one it closes covers what that one covered.
-    window->hidesBelow_ =
-        !keepsBelowInSight && (flags.oldTop == OldTop::Hide ||
-                               (flags.oldTop == OldTop::Close && (!top || top->hidesBelow_)));
+    window->asksToHide_ = flags.oldTop == OldTop::Hide ||
+                          (flags.oldTop == OldTop::Close && (!top || top->asksToHide_));
+    window->hidesBelow_ = window->asksToHide_ && !keepsBelowInSight;
+    window->coversTheScreen_ = CoversTheScreen(window);
     const OldTop fate =
         flags.oldTop == OldTop::Hide && keepsBelowInSight ? OldTop::Keep : flags.oldTop;
     HandleTopWindow(top, fate);
@@ -253,6 +254,10 @@ void UIManager::HandleTopWindow(const Handle<WindowBase>& top, OldTop fate) {
 void UIManager::ShowWhatIsInSight() {
     const List<Handle<WindowBase>> stack = windowList_;
     bool inSight = true;
+    // What a box that dims was asked to hide stays drawn only while no window above covers the
+    // screen, even one that keeps what lies below in sight.
+    bool askedToHide = false;
+    bool covered = false;
     for (int n = stack.Count() - 1; n >= 0; --n) {
         const Handle<WindowBase>& window = stack[n];
         if (!window || !window->isOnStack_) {
@@ -262,15 +267,17 @@ void UIManager::ShowWhatIsInSight() {
             window->SetActive(false);
             continue;
         }
-        if (!inSight) {
+        if (!inSight || (askedToHide && covered)) {
             window->HideWindow();
         } else if (window->dimmed_) {
-            window->SetActive(true);
+            window->ComeIntoSight();
         } else if (window->winStatus == WindowStatus::Hide) {
             window->winStatus = WindowStatus::Active;
             window->RestoreWindow();
         }
         inSight = inSight && !window->hidesBelow_;
+        askedToHide = askedToHide || window->asksToHide_;
+        covered = covered || window->coversTheScreen_;
     }
 }
 
@@ -308,7 +315,7 @@ void UIManager::Dispose(const Handle<WindowBase>& window) {
     window->isOnStack_ = false;
     if (std::exchange(window->dimmed_, false)) {
         // Enabled again out of sight, so that its next opening enables it.
-        window->SetActive(false);
+        window->LeaveSight();
         window->SetEnabled(true);
     }
     ++window->closings_;

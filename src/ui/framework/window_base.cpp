@@ -28,8 +28,24 @@ void WindowBase::FinishWindow() {
 }
 
 void WindowBase::HideWindow() {
-    if (std::exchange(winStatus, WindowStatus::Hide) != WindowStatus::Hide || dimmed_) {
+    if (dimmed_) {
+        LeaveSight();
+    } else if (std::exchange(winStatus, WindowStatus::Hide) != WindowStatus::Hide) {
         SetActive(false);
+    }
+}
+
+void WindowBase::LeaveSight() {
+    if (node()->ActiveSelf()) {
+        SetActive(false);
+        DoDimmedSight(false);
+    }
+}
+
+void WindowBase::ComeIntoSight() {
+    if (!node()->ActiveSelf()) {
+        SetActive(true);
+        DoDimmedSight(true);
     }
 }
 

@@ -67,6 +67,10 @@ protected:
     // Another window has opened above it; and it is on top again.
     virtual void DoDisactive() {}
     virtual void DoReactive() {}
+    // Dimmed under a box, it stays drawn though disabled; then a window that covers the screen
+    // takes it out of sight, and brings it back when that one goes, or it leaves the stack so. A
+    // window that shows a scene behind it puts that scene out of sight and back here.
+    virtual void DoDimmedSight(bool /*inSight*/) {}
 
     // Runs when it appears; a window that lets the floating tips go on overrides it.
     virtual void CloseTipsItem();
@@ -83,11 +87,19 @@ private:
     void OnDisable() final { DoDisable(); }
     // Hides it as HideWindow does, with DoDisable, but leaves it drawn.
     void DimWindow();
+    // A dimmed window's object taken out of sight and back, with DoDimmedSight.
+    void LeaveSight();
+    void ComeIntoSight();
 
     bool isOnStack_ = false;
     int closings_ = 0;
     // Whether it hid what lay below it when it opened, rather than keeping it in sight.
     bool hidesBelow_ = true;
+    // Whether its opener asked it to hide what lay below, which a box that dims only dims: a window
+    // that takes its place and covers the screen hides what it was asked to.
+    bool asksToHide_ = true;
+    // Whether its content fills the screen, as it did when it opened.
+    bool coversTheScreen_ = true;
     // Hidden under a box, but still drawn: disabled, its object stays active behind the box's mask.
     bool dimmed_ = false;
 };

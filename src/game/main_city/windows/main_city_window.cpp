@@ -216,12 +216,17 @@ Task<> MainCityWindow::Enable() {
 }
 
 void MainCityWindow::DoDisable() {
-    // Under a box it is only dimmed, and the city stays in sight with it.
-    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
-    if (scene && !node()->ActiveInHierarchy()) {
-        scene->ShowCity(false);
+    // Under a box it is only dimmed, and the city stays in sight with it until it leaves sight.
+    if (!node()->ActiveInHierarchy()) {
+        DoDimmedSight(false);
     }
     popWindow->Close();
+}
+
+void MainCityWindow::DoDimmedSight(bool inSight) {
+    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
+        scene->ShowCity(inSight);
+    }
 }
 
 void MainCityWindow::DoReactive() { Reactive(); }

@@ -173,6 +173,7 @@ protected:
     void OnAwake() override;
     void DoEnable() override;
     void DoDisable() override;
+    void DoDimmedSight(bool inSight) override;
     void DoReactive() override;
     // The tips of a window that closes over it go on.
     void CloseTipsItem() override {}
