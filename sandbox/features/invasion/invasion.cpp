@@ -6,6 +6,8 @@
 // starts on the beach with those actions for its energy; a move costs the energy of its WokouFG row
 // and reveals the land and its neighbours, and on a land's first visit its WokouFGEvent row plays:
 // the event's line and the answer's are recorded, and the answer's energy, rest and reward given.
+// The coast stays as the army left it for the rest of the stage: an army sent again lands on its
+// beach, and only the next counter-attack has a new coast.
 #include "config/tables/invasion.h"
 
 #include "config/table_lookups.h"
@@ -90,6 +92,8 @@ struct Raid {
     // The army may not move before this time.
     std::int64_t restUntil = 0;
     Dict<int, Ref<wire::WKLandInfo>> lands;
+    // The end of the counter-attack stage whose coast the lands are.
+    std::int64_t landsUntil = 0;
 };
 
 // One answer of an event: the energy that it adds, the seconds of rest, the drop group that it
@@ -271,19 +275,25 @@ R47_SANDBOX_ANSWER(CS_WKFG) {
     Raid& raid = session.State<Raid>();
     const Ref<WokouDefine> row = ToWokouDefine.Find(EventId);
     const Ref<WokouFGDefine> map = ToWokouFGDefine.Find(EventId);
-    if (StageOf(session) != 4 || raid.action < 1 || !Team(session, request.armyId) || !row ||
-        !map) {
+    const std::int64_t now = session.server->clock.NowMilliseconds();
+    const auto [stage, stageEnd] = raid.StageAt(now, session.server->scenesAtOnce);
+    if (stage != 4 || raid.action < 1 || !Team(session, request.armyId) || !row || !map) {
         session.ReplyState(Refused);
         return;
     }
-    raid.lands.Clear();
     raid.team = request.armyId;
     raid.land = Beach;
     raid.inInstance = true;
     raid.restUntil = 0;
-    raid.endTime = session.server->clock.NowMilliseconds() + map->time * std::int64_t{1000};
+    raid.endTime = now + map->time * std::int64_t{1000};
+    if (std::exchange(raid.landsUntil, stageEnd) != stageEnd) {
+        raid.lands.Clear();
+    }
     for (const Ref<WokouFGMapDefine>& land : ToWokouFGMapListDefine(EventId)) {
         const int id = land->landId;
+        if (raid.lands.ContainsKey(id)) {
+            continue;
+        }
         raid.lands.Add(
             id, Share(wire::WKLandInfo{
                     .landId = id,

@@ -50,6 +50,9 @@ struct CounterAttack : GameTest {
         ASSERT_TRUE(Pilot::Await(Raid().Donate(3, ForeignMnager::DonateItems,
                                                {Share(wire::WKKeyValue{.id = 2101, .num = 3})})));
     }
+
+    // The raid comes round to its counter-attack again, on a coast of its own.
+    static void NextCounterAttack() { Time::SkipRealTime(100 * 60); }
 };
 
 // The sample raid in its defence stage, and in its invasion stage.
@@ -466,6 +469,7 @@ TEST_F(CounterAttack, AFightIsWonByATeamOfItsRaidersPowerAndLostByAWeakerOne) {
               "Raiders' Camp."}}) {
         sandbox::Team(Session(), 1)->armyInfo = {
             Share(wire::GroupInfo{.heroId = 1, .power = fight.power})};
+        NextCounterAttack();
         FillActions();
         ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
         Raid().stopTime = nullptr;
@@ -483,6 +487,44 @@ TEST_F(CounterAttack, AFightIsWonByATeamOfItsRaidersPowerAndLostByAWeakerOne) {
         EXPECT_EQ(Raid().stopTime->time - Raid().records.Last()->time, fight.rest * 1000)
             << fight.power;
     }
+}
+
+// Left, the counter-attack goes on without the army: sent again, it lands on the beach of the
+// coast that it left, the village that it freed stays free and gives its reward no more, and the
+// march there costs its point. The entry costs none. Only the next counter-attack's coast is new.
+TEST_F(CounterAttack, ALandFreedStaysFreedAfterALeaveAndGivesItsRewardOnce) {
+    ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+    std::int64_t copper = sandbox::Held(Session(), 12);
+    ASSERT_TRUE(Pilot::Await(Raid().FGMove(2)));
+    Settle();
+    EXPECT_EQ(Raid().ReInfos->energy, 4) << "the village gives back the march's point";
+    EXPECT_EQ(sandbox::Held(Session(), 12) - copper, 50000);
+    ASSERT_TRUE(Pilot::Await(Raid().Quit()));
+
+    ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+    Settle();
+    EXPECT_EQ(Raid().ReInfos->energy, 4) << "an entry costs no point";
+    EXPECT_EQ(Raid().currentLandID, 1) << "the army comes back by the beach";
+    const Ref<EnemyLandData> village = Raid().landDatas.GetOr(2);
+    ASSERT_TRUE(village && village->landInfo);
+    EXPECT_EQ(village->landInfo->answer, 0) << "the village is still free";
+    EXPECT_EQ(Raid().GetType(Raid().landDatas.GetOr(3)), 2) << "what it saw is still in sight";
+    copper = sandbox::Held(Session(), 12);
+    ASSERT_TRUE(Pilot::Await(Raid().FGMove(2)));
+    Settle();
+    EXPECT_EQ(Raid().ReInfos->energy, 3);
+    EXPECT_EQ(sandbox::Held(Session(), 12), copper);
+    EXPECT_TRUE(Raid().records.IsEmpty()) << "its event is not met again";
+    ASSERT_TRUE(Pilot::Await(Raid().Quit()));
+
+    NextCounterAttack();
+    ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+    Settle();
+    EXPECT_EQ(Raid().landDatas.GetOr(2)->landInfo->answer, -1) << "a new coast";
+    copper = sandbox::Held(Session(), 12);
+    ASSERT_TRUE(Pilot::Await(Raid().FGMove(2)));
+    Settle();
+    EXPECT_EQ(sandbox::Held(Session(), 12) - copper, 50000);
 }
 
 // A reconnection with the map open asks for a re-entry that the next entry to the city would make;
