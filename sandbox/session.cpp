@@ -30,7 +30,19 @@ PurchaseCredit& Credit() {
 
 }  // namespace
 
-void Session::Push(MessageView message) { PushBytes(MakeFrame(message.Type().msgId, message)); }
+// A frame longer than the client's buffer would end its connection, and end it again at each
+// sign-in that sends it: such a message is not sent, and says so.
+void Session::Push(MessageView message) {
+    std::string frame = MakeFrame(message.Type().msgId, message);
+    if (std::ssize(frame) > MaxBufferSize) {
+        Log::Error(
+            "The game server sends no {0} ({1}): its frame of {2} bytes is longer than the "
+            "client's {3}",
+            message.Type().name, message.Type().msgId, frame.size(), MaxBufferSize);
+        return;
+    }
+    PushBytes(std::move(frame));
+}
 
 void Session::ReplyState(int state) {
     Push(wire::SC_OperState{.msgId = requestId, .state = state});

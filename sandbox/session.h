@@ -66,6 +66,7 @@ public:
     // False from Close on, and once the client has gone.
     virtual bool IsOpen() const = 0;
 
+    // As a frame, unless it is longer than the client takes: then an error in the log names it.
     void Push(MessageView message);
     // Answers the request in hand with an SC_OperState. Changes are pushed before it.
     void ReplyState(int state = Accepted);

@@ -88,6 +88,26 @@ TEST_P(Connection, DeliversFramesThatTrickleInOrComeAllAtOnce) {
     EXPECT_EQ(TakeStates(), "");
 }
 
+// A message whose frame would be longer than the client takes, and so end the connection, is not
+// sent; one of the longest frame is.
+TEST_P(Connection, TheServerSendsNoFrameLongerThanTheClientTakes) {
+    LogIn();
+    List<std::string> heard;
+    ServerConnector::MsgDispatcher().onSC_Kickout.Add(
+        server, [&](const Ref<wire::SC_Kickout>& message) { heard.Add(message->text); });
+    TestLog::ExpectError(
+        Format("The game server sends no SC_Kickout ({0}): its frame of 102401 bytes",
+               wire::SC_Kickout::Type.msgId));
+
+    const std::string longest(MaxBufferSize - MinFrameSize - 4, 'x');
+    server->Sessions().Last()->Push(wire::SC_Kickout{.text = longest + "x"});
+    server->Sessions().Last()->Push(wire::SC_Kickout{.text = longest});
+    Until([&] { return heard.Count() == 1; });
+
+    EXPECT_EQ(heard[0].size(), longest.size());
+    EXPECT_EQ(TakeStates(), "");
+}
+
 TEST_P(Connection, SkipsFramesThatItCannotUse) {
     LogIn();
     TestLog::ExpectError("DecodeError");

@@ -20,6 +20,7 @@ constexpr std::int64_t MinuteInMilliseconds = 60'000;
 // Seconds after entering at which the new mails come.
 constexpr double LetterDelay = 90;
 constexpr double ReportDelay = 150;
+constexpr int MailboxSize = 100;
 
 // The lords whom the mail names, in its letters and its reports: each as every answer tells him.
 constexpr const char* Correspondents[] = {"Cao Mengde",   "Sun Zhongmou", "Ma Mengqi",
@@ -399,10 +400,31 @@ struct Mailbox : MailList {
     // The letter and the report come once to a sample lord, after his first entry.
     bool sample = false;
     bool newsScheduled = false;
+
+    // The mails of those ids that it holds go, with their unclaimed attachments.
+    void Delete(Session& session, const List<std::int64_t>& ids) {
+        List<std::int64_t> deleted;
+        for (const std::int64_t id : ids) {
+            if (const Ref<wire::MailInfo> mail = Find(id)) {
+                if (mail->receive == 0 && mail->items.find('-') == std::string::npos) {
+                    Grant(session, ParseExcelStringTool::GetIntVec2(mail->items, ';', '#'));
+                }
+                mails.Remove(mail);
+                deleted.Add(id);
+            }
+        }
+        session.Push(wire::SC_MailDelete{.mailIds = deleted});
+    }
 };
 
-void PushChanged(Session& session, const List<Ref<wire::MailInfo>>& mails) {
-    session.Push(wire::SC_MailChange{.mails = mails});
+// A new mail, for which a box of MailboxSize, some 35 KB of reports, makes room as its lord would:
+// by deleting the first of its older mails that is not saved, or else the first of them.
+void PushAdded(Session& session, const Ref<wire::MailInfo>& mail) {
+    for (Mailbox& box = session.State<Mailbox>(); box.mails.Count() > MailboxSize;) {
+        const auto unsaved = box.mails.Find([](const auto& old) { return old->save == 0; });
+        box.Delete(session, {(unsaved != mail ? unsaved : box.mails.First())->eid});
+    }
+    session.Push(wire::SC_MailAdd{.mails = {mail}});
 }
 
 }  // namespace
@@ -422,7 +444,7 @@ R47_SANDBOX_ON_ENTER(61) {
                           Message, "Zhou Gongjin", "Fire on the river",
                           "The wind turns east tonight. Be ready.", NowMilliseconds());
                       letter->showMail = 1;
-                      later.Push(wire::SC_MailAdd{.mails = {letter}});
+                      PushAdded(later, letter);
                   }));
     session.After(ReportDelay, Unowned([](Session& later) {
                       const List<IntPair> generals = FirstGenerals(later.State<Heroes>());
@@ -433,7 +455,7 @@ R47_SANDBOX_ON_ENTER(61) {
                           Battle({later.State<Lord>().profile, generals}, "Cao Mengde", false,
                                  city.x, city.y, 51));
                       KeepReplaysOf(later, *report);
-                      later.Push(wire::SC_MailAdd{.mails = {report}});
+                      PushAdded(later, report);
                   }));
 }
 
@@ -447,14 +469,14 @@ Ref<wire::MailInfo> MailBattle(Session& session, std::string title, wire::FightM
                     : mailbox.AddBattle(std::move(title), NowMilliseconds(), std::move(battle));
     report->items = std::move(items);
     report->receive = report->items.empty() ? 0 : 1;
-    session.Push(wire::SC_MailAdd{.mails = {report}});
+    PushAdded(session, report);
     return report;
 }
 
 R47_SANDBOX_ANSWER(CS_MailRead) {
     if (const Ref<wire::MailInfo> mail = session.State<Mailbox>().Find(request.mailId)) {
         mail->state = 1;
-        PushChanged(session, {mail});
+        session.Push(wire::SC_MailChange{.mails = {mail}});
     }
 }
 
@@ -471,7 +493,7 @@ R47_SANDBOX_ANSWER(CS_MailReceive) {
             claimed.Add(mail);
         }
     }
-    PushChanged(session, claimed);
+    session.Push(wire::SC_MailChange{.mails = claimed});
 }
 
 R47_SANDBOX_ANSWER(CS_MailSave) {
@@ -483,24 +505,10 @@ R47_SANDBOX_ANSWER(CS_MailSave) {
             changed.Add(mail);
         }
     }
-    PushChanged(session, changed);
+    session.Push(wire::SC_MailChange{.mails = changed});
 }
 
-// The unclaimed attachments of a deleted mail come with it.
-R47_SANDBOX_ANSWER(CS_MailDelete) {
-    Mailbox& box = session.State<Mailbox>();
-    List<std::int64_t> deleted;
-    for (const std::int64_t id : request.mailIds) {
-        if (const Ref<wire::MailInfo> mail = box.Find(id)) {
-            if (mail->receive == 0 && mail->items.find('-') == std::string::npos) {
-                Grant(session, ParseExcelStringTool::GetIntVec2(mail->items, ';', '#'));
-            }
-            box.mails.Remove(mail);
-            deleted.Add(id);
-        }
-    }
-    session.Push(wire::SC_MailDelete{.mailIds = deleted});
-}
+R47_SANDBOX_ANSWER(CS_MailDelete) { session.State<Mailbox>().Delete(session, request.mailIds); }
 
 R47_SANDBOX_ANSWER(CS_MailSend) {
     Mailbox& box = session.State<Mailbox>();

@@ -6,8 +6,10 @@
 #include "config/tabtoy_loader.h"
 #include "devtools/drive/pilot.h"
 #include "game/common/chat/chat_manager.h"
+#include "game/common/mail/mail_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/codec.h"
+#include "net/frame.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/army.h"
@@ -39,7 +41,7 @@ using wire::ArmyState;
 
 struct ServerMarches : GameTest {
     ServerMarches() {
-        Enter<PlayerManager>();
+        Enter<PlayerManager, MailManager>();
         events.onSC_PushArmyOne.Add(Handle<Object>(owner),
                                     [this](const Ref<wire::SC_PushArmyOne>& push) {
                                         states.Add(static_cast<ArmyState>(push->state));
@@ -237,6 +239,63 @@ TEST_F(ServerMarches, AKillCountsToTheMonstersSlainOnTheLordsOwnCard) {
     Pilot::Step(2);
     ASSERT_EQ(cards.Count(), 1);
     EXPECT_EQ(cards[0]->one, slain + 1);
+}
+
+// A lord who fights on and on finds in his mailbox, at each sign-in, his saved mail and his newest
+// others, as many as the box keeps, in one list that the client takes: each report beyond them
+// deletes the mail that came first of those not saved, in the client's mailbox too.
+TEST_F(ServerMarches, AFullMailboxDeletesItsFirstUnsavedMailForEachNewReport) {
+    constexpr int MailboxSize = 100;
+    constexpr int Fights = 600;
+    List<std::int64_t> arrived = Manager<MailManager>().mailDics.Keys();
+    arrived.Sort();
+    const List<Ref<wire::MailInfo>> saved = Manager<MailManager>().GetMailByType(5);
+    ASSERT_EQ(saved.Count(), 1);
+    arrived.Remove(saved[0]->eid);
+    List<Ref<wire::SC_MailList>> lists;
+    int home = 0;
+    const Ref<Object> listener = New<Object>();
+    ServerConnector::MsgDispatcher().onSC_MailList.Add(
+        Handle<Object>(listener), [&](const Ref<wire::SC_MailList>& list) { lists.Add(list); });
+    ServerConnector::MsgDispatcher().onSC_PushArmyDel.Add(
+        Handle<Object>(listener),
+        [&](const Ref<wire::SC_PushArmyDel>& army) { home += army->armyId == 1 ? 1 : 0; });
+
+    // Rallies on a town, which stands however often it is fought.
+    const Ref<wire::SC_ViewMoveOne> town = Nearest(11);
+    ASSERT_TRUE(town);
+    for (int fight = 0; fight < Fights; ++fight) {
+        sandbox::Team(Session(), 1)->armyInfo = {
+            Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 3000})};
+        sandbox::StartMarch(Session(), 1, town->x, town->y,
+                            static_cast<int>(wire::TroopType::ToMass));
+        Pilot::WaitUntil([&] { return home == fight + 1; }, "the army home", 600);
+    }
+    // The reports, with the letter and the report that come once after the first entry: far more
+    // than a frame holds.
+    ASSERT_GT(mails.Count(), 3 * MailboxSize);
+    arrived.AddRange(mails.Select([](const auto& mail) { return mail->eid; }));
+    List<std::int64_t> kept =
+        arrived.GetRange(arrived.Count() - (MailboxSize - 1), MailboxSize - 1);
+    kept.Add(saved[0]->eid);
+    kept.Sort();
+    List<std::int64_t> held = Manager<MailManager>().mailDics.Keys();
+    held.Sort();
+    EXPECT_EQ(held, kept);
+
+    // A sign-in again.
+    const auto verified = [] {
+        return ServerConnector::GameSvrConnector().serverState() == ServerState::Verified;
+    };
+    Stage::Server().Drop();
+    Pilot::WaitUntil([&] { return !verified(); }, "the connection lost", 30);
+    Pilot::WaitUntil(verified, "the connection verified again", 30);
+    Settle();
+    ASSERT_EQ(lists.Count(), 1);
+    EXPECT_LE(Encode(*lists[0]).size() + MinFrameSize, MaxBufferSize);
+    List<std::int64_t> listed = lists[0]->mails.Select([](const auto& mail) { return mail->eid; });
+    listed.Sort();
+    EXPECT_EQ(listed, kept);
 }
 
 TEST_F(ServerMarches, AKillSendsItsReportRewardAndLosses) {
