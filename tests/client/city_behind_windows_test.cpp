@@ -58,6 +58,24 @@ TEST_F(CityBehindWindows, TheQuestsAndTheUpgradeOfABuildingOnWhichAnotherWaitsSt
     EXPECT_TRUE(CityShows());
 }
 
+// The wheel zooms the open city, but turned over a box it reaches no further than the box: the
+// city dimmed behind it is as near as it was.
+TEST_F(CityBehindWindows, TheWheelOverABoxLeavesTheCityBehindItAsNearAsItWas) {
+    EnterCity();
+    const auto size = [] { return CitySceneManager::Instance()->mCityCamera->orthographicSize; };
+    const float farthest = size();
+    Pilot::Tap("MainCityWindow/questsBtn");
+    ExpectTheCityBehind("QuestsWindow");
+    Pilot::Wheel("@0.03,0.5", 4);
+    Pilot::Wait(1);
+    EXPECT_EQ(size(), farthest);
+    Pilot::Back();
+    Pilot::ExpectGone("QuestsWindow");
+    Pilot::Wheel("@0.03,0.5", 4);
+    Pilot::Wait(1);
+    EXPECT_LT(size(), farthest);
+}
+
 TEST_F(CityBehindWindows, AWindowThatCoversTheScreenHidesTheCityUntilItGoes) {
     EnterCity();
     Pilot::Tap("MainCityWindow/\"Generals\"");

@@ -13,7 +13,8 @@ namespace r47 {
 class CameraRig : public Component, public OneFingerDrag {
 public:
     // How much two fingers closed on each other since the last frame, in pixels; nothing unless
-    // two touch and one of them moved.
+    // two touch and one of them moved, and nothing while either is on a window that dims what lies
+    // behind it.
     static std::optional<float> PinchClosing();
 
     float minimumMoveDis = 3;
