@@ -12,6 +12,7 @@
 #include "game/common/player/player_manager.h"
 #include "game/heroes/windows/role_card_window.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
 
@@ -120,6 +121,23 @@ TEST_F(ActivityCentre, TheListKeepsItsPlaceWhenAnEventsWindowClosesOverIt) {
     Pilot::Wait(1);
     EXPECT_EQ(Open(), window) << "the same centre, kept";
     EXPECT_NEAR(scroll->Offset(1), 0, 0.5F);
+}
+
+// A box over the centre, as the convoys' is, leaves it drawn under the box's mask with its events,
+// which are asked for and shown again once the box goes.
+TEST_F(ActivityCentre, ABoxOverTheCentreLeavesItsEventsDrawnBehindIt) {
+    const auto window = Open();
+    ASSERT_EQ(Shown(window).Count(), 10);
+    const auto box = UIManager::Instance().OpenWindow<MsgWindow>();
+    ASSERT_TRUE(box);
+    Pilot::Step();
+    ASSERT_TRUE(window->node()->ActiveInHierarchy());
+    EXPECT_EQ(Shown(window).Count(), 10);
+    box->FinishWindow();
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_ActivityList>().Count(), 2);
+    EXPECT_EQ(Shown(window).Count(), 10);
+    EXPECT_EQ(window->listGo.Count(), 11);
 }
 
 TEST_F(ActivityCentre, TheCityEventNamesItsKindAndItsCities) {

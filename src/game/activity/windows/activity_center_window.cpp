@@ -233,8 +233,9 @@ void ActivityCenterWindow::DoDisable() {
     WindowBase::DoDisable();
     // Hidden under an event's window, it comes back where it was; closed, it opens at the top.
     place_ = scroll_ && winStatus == WindowStatus::Hide ? scroll_->Offset(1) : 0;
-    // Each entry by itself: while the window is being destroyed they stay where they are.
-    if (activityItemPool_) {
+    // Dimmed under a box, it stays drawn with its entries. Each entry by itself: while the window
+    // is being destroyed they stay where they are.
+    if (activityItemPool_ && !node()->ActiveInHierarchy()) {
         activityItemPool_->ReleaseAllChildren(activityItemPoolParent, activityItemTemplate);
     }
 }
