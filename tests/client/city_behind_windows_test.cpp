@@ -1,9 +1,12 @@
 // A box that opens over the city stands over the city, dimmed, with the city's window under it,
 // whichever of the city's buttons opened it and however far the player goes on from it; a window
-// that covers the screen hides the city, which comes back when it goes.
+// that covers the screen hides the city, which comes back when it goes. What the player does on
+// the box leaves the city, and the world map, behind it as they were.
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "game/common/faces/city/city_scene_manager.h"
+#include "game/common/world/map/world_map_manager.h"
+#include "game/world/world_map_control.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -74,6 +77,26 @@ TEST_F(CityBehindWindows, TheWheelOverABoxLeavesTheCityBehindItAsNearAsItWas) {
     Pilot::Wheel("@0.03,0.5", 4);
     Pilot::Wait(1);
     EXPECT_LT(size(), farthest);
+}
+
+// So too on the world map, which the bag dims there.
+TEST_F(CityBehindWindows, TheWheelOverABoxLeavesTheWorldMapBehindItAsNearAsItWas) {
+    EnterCity();
+    EnterWorldMap();
+    const auto view = [] {
+        return WorldMapControl::MapManager()->_camera->GetComponent<Camera>()->fieldOfView;
+    };
+    const float farthest = view();
+    Pilot::Tap("MainCityWindow/bagBtn");
+    Pilot::Expect("BackPackWindow");
+    Pilot::Wheel("@0.03,0.5", 3);
+    Pilot::Wait(1);
+    EXPECT_EQ(view(), farthest);
+    Pilot::Back();
+    Pilot::ExpectGone("BackPackWindow");
+    Pilot::Wheel("@0.5,0.5", 3);
+    Pilot::Wait(1);
+    EXPECT_LT(view(), farthest);
 }
 
 TEST_F(CityBehindWindows, AWindowThatCoversTheScreenHidesTheCityUntilItGoes) {

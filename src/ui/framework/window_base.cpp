@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/canvas.h"
+#include "engine/input/event_system.h"
 #include "engine/scene/wait.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -25,6 +26,12 @@ std::string WindowBase::WinName() const { return TypeName(typeid(*this)); }
 void WindowBase::FinishWindow() {
     winStatus = WindowStatus::End;
     UIManager::Instance().OnBackPressed();
+}
+
+bool WindowBase::TakesEveryPressOf(int fingerId) {
+    const Handle<Node> under = EventSystem::UIUnderPointer(fingerId);
+    const Handle<WindowBase> window = under ? under->GetComponentInParent<WindowBase>() : nullptr;
+    return window && window->TakesEveryPress();
 }
 
 void WindowBase::HideWindow() {

@@ -54,6 +54,9 @@ public:
     bool IsOnStack() const { return isOnStack_; }
     // Whether its mask is up, dimming and taking every press that meets nothing of its own.
     bool TakesEveryPress() const { return maskLayer && maskLayer->ActiveInHierarchy(); }
+    // Whether that finger is on such a window: what lies behind it, in sight under its mask, stays
+    // where it is.
+    static bool TakesEveryPressOf(int fingerId);
     // Ends in the frame after it has left the stack, in whatever way.
     Task<> Closed();
 

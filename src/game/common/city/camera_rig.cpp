@@ -18,14 +18,6 @@ Vector2 PreviousPosition(const Touch& touch) { return touch.position - touch.del
 // Bounds from the scene may come crossed; the lower one then wins.
 float Within(float value, float low, float high) { return std::max(low, std::min(value, high)); }
 
-// Whether that finger is on a window that dims what lies behind it: the window keeps what the
-// finger does, and the camera behind it, in sight under its mask, stays where it is.
-bool OnAWindowThatTakesEveryPress(int finger) {
-    const Handle<Node> under = EventSystem::UIUnderPointer(finger);
-    const Handle<WindowBase> window = under ? under->GetComponentInParent<WindowBase>() : nullptr;
-    return window && window->TakesEveryPress();
-}
-
 }  // namespace
 
 std::optional<float> CameraRig::PinchClosing() {
@@ -38,8 +30,8 @@ std::optional<float> CameraRig::PinchClosing() {
         return std::nullopt;
     }
     // The turn of the wheel comes as two such fingers around the mouse, the first where it is.
-    if (OnAWindowThatTakesEveryPress(first.fingerId) ||
-        OnAWindowThatTakesEveryPress(second.fingerId)) {
+    if (WindowBase::TakesEveryPressOf(first.fingerId) ||
+        WindowBase::TakesEveryPressOf(second.fingerId)) {
         return std::nullopt;
     }
     const float before = glm::distance(PreviousPosition(first), PreviousPosition(second));
@@ -55,7 +47,7 @@ bool CameraRig::MayFollow(int fingerId, bool (*layerAllows)(int layer)) const {
     }
     // A window that dims what lies behind it keeps the drags begun on it, the list dragged in a
     // window that covers the screen among them, whatever the limit says of the interface.
-    if (OnAWindowThatTakesEveryPress(finger)) {
+    if (WindowBase::TakesEveryPressOf(finger)) {
         return false;
     }
     if (!moveLimit) {

@@ -17,6 +17,7 @@
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/window_base.h"
 #include "ui/widgets/gestures.h"
 
 namespace r47 {
@@ -415,6 +416,13 @@ void WorldMapManager::CheckZoom() {
     const Touch first = Input::GetTouch(0);
     const Touch second = Input::GetTouch(1);
     if (first.phase != TouchPhase::Moved && second.phase != TouchPhase::Moved) {
+        oldZoom = 0;
+        return;
+    }
+    // Over a box the map, dimmed under its mask, stays as near as it was; the turn of the wheel
+    // comes as two such fingers around the mouse.
+    if (WindowBase::TakesEveryPressOf(first.fingerId) ||
+        WindowBase::TakesEveryPressOf(second.fingerId)) {
         oldZoom = 0;
         return;
     }
