@@ -131,6 +131,43 @@ TEST_F(WindowStack, AScreenThatTakesThePlaceOfADimmingBoxHidesWhatTheBoxDimmed) 
     EXPECT_TRUE(screen->IsActiveAndEnabled());
 }
 
+// A box that comes back from hiding opens again with its bounce; one that a box above only dimmed,
+// and that stood in sight all along, does not jump when that box goes.
+TEST_F(WindowStack, ABoxBouncesWhenItComesBackFromHidingButNotFromUnderABoxThatDimmedIt) {
+    const auto box = windows.OpenWindow<MessageBoxWindow>();
+    Pilot::Wait(1);
+    const auto largest = [&] {
+        float scale = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            Pilot::Step();
+            scale = std::max(scale, box->mainRoot->LocalScale().x);
+        }
+        return scale;
+    };
+    windows.OpenWindow<MsgWindow>();
+    ASSERT_TRUE(box->node()->ActiveInHierarchy());
+    Pilot::Wait(1);
+    windows.FinishWindow<MsgWindow>();
+    ASSERT_TRUE(box->IsActiveAndEnabled());
+    EXPECT_EQ(largest(), 1);
+
+    windows.OpenWindow<CommonTabPageWindow>();
+    ASSERT_FALSE(box->node()->ActiveInHierarchy());
+    windows.FinishWindow<CommonTabPageWindow>();
+    ASSERT_TRUE(box->IsActiveAndEnabled());
+    EXPECT_GT(largest(), 1.05F);
+
+    // Dimmed, and then out of sight under a screen that takes the place of the box above, it comes
+    // back as from hiding.
+    windows.OpenWindow<MsgWindow>();
+    windows.OpenWindow<CommonTabPageWindow>({.oldTop = OldTop::Close});
+    ASSERT_FALSE(box->node()->ActiveInHierarchy());
+    Pilot::Wait(1);
+    windows.FinishWindow<CommonTabPageWindow>();
+    ASSERT_TRUE(box->IsActiveAndEnabled());
+    EXPECT_GT(largest(), 1.05F);
+}
+
 // A window closed while another stands over it waits on the stack until it comes to the top, out
 // of sight and hiding nothing: what it covered comes back under the one above, and a window that
 // opens over them all shows no closed window behind it.

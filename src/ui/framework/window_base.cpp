@@ -65,11 +65,14 @@ void WindowBase::DimWindow() {
 
 void WindowBase::RestoreWindow() {
     if (std::exchange(dimmed_, false)) {
-        // Its parts, which stayed in sight with it, are hidden and shown again too.
+        // Its parts, which stayed in sight with it, are hidden and shown again too. Seen all along
+        // under the box, it does not open again with a bounce.
+        seenAllAlong_ = node()->ActiveSelf();
         SetActive(false);
         SetEnabled(true);
     }
     SetActive(true);
+    seenAllAlong_ = false;
 }
 
 Task<> WindowBase::Closed() {
@@ -106,7 +109,7 @@ void WindowBase::OnEnable() {
     CloseTipsItem();
     winStatus = WindowStatus::Active;
     DoEnable();
-    if (windowAnimType != GUIAnimType::None && mainRoot) {
+    if (windowAnimType != GUIAnimType::None && mainRoot && !seenAllAlong_) {
         Tweens::Kill(mainRoot);
         UIUtils::OutBounce(mainRoot);
     }

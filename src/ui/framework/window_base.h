@@ -105,6 +105,8 @@ private:
     bool coversTheScreen_ = true;
     // Hidden under a box, but still drawn: disabled, its object stays active behind the box's mask.
     bool dimmed_ = false;
+    // While it is enabled again on top after standing dimmed in sight.
+    bool seenAllAlong_ = false;
 };
 
 // A window that only blocks the screen.
