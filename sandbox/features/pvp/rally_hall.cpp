@@ -45,14 +45,13 @@ struct RallyHall {
     explicit RallyHall(const Account& account) {
         const std::int64_t now = NowMilliseconds();
         const Ref<wire::SC_ViewMoveOne> wan = WorldObjects::City(*account.server, 3002);
-        const auto army = Share(wire::ArmyInfoOne{
-            .teamId = 1,
-            .armyInfo = {Share(wire::GroupInfo{.heroId = 1016, .soldId = 101, .soldNum = 800})}});
         byId.Add(
             8101,
             Make(8101,
-                 {Unit(40002, "Zhang Fei", "Role05", 64'200, now - Minute, 1, army),
-                  Unit(40005, "Huang Zhong", "Role03", 41'800, now + 2 * Minute, 0)},
+                 {Unit(40002, "Zhang Fei", "Role05", 64'200, now - Minute, 1,
+                       ArmyOf(1, {1016}, 32, 800)),
+                  Unit(40005, "Huang Zhong", "Role03", 41'800, now + 2 * Minute, 0,
+                       ArmyOf(1, {1021}, 27, 600))},
                  now - 6 * Minute, now + 4 * Minute,
                  Side(118, 124, 64'200, "Role05", "Zhang Fei", "Peach Garden"),
                  Side(wan->x, wan->y, wan->power, "ui_icon_scroll", "Wan", "Yellow Turbans"), 1));

@@ -20,12 +20,8 @@ struct FormedTeam {
 // The helpers fill every field of the records, in the order of their schema.
 Ref<wire::TeamUnitInfo> Member(std::int64_t id, std::string name, std::int64_t power, int online,
                                int armyId, const List<int>& heroes) {
-    const auto army = Share(wire::ArmyInfoOne{
-        armyId, heroes.Select([](int hero) {
-            return Share(wire::GroupInfo{.heroId = hero, .soldId = 101, .soldNum = 500});
-        })});
-    return Share(
-        wire::TeamUnitInfo{id, power, name, "Role0" + std::to_string(id % 6 + 1), online, army});
+    return Share(wire::TeamUnitInfo{id, power, name, "Role0" + std::to_string(id % 6 + 1), online,
+                                    ArmyOf(armyId, heroes, 30, 500)});
 }
 
 Ref<wire::TeamInfoMsg> Team(std::int64_t teamId, Ref<wire::TeamUnitInfo> captain,

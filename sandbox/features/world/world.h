@@ -81,11 +81,12 @@ void PartyMarch(Session& session, List<Ref<Unit>> units, int fromX, int fromY, i
                 if (unit->playerId == later.State<Lord>().profile.id) {
                     armyId = unit->armyInfo->teamId;
                 } else {
-                    for (const Ref<wire::GroupInfo>& group :
-                         unit->armyInfo ? unit->armyInfo->armyInfo : List<Ref<wire::GroupInfo>>()) {
-                        party.allies.Add({.playerId = unit->playerId, .group = group});
-                    }
-                    party.allied += unit->power;
+                    party.allies.Add({.playerId = unit->playerId,
+                                      .name = unit->name,
+                                      .head = unit->head,
+                                      .power = unit->power,
+                                      .groups = unit->armyInfo ? unit->armyInfo->armyInfo
+                                                               : List<Ref<wire::GroupInfo>>()});
                 }
             }
             then(later, armyId && FightAt(later, armyId, x, y, party));

@@ -176,9 +176,10 @@ List<BattleOutline::Square> MonsterSquares(const MonsterModelDefine& monster) {
 }
 
 // The fight's outcome for the lord: the army's dead taken from its team, the reward of a kill
-// given, and the report with its replay mailed, in that order: a rally's is the rally's. His
-// party's groups fight beside his army. A city that is not a monster's is held by a garrison of
-// swordsmen as strong as its power, and gives `spoils` when it falls. Whether they won.
+// given, and the report with its replays mailed, in that order: a rally's is the rally's. His
+// party's armies fight beside his, each in an engagement and a replay of its own. A city that is
+// not a monster's is held by a garrison of swordsmen as strong as its power, and gives `spoils`
+// when it falls. Whether they won.
 bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monster,
                  const Party& party, const Goods& spoils = {}) {
     const Ref<MonsterModelDefine> define =
@@ -189,8 +190,25 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     // A garrison or a guard has the common enemy's portrait.
     const std::string portrait = define ? define->icon : std::string("Head06");
     const Ref<wire::ArmyInfoOne> team = Team(session, armyId);
-    List<Ref<wire::GroupInfo>> groups = team ? team->armyInfo : List<Ref<wire::GroupInfo>>{};
-    const std::int64_t strength = ArmyStrength(*session.account, groups) + party.allied;
+    // Each army that fights, the lord's first, under the lord who commands it; an ally's groups
+    // are copies, for his losses to be his own.
+    List<AlliedArmy> armies = {{.playerId = lord.profile.id,
+                                .name = lord.profile.name,
+                                .head = LordSide(session, 0).headImg,
+                                .groups = team ? team->armyInfo : List<Ref<wire::GroupInfo>>{}}};
+    armies[0].power = ArmyStrength(*session.account, armies[0].groups);
+    std::int64_t strength = armies[0].power;
+    for (const AlliedArmy& ally : party.allies) {
+        strength += ally.power;
+        if (ally.groups.IsEmpty()) {
+            continue;
+        }
+        AlliedArmy& army = armies.Add(ally);
+        army.groups.Clear();
+        for (const Ref<wire::GroupInfo>& group : ally.groups) {
+            army.groups.Add(Share(wire::GroupInfo(*group)));
+        }
+    }
     const std::int64_t theirs =
         define && beast ? define->needCP : std::max<std::int64_t>(monster.power, 1);
     const bool won = strength >= theirs;
@@ -211,59 +229,27 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
                                                                     .x = monster.x,
                                                                     .y = monster.y,
                                                                     .power = theirs})}};
-    BattleOutline outline{.seed = static_cast<unsigned>(monster.id)};
-    outline.sides[0] = LordSide(session, strength);
-    outline.sides[1] = {.name = name, .headImg = portrait, .power = theirs};
-    wire::ArmyFightInfo engagement{.oneName = lord.profile.name, .twoName = name};
     // The report's troops are the replay's strength: a kill fells all the monster's.
     const double felled = won || theirs <= 0 ? 1.0
                                              : static_cast<double>(strength) /
                                                    static_cast<double>(theirs) / BeatenShare;
     const Ref<SoldierDefine> guard = TabtoyLoaderExtension::ToSoldierDefine.Find(101);
     const int guards = static_cast<int>(theirs / std::max(guard ? guard->power : 1.0F, 1.0F));
-    for (BattleOutline::Square square :
-         define&& beast
-             ? MonsterSquares(*define)
-             : List<BattleOutline::Square>{{.soldier = 101, .troops = std::max(guards, 1)}}) {
+    // The defenders, each square with the soldiers that the whole fight fells of it.
+    BattleOutline::Side defenders{.name = name, .headImg = portrait, .power = theirs};
+    defenders.squares =
+        define && beast
+            ? MonsterSquares(*define)
+            : List<BattleOutline::Square>{{.soldier = 101, .troops = std::max(guards, 1)}};
+    for (BattleOutline::Square& square : defenders.squares) {
         const int dead =
             std::min(square.troops, static_cast<int>(std::ceil(square.troops * felled)));
         square.left = square.troops - dead;
-        engagement.squareInfoTwo.Add(Share(wire::SquareFightInfo{.heroConfigId = square.hero,
-                                                                 .sqoConfigId = square.soldier,
-                                                                 .allSold = square.troops,
-                                                                 .soldNum = square.left,
-                                                                 .dieSold = dead}));
         fight.otherAllSold += square.troops;
         fight.otherDieSold += dead;
-        outline.sides[1].squares.Add(square);
     }
-    // Each group with who commands it: the lord his own (0, the side's player), each ally his.
-    List<AlliedGroup> fighting;
-    for (const Ref<wire::GroupInfo>& group : groups) {
-        fighting.Add({.group = group});
-    }
-    for (const AlliedGroup& ally : party.allies) {
-        fighting.Add({.playerId = ally.playerId, .group = Share(wire::GroupInfo(*ally.group))});
-    }
-    for (const auto& [master, group] : fighting) {
-        const int share = won ? LossShare : BeatenShare;
-        const int dead = (group->soldNum + share - 1) / share;
-        engagement.squareInfoOne.Add(Share(wire::SquareFightInfo{.heroConfigId = group->heroId,
-                                                                 .addExp = won ? ExpAKill : 0,
-                                                                 .heroLv = group->level,
-                                                                 .sqoConfigId = group->soldId,
-                                                                 .allSold = group->soldNum,
-                                                                 .soldNum = group->soldNum - dead,
-                                                                 .dieSold = dead}));
-        outline.sides[0].squares.Add({.hero = group->heroId,
-                                      .soldier = group->soldId,
-                                      .troops = group->soldNum,
-                                      .left = group->soldNum - dead,
-                                      .master = master});
-        fight.allSold += group->soldNum;
-        fight.dieSold += dead;
-        group->soldNum -= dead;
-    }
+    FightInTurn(session, armies, defenders, won ? LossShare : BeatenShare, won ? ExpAKill : 0,
+                {.seed = static_cast<unsigned>(monster.id), .winner = won ? 0 : 1}, fight);
     fight.soldNum = fight.allSold - fight.dieSold;
     if (team) {
         session.Push(wire::SC_ArmyInfoOne{.armyInfoOne = team});
@@ -274,8 +260,6 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     for (const IntPair& item : reward) {
         items += (items.empty() ? "" : ";") + std::to_string(item.x) + "#" + std::to_string(item.y);
     }
-    engagement.fightLog = KeepRecord(session, std::move(outline), won ? 0 : 1);
-    fight.armyFightInfo.Add(Share(std::move(engagement)));
     // The title names the fight alone: the report's sides tell its outcome, which the city's
     // banner adds after the title.
     MailBattle(session, "Attack on " + name, std::move(fight), std::move(items), party);

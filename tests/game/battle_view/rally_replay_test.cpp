@@ -1,5 +1,5 @@
-// The replay of a report: a rally's on a city, the lord's army and his allies' groups against the
-// town's garrison, as the report's mail names it.
+// The replay of a report: a rally's on a city, the lord's army and each of his allies' against the
+// town's garrison, as the report's mail names them.
 #include "app/scene_director.h"
 #include "engine/canvas/label.h"
 #include "game/battle/data/action_configs.h"
@@ -14,6 +14,7 @@
 #include "net/wire/army.h"
 #include "net/wire/mail.h"
 #include "sandbox/features/army/army.h"
+#include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/battles.h"
@@ -82,20 +83,24 @@ struct RallyReplay : GameTest {
 };
 
 TEST_F(RallyReplay,
-       ALostRallyOnACountyTownIsReportedAsTheRallysWithAllItsTroopsAndReplaysEachHeroUnderHisLord) {
+       ALostRallyOnACountyTownIsReportedAsTheRallysAndEachArmyFightsAndReplaysUnderItsOwnLord) {
     const Ref<wire::SC_ViewMoveOne> wan = sandbox::WorldObjects::City(Stage::Server(), 3002);
     ASSERT_TRUE(wan);
     const Ref<wire::ArmyInfoOne> team = sandbox::Team(Session(), 1);
     ASSERT_TRUE(team);
-    team->armyInfo = {
-        Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 4000})};
-    // A rally far weaker than the town: an ally's general with his swordsmen beside the lord's.
+    team->armyInfo = {Share(
+        wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 4000, .level = 12})};
+    // A rally far weaker than the town: an ally's army of one general beside the lord's, and one
+    // that came without one.
     const sandbox::Party party{
         .allies = {{.playerId = 9002,
-                    .group =
-                        Share(wire::GroupInfo{.heroId = 1016, .soldId = 101, .soldNum = 800})}},
-        .allied = 64'200,
-        .armies = 2,
+                    .name = "Zhang Fei",
+                    .head = "Role05",
+                    .power = 64'200,
+                    .groups = {Share(wire::GroupInfo{
+                        .heroId = 1016, .soldId = 101, .soldNum = 800, .level = 32})}},
+                   {.playerId = 9003, .name = "Huang Zhong", .power = 1}},
+        .armies = 3,
         .rally = sandbox::RallyHead{.leader = "Zhang Fei", .head = "Role05"}};
     EXPECT_FALSE(sandbox::FightAt(Session(), 1, wan->x, wan->y, party));
     Settle();
@@ -108,15 +113,39 @@ TEST_F(RallyReplay,
     const wire::MassFightMailInfo& rally = *special->fightMass;
     EXPECT_EQ(rally.name, "Rally of Zhang Fei");
     EXPECT_EQ(rally.head, "Role05");
-    EXPECT_EQ(rally.myArmyNum, 2);
+    EXPECT_EQ(rally.myArmyNum, 3);
     EXPECT_EQ(rally.allSold, 4800);
     EXPECT_EQ(rally.soldNum, rally.allSold - rally.dieSold);
     EXPECT_GT(rally.otherAllSold, 0);
     EXPECT_FALSE(rally.win);
     EXPECT_EQ(std::pair(rally.posx, rally.posy), std::pair(wan->x, wan->y));
-    ASSERT_EQ(rally.armyFightInfo.Count(), 1);
-    const wire::ArmyFightInfo& engagement = *rally.armyFightInfo[0];
+    // One engagement for each army that brought generals, under its own lord with his heroes at
+    // their levels, each against what is left of the garrison.
+    const std::string lord = Session().State<sandbox::Lord>().profile.name;
+    List<std::string> engagements;
+    int garrison = rally.otherAllSold;
+    int felled = 0;
+    for (const Ref<wire::ArmyFightInfo>& engagement : rally.armyFightInfo) {
+        std::string line = engagement->oneName + " vs " + engagement->twoName + ":";
+        for (const Ref<wire::SquareFightInfo>& square : engagement->squareInfoOne) {
+            line += " " + std::to_string(square->heroConfigId) + " Lv." +
+                    std::to_string(square->heroLv) + " " + std::to_string(square->allSold);
+        }
+        engagements.Add(line);
+        ASSERT_EQ(engagement->squareInfoTwo.Count(), 1);
+        EXPECT_EQ(engagement->squareInfoTwo[0]->allSold, garrison - felled) << line;
+        felled += engagement->squareInfoTwo[0]->dieSold;
+        garrison = engagement->squareInfoTwo[0]->allSold;
+        EXPECT_FALSE(engagement->fightLog.empty()) << line;
+    }
+    EXPECT_EQ(engagements, (List<std::string>{lord + " vs Wan: 1003 Lv.12 4000",
+                                              "Zhang Fei vs Wan: 1016 Lv.32 800"}));
+    EXPECT_EQ(felled, rally.otherDieSold);
+    ASSERT_EQ(rally.armyFightInfo.Count(), 2);
+    EXPECT_NE(rally.armyFightInfo[0]->fightLog, rally.armyFightInfo[1]->fightLog);
 
+    // The ally's engagement replays his army alone, under him.
+    const wire::ArmyFightInfo& engagement = *rally.armyFightInfo[1];
     UIUtils::PlayBattleRecord(engagement.fightLog);
     Pilot::WaitUntil(
         [] {
@@ -125,32 +154,26 @@ TEST_F(RallyReplay,
         },
         "the replay under way", 60);
     EXPECT_TRUE(UIManager::Instance().FindWindow<GameplayHud>());
-    // Every square of the report stands on the field, on its side.
-    int squares[2] = {0, 0};
-    for (const Ref<wire::SquareFightInfo>& square : engagement.squareInfoOne) {
-        squares[0] += square->allSold > 0;
-    }
-    for (const Ref<wire::SquareFightInfo>& square : engagement.squareInfoTwo) {
-        squares[1] += square->allSold > 0;
-    }
-    EXPECT_EQ(squares[0], 2);
-    EXPECT_EQ(squares[1], 1);
-    for (int id = 1; id <= squares[0] + squares[1]; ++id) {
+    for (int id = 1; id <= 2; ++id) {
         const GameEntity* formation = GameplayContext::GetActorEntityById(id);
         ASSERT_TRUE(formation) << "actor " << id;
         EXPECT_FALSE(formation->formationChildren().Children.IsEmpty()) << "actor " << id;
     }
-    // Each hero is commanded by his own lord: the lord's by him, the ally's by the ally.
     ASSERT_EQ(records.Count(), 1);
     ASSERT_TRUE(records[0] && records[0]->initData);
     const wire::BattleInitData& init = *records[0]->initData;
-    Dict<int, std::int64_t> masters;
+    ASSERT_EQ(init.groupDatas.Count(), 2);
+    EXPECT_EQ(std::tuple(init.groupDatas[0]->name, init.groupDatas[0]->headImg,
+                         init.groupDatas[0]->playerId),
+              std::tuple(std::string("Zhang Fei"), std::string("Role05"), std::int64_t{9002}));
+    List<std::string> fielded;
     for (const Ref<wire::ActorData>& actor : init.actorDatas) {
-        masters.Set(actor->heroConfigId, actor->masterId);
+        if (actor->group == 0) {
+            fielded.Add(std::to_string(actor->heroConfigId) + " of " +
+                        std::to_string(actor->masterId));
+        }
     }
-    EXPECT_EQ(masters.GetOr(1003), init.groupDatas[0]->playerId);
-    EXPECT_NE(init.groupDatas[0]->playerId, 9002);
-    EXPECT_EQ(masters.GetOr(1016), 9002);
+    EXPECT_EQ(fielded, List<std::string>{"1016 of 9002"});
 }
 
 // A record whose battle cannot be built, here for a hero without his actions, is not left as an

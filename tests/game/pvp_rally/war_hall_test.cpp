@@ -97,7 +97,7 @@ TEST_F(WarHall, ARallysTargetIsWhereThatCityStandsOnTheMap) {
 // Zhang Fei's rally on Wan, of 106,000 beside the lord's army of swordsmen of a power of two, sets
 // out when its gathering ends four minutes on, the hall lists it no more, and the lord's report of
 // its fight against Wan's 210,000 comes by mail: the rally's report, under its leader, of the three
-// armies.
+// armies, each fighting under its own lord.
 struct JoinedRally : WarHall {
     List<std::string> MailedAfterJoiningWith(int swordsmen) {
         sandbox::Team(Session(), 1)->armyInfo = {
@@ -112,10 +112,24 @@ struct JoinedRally : WarHall {
                     const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mail->special);
                     const Ref<wire::MassFightMailInfo> rally =
                         special ? special->fightMass : nullptr;
-                    mailed.Add(!rally ? mail->title + ": not the rally's report"
-                                      : mail->title + (rally->win ? ": won, " : ": lost, ") +
-                                            rally->name + ", " + std::to_string(rally->myArmyNum) +
-                                            " armies");
+                    if (!rally) {
+                        mailed.Add(mail->title + ": not the rally's report");
+                        continue;
+                    }
+                    std::string line = mail->title + (rally->win ? ": won, " : ": lost, ") +
+                                       rally->name + ", " + std::to_string(rally->myArmyNum) +
+                                       " armies:";
+                    // Each army's engagement under its lord, with its heroes at their levels.
+                    for (const Ref<wire::ArmyFightInfo>& engagement : rally->armyFightInfo) {
+                        line += " " + engagement->oneName + " (";
+                        for (const Ref<wire::SquareFightInfo>& square : engagement->squareInfoOne) {
+                            line += (line.ends_with("(") ? "" : ", ") +
+                                    std::to_string(square->heroConfigId) + " Lv." +
+                                    std::to_string(square->heroLv);
+                        }
+                        line += ")";
+                    }
+                    mailed.Add(line);
                 }
             }
         });
@@ -137,12 +151,16 @@ struct JoinedRally : WarHall {
 
 TEST_F(JoinedRally, WithAnArmyThatTipsTheScaleItWinsAndTheReportSaysSo) {
     EXPECT_EQ(MailedAfterJoiningWith(60000),
-              List<std::string>{"Attack on Wan: won, Rally of Zhang Fei, 3 armies"});
+              List<std::string>{
+                  "Attack on Wan: won, Rally of Zhang Fei, 3 armies: Lord of Xinye (0 Lv.0) "
+                  "Zhang Fei (1016 Lv.32) Huang Zhong (1021 Lv.27)"});
 }
 
 TEST_F(JoinedRally, WithAnArmyTooWeakForWanItIsBeatenAndTheReportSaysSo) {
     EXPECT_EQ(MailedAfterJoiningWith(15000),
-              List<std::string>{"Attack on Wan: lost, Rally of Zhang Fei, 3 armies"});
+              List<std::string>{
+                  "Attack on Wan: lost, Rally of Zhang Fei, 3 armies: Lord of Xinye (0 Lv.0) "
+                  "Zhang Fei (1016 Lv.32) Huang Zhong (1021 Lv.27)"});
 }
 
 TEST_F(WarHall, SortsJoinableFirstThenByTheirEnd) {
