@@ -109,6 +109,24 @@ TEST_F(EventSystemTest, HandlersMayFailOrDestroyWhatIsPressed) {
     EXPECT_FALSE(EventSystem::IsPointerOverUI());
 }
 
+TEST_F(EventSystemTest, AReleaseAfterThePressedWindowWentClicksNothingThatLayUnderIt) {
+    const auto map = Panel(root, {0, 0, 300, 300}, "map")->AddComponent<Pressed>();
+    for (const bool destroyed : {true, false}) {
+        const auto window = Panel(root, {0, 0, 200, 200}, "window");
+        Panel(window, {0, 0, 100, 100}, "watch")->AddComponent<Pressed>();
+        Press({20, 20});
+        if (destroyed) {
+            DestroyImmediate(window);
+        } else {
+            window->SetActive(false);
+        }
+        Release({20, 20});
+        EXPECT_EQ(Heard(), "watch:down ") << destroyed;
+        Tap({20, 20});
+        EXPECT_EQ(Heard(), "map:down map:up map:click ") << destroyed;
+    }
+}
+
 TEST_F(EventSystemTest, CollidersAreHitBehindTheUI) {
     const auto camera = Node::Create("camera")->AddComponent<Camera>();
     camera->node()->SetPosition({0, 0, -10});
