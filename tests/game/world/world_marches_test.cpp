@@ -257,9 +257,12 @@ TEST_F(ServerMarches, AFullMailboxDeletesItsFirstUnsavedMailForEachNewReport) {
     const Ref<Object> listener = New<Object>();
     ServerConnector::MsgDispatcher().onSC_MailList.Add(
         Handle<Object>(listener), [&](const Ref<wire::SC_MailList>& list) { lists.Add(list); });
+    // The lord's own army 1, not another lord's army of that number, such as a convoy's.
+    const std::int64_t lord = Manager<PlayerManager>().mPlayerData()->id;
     ServerConnector::MsgDispatcher().onSC_PushArmyDel.Add(
-        Handle<Object>(listener),
-        [&](const Ref<wire::SC_PushArmyDel>& army) { home += army->armyId == 1 ? 1 : 0; });
+        Handle<Object>(listener), [&](const Ref<wire::SC_PushArmyDel>& army) {
+            home += army->armyId == 1 && army->roleId == lord ? 1 : 0;
+        });
 
     // Rallies on a town, which stands however often it is fought.
     const Ref<wire::SC_ViewMoveOne> town = Nearest(11);
@@ -271,8 +274,16 @@ TEST_F(ServerMarches, AFullMailboxDeletesItsFirstUnsavedMailForEachNewReport) {
                             static_cast<int>(wire::TroopType::ToMass));
         Pilot::WaitUntil([&] { return home == fight + 1; }, "the army home", 600);
     }
-    // The reports, with the letter and the report that come once after the first entry: far more
-    // than a frame holds.
+    // Each rally's report, with the letter and the report that come once after the first entry:
+    // far more than a frame holds.
+    const int rallies = mails
+                            .Where([](const auto& mail) {
+                                const Ref<wire::SpecialMail> special =
+                                    Decode<wire::SpecialMail>(mail->special);
+                                return special && special->fightMass;
+                            })
+                            .Count();
+    ASSERT_EQ(rallies, Fights);
     ASSERT_GT(mails.Count(), 3 * MailboxSize);
     arrived.AddRange(mails.Select([](const auto& mail) { return mail->eid; }));
     List<std::int64_t> kept =
