@@ -33,6 +33,28 @@ struct CityBehindWindows : ClientTest {
         EXPECT_FALSE(Select("MainCityWindow/bagBtn").IsEmpty()) << window;
         EXPECT_FALSE(CityWindowOnTop()) << window << " takes the presses meant for the city";
     }
+
+    // The wheel turned over the box that `button` opens leaves the scene behind it as near as it
+    // was (`near` reads how near its camera stands), and turned over the open scene once the box
+    // has gone it brings it nearer.
+    template <typename Near>
+    static void ExpectTheWheelOverTheBoxToLeaveTheSceneAsNear(std::string_view button,
+                                                              std::string_view box, int turns,
+                                                              std::string_view openPoint,
+                                                              Near near) {
+        const float farthest = near();
+        Pilot::Tap(button);
+        Pilot::Expect(box);
+        Pilot::Step(2);
+        Pilot::Wheel("@0.03,0.5", turns);
+        Pilot::Wait(1);
+        EXPECT_EQ(near(), farthest) << box;
+        Pilot::Back();
+        Pilot::ExpectGone(box);
+        Pilot::Wheel(openPoint, turns);
+        Pilot::Wait(1);
+        EXPECT_LT(near(), farthest) << "without " << box;
+    }
 };
 
 TEST_F(CityBehindWindows, TheQuestsAndTheUpgradeOfABuildingOnWhichAnotherWaitsStandOverTheCity) {
@@ -66,38 +88,18 @@ TEST_F(CityBehindWindows, TheQuestsAndTheUpgradeOfABuildingOnWhichAnotherWaitsSt
 // city dimmed behind it is as near as it was.
 TEST_F(CityBehindWindows, TheWheelOverABoxLeavesTheCityBehindItAsNearAsItWas) {
     EnterCity();
-    const auto size = [] { return CitySceneManager::Instance()->mCityCamera->orthographicSize; };
-    const float farthest = size();
-    Pilot::Tap("MainCityWindow/questsBtn");
-    ExpectTheCityBehind("QuestsWindow");
-    Pilot::Wheel("@0.03,0.5", 4);
-    Pilot::Wait(1);
-    EXPECT_EQ(size(), farthest);
-    Pilot::Back();
-    Pilot::ExpectGone("QuestsWindow");
-    Pilot::Wheel("@0.03,0.5", 4);
-    Pilot::Wait(1);
-    EXPECT_LT(size(), farthest);
+    ExpectTheWheelOverTheBoxToLeaveTheSceneAsNear(
+        "MainCityWindow/questsBtn", "QuestsWindow", 4, "@0.03,0.5",
+        [] { return CitySceneManager::Instance()->mCityCamera->orthographicSize; });
 }
 
 // So too on the world map, which the bag dims there.
 TEST_F(CityBehindWindows, TheWheelOverABoxLeavesTheWorldMapBehindItAsNearAsItWas) {
     EnterCity();
     EnterWorldMap();
-    const auto view = [] {
-        return WorldMapControl::MapManager()->_camera->GetComponent<Camera>()->fieldOfView;
-    };
-    const float farthest = view();
-    Pilot::Tap("MainCityWindow/bagBtn");
-    Pilot::Expect("BackPackWindow");
-    Pilot::Wheel("@0.03,0.5", 3);
-    Pilot::Wait(1);
-    EXPECT_EQ(view(), farthest);
-    Pilot::Back();
-    Pilot::ExpectGone("BackPackWindow");
-    Pilot::Wheel("@0.5,0.5", 3);
-    Pilot::Wait(1);
-    EXPECT_LT(view(), farthest);
+    ExpectTheWheelOverTheBoxToLeaveTheSceneAsNear(
+        "MainCityWindow/bagBtn", "BackPackWindow", 3, "@0.5,0.5",
+        [] { return WorldMapControl::MapManager()->_camera->GetComponent<Camera>()->fieldOfView; });
 }
 
 TEST_F(CityBehindWindows, AWindowThatCoversTheScreenHidesTheCityUntilItGoes) {
