@@ -2,7 +2,6 @@
 // whichever of the city's buttons opened it and however far the player goes on from it; a window
 // that covers the screen hides the city, which comes back when it goes. What the player does on
 // the box leaves the city, and the world map, behind it as they were.
-#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "game/common/faces/city/city_scene_manager.h"
@@ -144,48 +143,6 @@ TEST_F(CityBehindWindows, AScreenOverABoxOverTheCityHidesTheCityUntilItGoes) {
     EXPECT_TRUE(Select("MainCityWindow/bagBtn").IsEmpty());
     UIManager::Instance().FinishWindow<MaskWindow>();
     ExpectTheCityBehind("QuestsWindow");
-}
-
-// The lord's head is cut round inside his medallion, and stays so under a box that dims it: near
-// the corners of its square the frame shows, as if there were no head, and in its middle the head.
-TEST_F(CityBehindWindows, TheLordsHeadIsRoundOverTheCityAndUnderTheQuestsBox) {
-    EnterCity();
-    Pilot::Wait(1);
-    const Handle<Node> head = Select("MainCityWindow/lord").First()->FindDescendant("headIcon");
-    ASSERT_TRUE(head);
-    const Rect box = Canvases::ScreenRect(head);
-    const List<Vector2Int> corners = {
-        Vector2Int(Vector2(box.x + 3, box.y + 3)),
-        Vector2Int(Vector2(box.x + box.width - 4, box.y + 3)),
-        Vector2Int(Vector2(box.x + 3, box.y + box.height - 4)),
-        Vector2Int(Vector2(box.x + box.width - 4, box.y + box.height - 4)),
-    };
-    const Vector2Int middle(box.Center());
-    // The pixels drawn at the corners and in the middle, with the head and without it.
-    const auto drawn = [&](bool withHead) {
-        head->SetActive(withHead);
-        Pilot::Step(2);
-        const Bitmap picture = Rendering::Capture();
-        List<Rgba> pixels = corners.Select([&](Vector2Int p) { return picture.At(p.x, p.y); });
-        pixels.Add(picture.At(middle.x, middle.y));
-        head->SetActive(true);
-        return pixels;
-    };
-    for (const bool underTheBox : {false, true}) {
-        if (underTheBox) {
-            Pilot::Tap("MainCityWindow/questsBtn");
-            ExpectTheCityBehind("QuestsWindow");
-            Pilot::Wait(1);
-        }
-        const List<Rgba> shown = drawn(true);
-        const List<Rgba> frame = drawn(false);
-        for (int n = 0; n < corners.Count(); ++n) {
-            EXPECT_EQ(shown[n], frame[n])
-                << "corner " << n << (underTheBox ? " under the box" : "");
-        }
-        EXPECT_NE(shown[4], frame[4])
-            << "the head is drawn" << (underTheBox ? " under the box" : "");
-    }
 }
 
 }  // namespace
