@@ -34,11 +34,17 @@ TEST(BattleCamera, TheRigKeepsItsHeightAndTurnsTheShortWay) {
     const Handle<CameraTrans> trans = rig->AddComponent<CameraTrans>();
     trans->MoveTransform = rig;
     trans->CameraTransform = zoom;
-    trans->NearCameraRotateEulerX = 350;
-    trans->FarCameraRotateEulerX = 10;
+    // The look's direction, not its angles: a pitch of 180 reads back as a yaw and a roll of 180.
+    for (const auto& [near, far, d, pitch] : List<std::tuple<float, float, float, float>>{
+             {350, 10, 0.25F, 355}, {350, 10, 0.5F, 0}, {350, 10, 0.75F, 5}, {10, 350, 0.25F, 5}}) {
+        trans->NearCameraRotateEulerX = near;
+        trans->FarCameraRotateEulerX = far;
+        trans->ApplyCameraDistance(d);
+        const Vector3 look = zoom->LocalRotation() * Axis::Forward;
+        const Vector3 expected = FromEuler(Vector3(pitch, 0, 0)) * Axis::Forward;
+        EXPECT_NEAR(glm::distance(look, expected), 0, 1e-4F) << near << " to " << far << " at " << d;
+    }
     trans->PositionTrackSpeed = 10;
-    trans->ApplyCameraDistance(0.5F);
-    EXPECT_NEAR(zoom->LocalEulerAngles().x, 0, 0.01F);
     trans->SetCameraPos(Vector3(3, 40, 4));
     trans->Step(1);
     EXPECT_FLOAT_EQ(rig->LocalPosition().x, 3);
