@@ -5,6 +5,8 @@
 #include "engine/scene/time.h"
 #include "game/battle/view/battle_pushes.h"
 #include "game/campaign/scenario_battle_manager.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/battle.h"
 #include "net/wire/common.h"
 #include "sandbox/features/campaign/campaign.h"
@@ -45,11 +47,14 @@ struct ScenarioManager : GameTest {
     }
 };
 
+// Handed to the handlers at once rather than over the connection, whose delivery takes a frame: an
+// end at the very millisecond of the check is then one already past, and the bound would go untried.
 TEST_F(ScenarioManager, AReloadIsTakenToStartAfreshOrToContinueOnlyBeforeItsEnd) {
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     for (const auto& [state, endTime, taken] :
          List<std::tuple<int, std::int64_t, bool>>{{0, now - 60'000, true},
                                                    {1, now + 60'000, true},
+                                                   {1, now + 1, true},
                                                    {1, now, false},
                                                    {1, now - 1, false},
                                                    {2, now + 60'000, false}}) {
@@ -57,12 +62,14 @@ TEST_F(ScenarioManager, AReloadIsTakenToStartAfreshOrToContinueOnlyBeforeItsEnd)
         if (!taken) {
             TestLog::ExpectError("OnSC_PlotFightReload 数据无效，时间不对");
         }
-        Push(wire::SC_PlotFightReload{.army = {Army(1, 1, 11)},
-                                      .endTime = endTime,
-                                      .id = 2,
-                                      .level = 1,
-                                      .playerNpcId = 1,
-                                      .state = state});
+        ServerConnector::MsgDispatcher().onSC_PlotFightReload.Invoke(
+            Share(wire::SC_PlotFightReload{.army = {Army(1, 1, 11)},
+                                           .endTime = endTime,
+                                           .id = 2,
+                                           .level = 1,
+                                           .playerNpcId = 1,
+                                           .state = state}));
+        ASSERT_EQ(UIUtils::ClientTimeMillisecond(), now);
         EXPECT_EQ(Scenario().ReLoad, taken) << state << " " << endTime - now;
         EXPECT_EQ(Mirror().ArmyListSelf().Count(), taken ? 1 : 0) << state;
         if (taken) {
