@@ -251,18 +251,30 @@ TEST_F(Commands, SvrDescribesTheServersWithoutTheLoginsTokenOrSecret) {
     EXPECT_THAT(found[0], testing::Not(testing::HasSubstr("sec-7734")));
 }
 
-TEST_F(Commands, ServerTimeWritesTheEstimateAndTheSpanToAGivenTime) {
+TEST_F(Commands, ServerTimeWritesTheEstimateAndTheSpanToAGivenTimeInSecondsTowardsZero) {
     const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
     DebugConsole::ExecuteCommand("servertime abc");
     DebugConsole::ExecuteCommand(Format("servertime {0}", now - 5400000));
     // A time as far off as a number goes saturates the span and its seconds.
     DebugConsole::ExecuteCommand("servertime -9223372036854775808");
+    // Less than a second either way is no whole second: the span truncates towards zero.
+    for (const int off : {999, -999, 1000, -1001}) {
+        DebugConsole::ExecuteCommand(Format("servertime {0}", now + off));
+    }
     const std::string start = Format("{0}:", now);
     const List<std::string> lines =
         TestLog::Lines(LogLevel::Info).Where([&](const std::string& line) {
             return line.starts_with(start);
         });
-    ASSERT_EQ(lines.Count(), 3);
+    ASSERT_EQ(lines.Count(), 7);
+    ASSERT_NE(UIUtils::ToTimespanFormatStrInShort(0, false),
+              UIUtils::ToTimespanFormatStrInShort(1, false));
+    for (const auto& [at, off, seconds] : List<std::tuple<int, int, int>>{
+             {3, 999, 0}, {4, -999, 0}, {5, 1000, 1}, {6, -1001, 1}}) {
+        EXPECT_THAT(lines[at], testing::EndsWith(Format(
+                                   " {0}: {1}", off,
+                                   UIUtils::ToTimespanFormatStrInShort(seconds, false))));
+    }
     EXPECT_EQ(lines[0].find(' ', start.size()), lines[0].rfind(' '));
     EXPECT_THAT(lines[1], testing::EndsWith(Format(
                               " -5400000: {0}", UIUtils::ToTimespanFormatStrInShort(5400, false))));
