@@ -41,6 +41,19 @@ TEST_F(Bounties, APageKeepsTheOpenBountiesOfOthersAndAllTheLordsOwn) {
     EXPECT_FALSE(Offers().rewardEnd());
 }
 
+// Only an end of 1 marks the last page: after any other the next page is still asked for.
+TEST_F(Bounties, OnlyAPageWhoseEndIsOneIsTheLast) {
+    for (const auto& [end, last] : List<std::pair<int, bool>>{{0, false}, {2, false}, {1, true}}) {
+        Offers().ClearAccept();
+        Offers().SaveAccept(wire::SC_XSTaskList{.alllist = {Task(11, 0)}, .lastIdx = 8, .end = end});
+        EXPECT_EQ(Offers().rewardEnd(), last) << end;
+        EXPECT_EQ(Pilot::Await(Offers().GetPanelLB()),
+                  last ? OfferRewardManager::AllPagesHeld : OfferRewardManager::PageCame)
+            << end;
+    }
+    EXPECT_EQ(Sent<wire::CS_XSPanelLB>().Count(), 2);
+}
+
 TEST_F(Bounties, TheLastPageIsAskedForOnceUntilTheListStartsAgain) {
     EXPECT_EQ(Pilot::Await(Offers().GetPanelLB()), OfferRewardManager::PageCame);
     EXPECT_TRUE(Offers().rewardEnd());
