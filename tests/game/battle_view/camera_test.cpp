@@ -42,7 +42,8 @@ TEST(BattleCamera, TheRigKeepsItsHeightAndTurnsTheShortWay) {
         trans->ApplyCameraDistance(d);
         const Vector3 look = zoom->LocalRotation() * Axis::Forward;
         const Vector3 expected = FromEuler(Vector3(pitch, 0, 0)) * Axis::Forward;
-        EXPECT_NEAR(glm::distance(look, expected), 0, 1e-4F) << near << " to " << far << " at " << d;
+        EXPECT_NEAR(glm::distance(look, expected), 0, 1e-4F)
+            << near << " to " << far << " at " << d;
     }
     trans->PositionTrackSpeed = 10;
     trans->SetCameraPos(Vector3(3, 40, 4));

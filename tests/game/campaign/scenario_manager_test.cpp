@@ -47,8 +47,8 @@ struct ScenarioManager : GameTest {
     }
 };
 
-// Handed to the handlers at once rather than over the connection, whose delivery takes a frame: an
-// end at the very millisecond of the check is then one already past, and the bound would go untried.
+// Handed to the handlers at once, not over the connection, whose delivery takes a frame: an end
+// at the very millisecond of the check would be past already by then.
 TEST_F(ScenarioManager, AReloadIsTakenToStartAfreshOrToContinueOnlyBeforeItsEnd) {
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     for (const auto& [state, endTime, taken] :

@@ -269,11 +269,11 @@ TEST_F(Commands, ServerTimeWritesTheEstimateAndTheSpanToAGivenTimeInSecondsTowar
     ASSERT_EQ(lines.Count(), 7);
     ASSERT_NE(UIUtils::ToTimespanFormatStrInShort(0, false),
               UIUtils::ToTimespanFormatStrInShort(1, false));
-    for (const auto& [at, off, seconds] : List<std::tuple<int, int, int>>{
-             {3, 999, 0}, {4, -999, 0}, {5, 1000, 1}, {6, -1001, 1}}) {
-        EXPECT_THAT(lines[at], testing::EndsWith(Format(
-                                   " {0}: {1}", off,
-                                   UIUtils::ToTimespanFormatStrInShort(seconds, false))));
+    for (const auto& [at, off, seconds] :
+         List<std::tuple<int, int, int>>{{3, 999, 0}, {4, -999, 0}, {5, 1000, 1}, {6, -1001, 1}}) {
+        EXPECT_THAT(lines[at],
+                    testing::EndsWith(Format(" {0}: {1}", off,
+                                             UIUtils::ToTimespanFormatStrInShort(seconds, false))));
     }
     EXPECT_EQ(lines[0].find(' ', start.size()), lines[0].rfind(' '));
     EXPECT_THAT(lines[1], testing::EndsWith(Format(

@@ -45,7 +45,8 @@ TEST_F(Bounties, APageKeepsTheOpenBountiesOfOthersAndAllTheLordsOwn) {
 TEST_F(Bounties, OnlyAPageWhoseEndIsOneIsTheLast) {
     for (const auto& [end, last] : List<std::pair<int, bool>>{{0, false}, {2, false}, {1, true}}) {
         Offers().ClearAccept();
-        Offers().SaveAccept(wire::SC_XSTaskList{.alllist = {Task(11, 0)}, .lastIdx = 8, .end = end});
+        Offers().SaveAccept(
+            wire::SC_XSTaskList{.alllist = {Task(11, 0)}, .lastIdx = 8, .end = end});
         EXPECT_EQ(Offers().rewardEnd(), last) << end;
         EXPECT_EQ(Pilot::Await(Offers().GetPanelLB()),
                   last ? OfferRewardManager::AllPagesHeld : OfferRewardManager::PageCame)
