@@ -10,6 +10,7 @@
 #include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
 #include "engine/assets/text_asset.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/host/files.h"
@@ -288,13 +289,13 @@ TEST_F(WarMapEditor, AnObstructMovesToWholeCoordinatesOrIsDeleted) {
     EXPECT_EQ(builder->obstructs.Count(), count - 1);
 }
 
-TEST_F(WarMapEditor, APaletteChoiceIsPlacedWhereTheLeftButtonGoesAtWholeCoordinates) {
+TEST_F(WarMapEditor, APaletteChoiceIsPlacedWhereTheLeftButtonGoesCutTowardsZero) {
     WriteSampleMaps();
     const Handle<WarWindowEditor> window = Open();
     Pilot::Tap("WarWindowEditor/bar/obstructMode");
     const Handle<WarEditorMouse> mouse =
         window->node()->FindDescendant("palette")->GetComponent<WarEditorMouse>();
-    const int count = WarMapFileEditor::currentMap()->Obstructs.Count();
+    int count = WarMapFileEditor::currentMap()->Obstructs.Count();
 
     // The right button gives the choice up.
     Pilot::Tap("palette/2101");
@@ -311,25 +312,32 @@ TEST_F(WarMapEditor, APaletteChoiceIsPlacedWhereTheLeftButtonGoesAtWholeCoordina
     EXPECT_FALSE(mouse->SelectImage);
     EXPECT_EQ(WarMapFileEditor::currentMap()->Obstructs.Count(), count);
 
-    // Left of the layer's origin the pointer stands at a negative fraction, which is cut towards
-    // zero: -41.3 is placed at -41, not -42.
-    Pilot::Tap("palette/3101");
-    EXPECT_FALSE(mouse->isTree);
-    RawInput::MouseMove(Vector2(0.030234375F, 0.61137F) * Vector2(Screen::Size()));
-    Pilot::Step(2);
-    const Vector3 pointer = mouse->MouseArrawImage->node()->LocalPosition();
-    ASSERT_LT(pointer.x, -0.5F);
-    ASSERT_GT(pointer.x - std::floor(pointer.x), 0.1F);
-    Pilot::Tap("@0.030234375,0.61137");
-    Pilot::Step(2);
-    EXPECT_FALSE(mouse->SelectImage);
+    // The pointer's place in the layer is cut towards zero, a negative fraction as a positive one.
     const List<Ref<WarObstruct>>& placed = WarMapFileEditor::currentMap()->Obstructs;
-    ASSERT_EQ(placed.Count(), count + 1);
-    EXPECT_EQ(placed.Last()->ImageName, "Map_3101");
-    EXPECT_EQ(placed.Last()->type, GodsWarUtil::OBSTRUCT);
-    EXPECT_EQ(placed.Last()->x, std::ceil(pointer.x)) << pointer.x;
-    EXPECT_EQ(placed.Last()->y, std::floor(pointer.y)) << pointer.y;
-    EXPECT_EQ(Builder()->obstructs.Count(), count + 1);
+    for (const auto& [pointer, stored] : List<std::pair<Vector2, Vector2>>{
+             {{12.7F, -3.9F}, {12, -3}}, {{-41.3F, 20.6F}, {-41, 20}}}) {
+        SCOPED_TRACE(Format("({0}, {1})", pointer.x, pointer.y));
+        Pilot::Tap("palette/3101");
+        EXPECT_FALSE(mouse->isTree);
+        const Vector2 screen = Canvases::LocalToScreen(mouse->TempObstructParent, pointer);
+        RawInput::MouseMove(screen);
+        Pilot::Step(2);
+        const Vector3 follower = mouse->MouseArrawImage->node()->LocalPosition();
+        ASSERT_NEAR(follower.x, pointer.x, 0.01F);
+        ASSERT_NEAR(follower.y, pointer.y, 0.01F);
+        RawInput::MouseDown(screen);
+        Pilot::Step(2);
+        RawInput::MouseUp(screen);
+        Pilot::Step();
+        EXPECT_FALSE(mouse->SelectImage);
+        ASSERT_EQ(placed.Count(), count + 1);
+        EXPECT_EQ(placed.Last()->ImageName, "Map_3101");
+        EXPECT_EQ(placed.Last()->type, GodsWarUtil::OBSTRUCT);
+        EXPECT_EQ(placed.Last()->x, stored.x);
+        EXPECT_EQ(placed.Last()->y, stored.y);
+        EXPECT_EQ(Builder()->obstructs.Count(), count + 1);
+        ++count;
+    }
 }
 
 TEST_F(WarMapEditor, QAndWHideAndShowTheControlsOnlyAfterASecondAndEResets) {
