@@ -113,23 +113,35 @@ int ReadPatch() {
     return generation;
 }
 
-// The editors write their maps twice, the game server's copy and then the client's: each copy is
-// some whole generation, and the client's is never the newer. The one that the editor opens is of
-// the last generation finished or of the next.
+// The editors write their maps twice, the game server's copy and then the client's. After a kill
+// each copy is some whole generation, and the editor opens the newer of the two, or the one that
+// the stopped save was writing: a kill loses at most that save. Once the editor has opened, both
+// copies hold what it opened, as the game reads the client's alone.
 void UseEditorFolder() {
     BuildConfig::Override("EditorOutputFolder", (Folders::Data() / "editors").string());
-}
-
-int CheckedPair(int server, int client, int opened) {
-    EXPECT_TRUE(client >= 0 && server >= client)
-        << "the server's copy is of generation " << server << ", the client's of " << client;
-    EXPECT_TRUE(opened == server || opened == client) << opened;
-    return opened;
 }
 
 int GenerationOfCopy(const fs::path& file,
                      const std::function<std::string(std::string_view)>& name) {
     return Files::Exists(file) ? GenerationOf(name(Files::Read(file))) : 0;
+}
+
+// The generation that `open` finds, opening the editor's document.
+int CheckedOpen(const fs::path& server, const fs::path& client,
+                const std::function<std::string(std::string_view)>& name,
+                const std::function<int()>& open) {
+    const int serverBefore = GenerationOfCopy(server, name);
+    const int clientBefore = GenerationOfCopy(client, name);
+    EXPECT_TRUE(serverBefore >= 0 && clientBefore >= 0)
+        << "the server's copy is of generation " << serverBefore << ", the client's of "
+        << clientBefore;
+    const int opened = open();
+    EXPECT_GE(opened, std::max(serverBefore, clientBefore))
+        << "the editor opened generation " << opened << " where the server's copy held "
+        << serverBefore << " and the client's " << clientBefore;
+    EXPECT_EQ(GenerationOfCopy(server, name), opened) << "the server's copy, once opened";
+    EXPECT_EQ(GenerationOfCopy(client, name), opened) << "the client's copy, once opened";
+    return opened;
 }
 
 void WriteWarMaps(int generation) {
@@ -144,11 +156,12 @@ int ReadWarMaps() {
     const auto name = [](std::string_view text) {
         return WarMapDictionary::Parse(text).Maps[1]->MapName;
     };
-    WarMapFileEditor::OpenFromServer();
-    const Dict<int, Ref<WarMap>>& maps = WarMapFileEditor::data()->Maps;
-    return CheckedPair(GenerationOfCopy(WarMapFileEditor::SvrOutputPath(), name),
-                       GenerationOfCopy(WarMapFileEditor::ClientOutputPath(), name),
-                       maps.IsEmpty() ? 0 : GenerationOf(maps[1]->MapName));
+    return CheckedOpen(WarMapFileEditor::SvrOutputPath(), WarMapFileEditor::ClientOutputPath(),
+                       name, [] {
+                           WarMapFileEditor::OpenFromServer();
+                           const Dict<int, Ref<WarMap>>& maps = WarMapFileEditor::data()->Maps;
+                           return maps.IsEmpty() ? 0 : GenerationOf(maps[1]->MapName);
+                       });
 }
 
 void WriteFamousMaps(int generation) {
@@ -164,11 +177,12 @@ int ReadFamousMaps() {
     const auto name = [](std::string_view text) {
         return FamousData::Parse(text)->maps[1]->mapName;
     };
-    FamousDataManager::OpenFromServer();
-    const Dict<int, Ref<FamousData::FamousMapData>>& maps = FamousDataManager::data()->maps;
-    return CheckedPair(GenerationOfCopy(FamousDataManager::SvrOutputPath(), name),
-                       GenerationOfCopy(FamousDataManager::ClientOutputPath(), name),
-                       maps.IsEmpty() ? 0 : GenerationOf(maps[1]->mapName));
+    return CheckedOpen(
+        FamousDataManager::SvrOutputPath(), FamousDataManager::ClientOutputPath(), name, [] {
+            FamousDataManager::OpenFromServer();
+            const Dict<int, Ref<FamousData::FamousMapData>>& maps = FamousDataManager::data()->maps;
+            return maps.IsEmpty() ? 0 : GenerationOf(maps[1]->mapName);
+        });
 }
 
 const List<Kind>& Kinds() {

@@ -2,6 +2,7 @@
 
 #include "app/build_config.h"
 #include "catalog/ac_world_map.h"
+#include "engine/host/crypto.h"
 #include "engine/host/files.h"
 
 namespace r47::EditorOutput {
@@ -31,11 +32,83 @@ std::filesystem::path Under(std::string_view relative) {
     return Require() / relative;
 }
 
+namespace {
+
+// A note of a save is one line with what each copy held before, then the text saved. A copy is
+// told by the digest of its bytes, or by this for none.
+constexpr std::string_view NoCopy = "-";
+
+std::string Fingerprint(const std::filesystem::path& copy) {
+    return Files::Exists(copy) ? Md5Hex(Files::Read(copy)) : std::string(NoCopy);
+}
+
+std::filesystem::path NoteOf(const std::filesystem::path& clientCopy) {
+    return Require() / (clientCopy.filename().string() + ".saving");
+}
+
+struct SaveNote {
+    std::string server;
+    std::string client;
+    std::string text;
+};
+
+std::optional<SaveNote> ParseNote(const std::string& bytes) {
+    const std::size_t end = bytes.find('\n');
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    const List<std::string> before = Split(bytes.substr(0, end), ' ');
+    const auto fingerprint = [](const std::string& part) {
+        return part == NoCopy || (part.size() == 32 && FromHex(part));
+    };
+    if (before.Count() != 2 || !fingerprint(before[0]) || !fingerprint(before[1])) {
+        return std::nullopt;
+    }
+    return SaveNote{before[0], before[1], bytes.substr(end + 1)};
+}
+
+}  // namespace
+
 void SaveDocument(const std::filesystem::path& serverCopy, const std::filesystem::path& clientCopy,
                   std::string_view text) {
+    const std::filesystem::path note = NoteOf(clientCopy);
+    Files::Write(note, Format("{0} {1}\n", Fingerprint(serverCopy), Fingerprint(clientCopy)) +
+                           std::string(text));
     Files::Write(serverCopy, text);
     Files::Write(clientCopy, text);
+    Files::Delete(note);
     Log::Info(Format("【Write Famous Data Success】:{0}", text));
+}
+
+bool FinishStoppedSave(const std::filesystem::path& serverCopy,
+                       const std::filesystem::path& clientCopy) {
+    const std::filesystem::path notePath = NoteOf(clientCopy);
+    if (!Files::Exists(notePath)) {
+        return false;
+    }
+    const std::optional<SaveNote> note = ParseNote(Files::Read(notePath));
+    const std::string saved = note ? Md5Hex(note->text) : std::string();
+    const std::string server = Fingerprint(serverCopy);
+    const std::string client = Fingerprint(clientCopy);
+    if (!note || (server != note->server && server != saved) ||
+        (client != note->client && client != saved)) {
+        Files::SetAside(notePath, note ? "the copies have changed since this save stopped"
+                                       : "it is not a note of a save");
+        return false;
+    }
+    if (server != saved) {
+        Files::Write(serverCopy, note->text);
+    }
+    if (client != saved) {
+        Files::Write(clientCopy, note->text);
+    }
+    Files::Delete(notePath);
+    if (server == saved && client == saved) {
+        return false;
+    }
+    Log::Warning(Format("A save that stopped before both copies held it is written to {0} and {1}",
+                        serverCopy.string(), clientCopy.string()));
+    return true;
 }
 
 List<std::string> PictureNames(const List<std::string>& containerNames,

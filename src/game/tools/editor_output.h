@@ -21,8 +21,18 @@ std::filesystem::path Under(std::string_view relative);
 
 // Writes the text to the server copy and then to the client copy, each whole or not at all, and
 // logs it. The copies are written only when both can be: a missing output folder writes neither.
+// The text is first kept whole in a note of the save, beside the copies in the output folder, with
+// what the two copies held before; the note goes once both copies hold the text. A save stopped on
+// the way, even by a kill, thus leaves each copy with its old text or the new one, and the note.
 void SaveDocument(const std::filesystem::path& serverCopy, const std::filesystem::path& clientCopy,
                   std::string_view text);
+
+// Ends a save that stopped on the way: where its note finds each copy still with its old text or
+// the note's, it writes the note's text to the copies that lack it, server copy first, and
+// answers whether one did, which the editor then tells. A note over a copy that has changed since
+// is set aside, and the copies stay as they are. Opening a document comes after it.
+bool FinishStoppedSave(const std::filesystem::path& serverCopy,
+                       const std::filesystem::path& clientCopy);
 
 // What `parse` makes of the text of `copy`. A copy that it cannot read is a FileError that names
 // the file and says that nothing is written over it, as the store then refuses to.

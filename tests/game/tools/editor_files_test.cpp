@@ -13,6 +13,7 @@
 #include "game/tools/warmap/war_map_file_editor.h"
 #include "net/codec.h"
 #include "net/wire/battle.h"
+#include "tests/game/tools/stopped_save.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/message_box_window.h"
 #include "ui/framework/ui_manager.h"
@@ -101,6 +102,56 @@ TEST_F(EditorFiles, OpeningReadsWhicheverCopyExistsAndNeverStartsEmptyOverOne) {
     EXPECT_THAT([] { WarMapFileEditor::DeleteMap(1); }, Fails<FileError>("could not be read"));
     EXPECT_EQ(Files::Read(WarMapFileEditor::ClientOutputPath()), "{ damaged");
     EXPECT_EQ(Files::Read(WarMapFileEditor::SvrOutputPath()), saved);
+}
+
+// A save that stops between the copies, here at a client copy that cannot be written, is ended
+// by the next open, which opens what it saved and says so; the game's copy then holds it too.
+TEST_F(EditorFiles, ASaveStoppedBetweenTheCopiesIsEndedByTheNextOpenWithTheNewerMaps) {
+    const std::filesystem::path server = WarMapFileEditor::SvrOutputPath();
+    const std::filesystem::path client = WarMapFileEditor::ClientOutputPath();
+    WarMapFileEditor::OpenFromServer();
+    WarMapFileEditor::CreateMap("godswar_map_1");
+    WarMapFileEditor::SaveToFile();
+    EXPECT_FALSE(WarMapFileEditor::OpenFromServer());
+
+    WarMapFileEditor::CreateMap("famous_map_1");
+    SaveStoppedAtTheClientCopy(client, &WarMapFileEditor::SaveToFile);
+    const std::string saved = Files::Read(server);
+    EXPECT_EQ(WarMapDictionary::Parse(saved).Maps.Count(), 2);
+
+    WarMapFileEditor::Release();
+    EXPECT_TRUE(WarMapFileEditor::OpenFromServer());
+    EXPECT_EQ(WarMapFileEditor::data()->Maps.Count(), 2);
+    EXPECT_EQ(Files::Read(client), saved);
+    EXPECT_EQ(Files::Read(server), saved);
+    EXPECT_FALSE(WarMapFileEditor::OpenFromServer());
+    EXPECT_TRUE(Files::ListAll(Out()).All(
+        [](const std::filesystem::path& file) { return !file.string().ends_with(".saving"); }));
+}
+
+// A stopped save whose copies have since been replaced, as by an update of the two projects, is
+// older than they are: the copies stay and are opened, and its note is kept aside.
+TEST_F(EditorFiles, AStoppedSaveOverCopiesThatChangedSinceLeavesThemAsTheyAre) {
+    const std::filesystem::path server = WarMapFileEditor::SvrOutputPath();
+    const std::filesystem::path client = WarMapFileEditor::ClientOutputPath();
+    WarMapFileEditor::OpenFromServer();
+    WarMapFileEditor::CreateMap("godswar_map_1");
+    const std::string stopped = WarMapFileEditor::data()->ToJson();
+    SaveStoppedAtTheClientCopy(client, &WarMapFileEditor::SaveToFile);
+
+    WarMapDictionary replaced;
+    replaced.Maps.Add(4, Share(WarMap{.id = 4, .MapName = "famous_map_3"}));
+    Files::Write(server, replaced.ToJson());
+    Files::Write(client, replaced.ToJson());
+    TestLog::ExpectError("changed since");
+    WarMapFileEditor::Release();
+    EXPECT_FALSE(WarMapFileEditor::OpenFromServer());
+    EXPECT_EQ(WarMapFileEditor::data()->Maps.Keys(), List<int>{4});
+    EXPECT_EQ(Files::Read(server), replaced.ToJson());
+    EXPECT_EQ(Files::Read(client), replaced.ToJson());
+    const std::filesystem::path aside = Out() / (client.filename().string() + ".saving.damaged");
+    ASSERT_TRUE(Files::Exists(aside));
+    EXPECT_TRUE(Files::Read(aside).ends_with(stopped));
 }
 
 TEST_F(EditorFiles, ANewMapWithNoDocumentOpenKeepsTheMapsThatTheFilesHold) {

@@ -13,6 +13,7 @@
 #include "game/tools/editor_dropdown.h"
 #include "game/tools/famousmap/famous_data_manager.h"
 #include "game/tools/famousmap/famous_map_window_editor.h"
+#include "tests/game/tools/stopped_save.h"
 #include "tests/support/ui/stage_test.h"
 #include "texts/tools.h"
 #include "ui/framework/message_box_window.h"
@@ -138,6 +139,23 @@ TEST_F(FamousMapEditor, ADamagedCopyIsNamedInOneLineAndNothingIsWrittenOverIt) {
     EXPECT_TRUE(window->data.popwindow->ActiveSelf());
     EXPECT_ANY_THROW(FamousDataManager::WriteToServer());
     EXPECT_EQ(Files::Read(FamousDataManager::SvrOutputPath()), "{\"maps\": {\"1\"");
+}
+
+// A save that stopped between the copies is ended as the editor opens, with the maps it saved, and
+// one message says so.
+TEST_F(FamousMapEditor, ASaveStoppedBetweenTheCopiesIsEndedAsTheEditorOpensAndSaidOnce) {
+    WriteMaps(true);
+    FamousDataManager::OpenFromServer();
+    FamousDataManager::CreateMap("famous_map_2");
+    SaveStoppedAtTheClientCopy(FamousDataManager::ClientOutputPath(),
+                               &FamousDataManager::WriteToServer);
+    FamousDataManager::Release();
+
+    Open();
+    EXPECT_EQ(ShownMessage(), Localized(Texts::EditorSaveFinished, "famousData.bytes"));
+    EXPECT_TRUE(UIManager::Instance().FindWindow<MessageBoxWindow>()->node()->ActiveInHierarchy());
+    EXPECT_EQ(FamousDataManager::data()->maps.Keys(), (List<int>{1, 2, 3}));
+    EXPECT_EQ(Written()->maps.Keys(), (List<int>{1, 2, 3}));
 }
 
 TEST_F(FamousMapEditor, CreatingTakesTheNextIdAndWritesBothFilesAtOnce) {

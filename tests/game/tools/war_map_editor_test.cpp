@@ -25,6 +25,7 @@
 #include "game/tools/warmap/war_switches.h"
 #include "game/tools/warmap/war_terrain_editor.h"
 #include "game/tools/warmap/war_window_editor.h"
+#include "tests/game/tools/stopped_save.h"
 #include "tests/support/ui/stage_test.h"
 #include "texts/tools.h"
 #include "ui/framework/message_box_window.h"
@@ -104,6 +105,7 @@ TEST_F(WarMapEditor, ADamagedClientCopyIsNamedInOneLineAndNothingIsWrittenOverIt
     Open();
     const Handle<MessageBoxWindow> box = UIManager::Instance().FindWindow<MessageBoxWindow>();
     ASSERT_TRUE(box);
+    EXPECT_TRUE(box->node()->ActiveInHierarchy());
     const std::string shown = box->contentLbl->Text();
     EXPECT_TRUE(shown.starts_with(
         Localized(Texts::WarEditorNotOpened,
@@ -114,6 +116,26 @@ TEST_F(WarMapEditor, ADamagedClientCopyIsNamedInOneLineAndNothingIsWrittenOverIt
     EXPECT_ANY_THROW(WarMapFileEditor::SaveToFile());
     EXPECT_EQ(Files::Read(WarMapFileEditor::SvrOutputPath()), whole);
     EXPECT_EQ(Files::Read(WarMapFileEditor::ClientOutputPath()), whole.substr(0, whole.size() / 2));
+}
+
+// A save that stopped between the copies is ended as the editor opens, with the maps it saved, and
+// one message says so.
+TEST_F(WarMapEditor, ASaveStoppedBetweenTheCopiesIsEndedAsTheEditorOpensAndSaidOnce) {
+    WriteSampleMaps();
+    WarMapFileEditor::OpenFromServer();
+    const int count = WarMapFileEditor::data()->Maps.Count();
+    WarMapFileEditor::CreateMap("godswar_map_1");
+    SaveStoppedAtTheClientCopy(WarMapFileEditor::ClientOutputPath(), &WarMapFileEditor::SaveToFile);
+    WarMapFileEditor::Release();
+
+    Open();
+    const Handle<MessageBoxWindow> box = UIManager::Instance().FindWindow<MessageBoxWindow>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->node()->ActiveInHierarchy());
+    EXPECT_EQ(box->contentLbl->Text(),
+              Localized(Texts::EditorSaveFinished, "GodsWarMapData.bytes"));
+    EXPECT_EQ(WarMapFileEditor::data()->Maps.Count(), count + 1);
+    EXPECT_EQ(ReadBack().Maps.Count(), count + 1);
 }
 
 TEST_F(WarMapEditor, TheFirstMapIsBuiltInCellModeAndRebuildingReusesTheCells) {

@@ -45,17 +45,19 @@ std::filesystem::path FamousDataManager::ClientOutputPath() {
     return EditorOutput::Under(isFamous() ? ClientOutputPath_Famous : ClientOutputPath_Enemy);
 }
 
-void FamousDataManager::OpenFromServer() {
+bool FamousDataManager::OpenFromServer() {
     std::filesystem::path read = SvrOutputPath();
+    Store().unreadable = true;
+    const bool finished = EditorOutput::FinishStoppedSave(read, ClientOutputPath());
     std::string text = ReadIfAny(read);
     if (text.empty()) {
         read = ClientOutputPath();
         text = ReadIfAny(read);
     }
-    Store().unreadable = true;
     data() =
         text.empty() ? New<FamousData>() : EditorOutput::ReadCopy(text, read, &FamousData::Parse);
     Store().unreadable = false;
+    return finished;
 }
 
 void FamousDataManager::WriteToServer() {

@@ -23,7 +23,9 @@ public:
     // The server copy of the current mode, or the client copy when the server's is missing or
     // empty; an empty document only when neither holds anything. A copy that cannot be read
     // throws and leaves the document as it was, and nothing is written until an open succeeds.
-    static void OpenFromServer();
+    // A save that stopped between the copies is ended first (EditorOutput::FinishStoppedSave),
+    // and then the answer is true.
+    static bool OpenFromServer();
     static void WriteToServer();
     // A map of the picture with its own city, point 0 at (0, 0), under the lowest free id from 1.
     // Nothing is written.

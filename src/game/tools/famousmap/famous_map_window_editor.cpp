@@ -179,7 +179,11 @@ void FamousMapWindowEditor::ShowData(bool famous) {
     MapNames = EditorOutput::PictureNames({"famous"});
     FamousDataManager::Release();
     try {
-        FamousDataManager::OpenFromServer();
+        if (FamousDataManager::OpenFromServer()) {
+            UIUtils::ShowMessageBox(
+                {}, Localized(Texts::EditorSaveFinished,
+                              FamousDataManager::ClientOutputPath().filename().string()));
+        }
     } catch (const std::exception& error) {
         Log::Warning(Format("The famous map file: {0}", error.what()));
         UIUtils::ShowMessageBox({}, Localized(Texts::FamousNotOpened, error.what()));

@@ -35,12 +35,13 @@ std::filesystem::path WarMapFileEditor::ClientOutputPath() {
     return EditorOutput::Under(ClientOutputPath_GodsWar);
 }
 
-void WarMapFileEditor::OpenFromServer() {
+bool WarMapFileEditor::OpenFromServer() {
     // Without an output folder there is nothing to read: a save then says so, not that the file
     // was unreadable.
     const std::filesystem::path client = ClientOutputPath();
     const std::filesystem::path server = SvrOutputPath();
     Store().unreadable = true;
+    const bool finished = EditorOutput::FinishStoppedSave(server, client);
     std::string text = ReadIfAny(client);
     const std::filesystem::path& read = text.empty() ? server : client;
     if (text.empty()) {
@@ -49,6 +50,7 @@ void WarMapFileEditor::OpenFromServer() {
     data() = Share(text.empty() ? WarMapDictionary()
                                 : EditorOutput::ReadCopy(text, read, &WarMapDictionary::Parse));
     Store().unreadable = false;
+    return finished;
 }
 
 List<std::string> WarMapFileEditor::GetWarMapNames() {

@@ -18,8 +18,9 @@ public:
     // Reads the client copy, or the server copy where there is no client copy, and starts an
     // empty document only when neither exists. A copy that cannot be read throws, and then the
     // store writes nothing until a later open succeeds, so that it never saves an empty document
-    // over maps it could not read.
-    static void OpenFromServer();
+    // over maps it could not read. A save that stopped between the copies is ended first
+    // (EditorOutput::FinishStoppedSave), and then the answer is true.
+    static bool OpenFromServer();
     static List<std::string> GetWarMapNames();
     // A map of the picture with a full grid of 449 cells of terrain 4, under the smallest free id.
     // Nothing is written.

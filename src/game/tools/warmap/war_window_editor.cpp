@@ -181,10 +181,13 @@ void WarWindowEditor::OnAwake() {
     warMapNames = WarMapFileEditor::GetWarMapNames();
     WarMapFileEditor::currentMap() = nullptr;
     try {
-        WarMapFileEditor::OpenFromServer();
+        if (WarMapFileEditor::OpenFromServer()) {
+            openedMessage_ = Localized(Texts::EditorSaveFinished,
+                                       WarMapFileEditor::ClientOutputPath().filename().string());
+        }
     } catch (const std::exception& error) {
         Log::Warning(Format("The war map file: {0}", error.what()));
-        UIUtils::ShowMessageBox({}, Localized(Texts::WarEditorNotOpened, error.what()));
+        openedMessage_ = Localized(Texts::WarEditorNotOpened, error.what());
     }
     const Ref<WarMapDictionary>& data = WarMapFileEditor::data();
     if (data && !data->Maps.IsEmpty()) {
@@ -198,6 +201,10 @@ void WarWindowEditor::OnStart() {
         BuildCurrentMap();
     } else {
         OpenEditorPanel();
+    }
+    // A box opened while the window was made would stand under it, out of sight.
+    if (!openedMessage_.empty()) {
+        UIUtils::ShowMessageBox({}, std::exchange(openedMessage_, {}));
     }
 }
 

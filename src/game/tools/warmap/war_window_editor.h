@@ -87,6 +87,8 @@ private:
     Task<> LoadMapBG(std::string name);
 
     bool pictureLoaded_ = false;
+    // What the open of the file has to tell, shown once the window stands, over it.
+    std::string openedMessage_;
 };
 
 // The scene's entry: it opens the editor over whatever stands.
