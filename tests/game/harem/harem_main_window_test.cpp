@@ -4,6 +4,8 @@
 #include "app/scene_director.h"
 #include "config/table_lookups.h"
 #include "config/tables/harem.h"
+#include "config/tables/items.h"
+#include "config/tables/officials.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
@@ -21,8 +23,11 @@
 #include "game/harem/windows/harem_give_gift_window.h"
 #include "game/harem/windows/harem_invite_window.h"
 #include "game/tutorial/dialog_manager.h"
+#include "net/wire/player.h"
 #include "tests/game/chat/shown_tips.h"
 #include "tests/support/game/game_test.h"
+#include "texts/city.h"
+#include "texts/forge.h"
 #include "texts/harem.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
@@ -95,6 +100,48 @@ TEST_F(HaremHouse, EachStateShowsItsOwnButtonsAndTheHostsOnlyInHisOwnHouse) {
     EXPECT_TRUE(guest->data.TopTimeObj->ActiveSelf());
     EXPECT_FALSE(guest->data.chatInputObj->ActiveSelf()) << "a dance has no chat";
     EXPECT_TRUE(guest->data.propertyGrid->ItemUsed.IsEmpty()) << "no record of another's beauty";
+}
+
+// House 4 opens at post 8 for 200 gold: a post short shows its tip, a gold short the other, and
+// only the whole price asks; neither tip nor a declined question sends anything.
+TEST_F(HaremHouse, ALockedHouseAsksItsPriceOnlyWithThePostAndTheWholePriceHeld) {
+    const std::string asked =
+        Localized(Texts::HaremOpenHousePrice, 200,
+                  LanguageManager::ToLanguage(TabtoyLoaderExtension::ToItemDefine.Find(10)->nameId),
+                  LanguageManager::ToLanguage(215043));
+    struct Case {
+        int post, gold;
+        std::string tip;
+    };
+    for (const Case& c :
+         List<Case>{{7, 200,
+                     Localized(Texts::CloudNeedsRank,
+                               LanguageManager::ToLanguage(
+                                   TabtoyLoaderExtension::ToGuanZhiDefine.Find(8)->nameId))},
+                    {8, 199, Localized(Texts::SmithGoldShort)},
+                    {8, 200, ""}}) {
+        Manager<PlayerManager>().mPlayerData()->trueGuanzhi = c.post;
+        Push(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = c.gold})});
+        const Handle<HaremMainWindow> window = Show(Lord, 4);
+        ASSERT_TRUE(window->data.lockObj->ActiveSelf());
+        window->OpenHouse();
+        Pilot::Step(2);
+        const Handle<WindowBase> ask = UIManager::Instance().FindWindow("MsgWindow");
+        const bool shown = ask && ask->IsOnStack();
+        EXPECT_EQ(shown, c.tip.empty()) << c.post << " " << c.gold;
+        if (c.tip.empty()) {
+            EXPECT_TRUE(ShownTips().IsEmpty());
+        } else {
+            EXPECT_TRUE(ShownTips().Contains(c.tip)) << c.post << " " << c.gold;
+        }
+        if (shown) {
+            EXPECT_TRUE(ask->node()->GetComponentsInChildren<Label>().Exists(
+                [&](const Handle<Label>& label) { return label->Text() == asked; }));
+            Pilot::Tap("MsgWindow/\"Cancel\"");
+        }
+        Pilot::Wait(2);
+    }
+    EXPECT_TRUE(Sent<wire::CS_HaremOperHouseOpen>().IsEmpty());
 }
 
 TEST_F(HaremHouse, TheArrowsWrapAroundTheHousesOfTheTable) {
