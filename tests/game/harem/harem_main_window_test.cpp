@@ -7,6 +7,7 @@
 #include "config/tables/items.h"
 #include "config/tables/officials.h"
 #include "devtools/drive/pilot.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
@@ -15,6 +16,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/harem/harem_function.h"
 #include "game/harem/harem_manager.h"
 #include "game/harem/harem_scene_bind.h"
 #include "game/harem/harem_talk.h"
@@ -447,6 +449,31 @@ TEST_F(HaremHouse, TheBeautiesComeHousedFirstAndEachOffersWhatCanBeDoneWithHer) 
     }
     EXPECT_GT(HaremBeautyWindow::SortScore(101), HaremBeautyWindow::SortScore(103));
     EXPECT_GT(HaremBeautyWindow::SortScore(103), HaremBeautyWindow::SortScore(105));
+}
+
+// A held beauty's rescue allows three: with the last one left both buttons still take a tap, with
+// all used both show none left and are greyed.
+TEST_F(HaremHouse, BothRescueButtonsShowTheRescuesLeftAndGreyWhenAllThreeAreUsed) {
+    Pilot::Await(HaremBeautyWindow::AskAndOpenHarenBeauty(false, 0));
+    const Handle<HaremBeautyWindow> window = UIManager::Instance().FindWindow<HaremBeautyWindow>();
+    ASSERT_TRUE(window);
+    const Ref<wire::HaremBeautyInfo> held = HaremFunction::GetMyBeautyDataById(104);
+    ASSERT_TRUE(held && held->isSex == 1);
+    for (const auto& [used, left, open] :
+         List<std::tuple<int, std::string, bool>>{{2, "1/3", true}, {3, "0/3", false}}) {
+        held->operInfo = {Share(wire::HaremKV{.key = HaremManager::HelpOper, .vue = used})};
+        window->Selcetd(104);
+        for (const auto& [button, text] :
+             {std::pair(window->saveBtn, window->saveBtnTxt),
+              std::pair(window->saveGoldBtn, window->saveGoldBtnTxt)}) {
+            EXPECT_TRUE(button->node()->ActiveSelf()) << used;
+            EXPECT_EQ(text->Text(), left) << used;
+            EXPECT_EQ(button->Interactable(), open) << used;
+            EXPECT_TRUE(button->node()->GetComponentsInChildren<Graphic>().All(
+                [&](const Handle<Graphic>& graphic) { return graphic->Grey() == !open; }))
+                << used;
+        }
+    }
 }
 
 }  // namespace
