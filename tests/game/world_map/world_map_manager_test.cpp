@@ -1,13 +1,17 @@
 #include "game/common/world/map/world_map_manager.h"
 
 #include "config/tables/worldmap.h"
+#include "devtools/drive/pilot.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "game/common/world/map/world_map_drag.h"
 #include "game/common/world/map/world_map_item.h"
 #include "net/wire/worldmap.h"
 #include "tests/game/world_map/map_bytes.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/ui/stage_test.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/widgets/gestures.h"
 
 namespace r47 {
 namespace {
@@ -63,6 +67,31 @@ TEST_F(MapViews, TheZoomKeepsTheWindowAtFifteenCellsWithinTheMapsFieldOfView) {
                   std::tuple(extent, extent, extent, extent))
             << from << " " << speed;
     }
+}
+
+using MapDrag = StageTest;
+
+// The background reports a drag in hundredths of a pixel. A drag's end is thrown only when its
+// mean movement is longer than 5, that is 500 pixels: (3, 4) is exactly that long and stays.
+TEST_F(MapDrag, TheCameraFollowsTheFingerAndIsThrownOnlyByAnEndLongerThanFive) {
+    const Handle<BackgroundDrag> background = UICanvasRoot::Instance()->BackgroundDrag;
+    ASSERT_TRUE(background);
+    const Handle<Node> camera = Node::Create("camera");
+    camera->SetLocalPosition(Vector3(100, 20, -5));
+    const Handle<WorldMapDrag> drag = camera->AddComponent<WorldMapDrag>();
+    Pilot::Step();
+    background->dragBegin.Invoke();
+    background->dragDelta.Invoke(Vector3(1, 0, 0));
+    EXPECT_EQ(drag->targetPos, Vector3(99.75F, 20, -5));
+    for (const auto& [end, thrown] : List<std::pair<Vector3, bool>>{
+             {Vector3(5, 0, 0), false}, {Vector3(3, 4, 0), false}, {Vector3(6, 0, 0), true}}) {
+        background->dragDelta.Invoke(Vector3(0));
+        const Vector3 before = drag->targetPos;
+        background->dragEndDelta.Invoke(end);
+        EXPECT_EQ(drag->targetPos, thrown ? before - end : before) << end.x << "," << end.y;
+        EXPECT_FLOAT_EQ(drag->damping, thrown ? 0.03F : 0.6F) << end.x << "," << end.y;
+    }
+    Destroy(camera);
 }
 
 TEST_F(MapViews, ACityCoversItsFootprintUntilItGoes) {
