@@ -86,5 +86,71 @@ TEST(StackedBoxes, ACrowdPilesAsHighAsItIsLetAndAClearedSetIsEmpty) {
     EXPECT_FLOAT_EQ(box.y, 0);
 }
 
+// A label among fixed boxes, such as the names of a map's cities, and boxes placed before it: the
+// first fixed box in its way chooses the nearer side, and it goes on that way past every fixed and
+// placed box there, whatever order they are listed in; one that meets no fixed box goes past the
+// placed ones on the side it is given.
+TEST(StackedBoxes, ALabelStepsClearOfFixedBoxesToTheNearerSideAndOnPastThePlacedOnes) {
+    struct Step {
+        std::string name;
+        std::vector<Rect> fixed;
+        std::vector<Rect> placed;
+        Rect box;
+        int otherwise;
+        float y;
+        int passed;
+    };
+    const std::vector<Step> cases{
+        {"nearer above a fixed one", {{0, 0, 40, 10}}, {}, {0, 6, 40, 10}, -1, 12, 0},
+        {"nearer below a fixed one", {{0, 0, 40, 10}}, {}, {0, -3, 40, 10}, 1, -12, 0},
+        // Past the lower one it stands on the upper, listed first: it passes that one too.
+        {"up past two fixed ones",
+         {{0, 17, 40, 10}, {0, 0, 40, 10}},
+         {},
+         {0, 6, 40, 10},
+         -1,
+         29,
+         0},
+        {"past a fixed one onto a placed one and on past both",
+         {{0, 0, 40, 10}},
+         {{0, 12, 40, 10}},
+         {0, 6, 40, 10},
+         -1,
+         24,
+         1},
+        {"past a placed one onto a fixed one and on past it",
+         {{0, 12, 40, 10}},
+         {{0, 0, 40, 10}},
+         {0, 0, 40, 10},
+         1,
+         24,
+         1},
+        {"no fixed one in its way goes the side given",
+         {{100, 0, 40, 10}},
+         {{0, 0, 40, 10}},
+         {0, 2, 40, 10},
+         -1,
+         -12,
+         1},
+    };
+    for (const Step& test : cases) {
+        StackedBoxes placed;
+        placed.Clear(42, 2, -100, 100);
+        for (const Rect& box : test.placed) {
+            placed.Add(box);
+        }
+        Rect box = test.box;
+        EXPECT_EQ(StepClear(box, test.fixed, 2, &placed, test.otherwise), test.passed) << test.name;
+        EXPECT_FLOAT_EQ(box.y, test.y) << test.name;
+    }
+    // Where the placed ones are more than it may pass, there is no room.
+    StackedBoxes placed;
+    placed.Clear(42, 2, -100, 100);
+    placed.Add({0, 12, 40, 10});
+    placed.Add({0, 24, 40, 10});
+    Rect box{0, 6, 40, 10};
+    EXPECT_EQ(StepClear(box, std::vector<Rect>{{0, 0, 40, 10}}, 2, &placed, 1, 1), -1);
+}
+
 }  // namespace
 }  // namespace r47

@@ -145,47 +145,13 @@ void WarMapFollower::KeepClear() {
     StackedBoxes* const stacked = armies && box.Overlaps(armies->InSight())
                                       ? &armies->Stacked(box.width + gap, gap)
                                       : nullptr;
-    // The first box in the way chooses the side, the nearer one; past it the label goes on that
-    // way past whatever else stands there, and so passes each at most once.
-    int side = 0;
-    const auto step = [&](const Rect& other) {
-        if (!box.Overlaps(other)) {
-            return false;
-        }
-        const float up = other.Max().y + gap - box.y;
-        const float down = other.y - gap - box.Max().y;
-        if (side == 0) {
-            side = up <= -down ? 1 : -1;
-        }
-        box.y += side > 0 ? up : down;
-        return true;
-    };
-    const Rect rest = box;
-    // A crowd of marches piles its names some high: those of a greater one wait out of sight
-    // until it thins, but for the player's own.
+    // The first city's label in the way chooses the side, the nearer one; past it the label goes
+    // on that way past whatever else stands there. A crowd of marches piles its names some high:
+    // those of a greater one wait out of sight until it thins, but for the player's own.
     constexpr int MostPassed = 5;
-    int passed = 0;
-    bool room = true;
-    const auto pastCities = [&] {
-        bool moved = false;
-        for (const Rect& city : covered) {
-            moved = step(city) || moved;
-        }
-        return moved;
-    };
-    pastCities();
-    // Past the marches' labels, and the cities again where that took it onto one, until it
-    // stands clear of both.
-    const std::size_t others = covered.size() + (stacked ? stacked->Count() : 0);
-    for (std::size_t round = 0; stacked && round <= others; ++round) {
-        const int now = stacked->StepOff(
-            box, side, keptInSight ? std::numeric_limits<int>::max() : MostPassed - passed);
-        room = now >= 0;
-        passed += std::max(now, 0);
-        if (now <= 0 || !pastCities()) {
-            break;
-        }
-    }
+    const Rect rest = box;
+    const bool room = StepClear(box, covered, gap, stacked, 0,
+                                keptInSight ? std::numeric_limits<int>::max() : MostPassed) >= 0;
     if (armies) {
         node()->SetLocalScale(room ? 1.0F : 0.0F);
         stackedFrame_ = frame;

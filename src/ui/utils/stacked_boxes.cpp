@@ -136,4 +136,50 @@ void StackedBoxes::Add(const Rect& box) {
     ++count_;
 }
 
+int StepClear(Rect& box, std::span<const Rect> fixed, float gap, const StackedBoxes* placed,
+              int otherwise, int most) {
+    int side = 0;
+    // One way only, so that each fixed box is passed at most once.
+    const auto pastFixed = [&] {
+        bool moved = false;
+        for (std::size_t round = 0; round < fixed.size(); ++round) {
+            bool now = false;
+            for (const Rect& other : fixed) {
+                if (!box.Overlaps(other)) {
+                    continue;
+                }
+                const float up = other.Max().y + gap - box.y;
+                const float down = other.y - gap - box.Max().y;
+                if (side == 0) {
+                    side = up <= -down ? 1 : -1;
+                }
+                box.y += side > 0 ? up : down;
+                now = true;
+            }
+            if (!now) {
+                break;
+            }
+            moved = true;
+        }
+        return moved;
+    };
+    pastFixed();
+    if (side == 0) {
+        side = otherwise;
+    }
+    int passed = 0;
+    const std::size_t rounds = fixed.size() + (placed ? placed->Count() : 0);
+    for (std::size_t round = 0; placed && round <= rounds; ++round) {
+        const int now = placed->StepOff(box, side, most - passed);
+        if (now < 0) {
+            return -1;
+        }
+        passed += now;
+        if (now == 0 || !pastFixed()) {
+            break;
+        }
+    }
+    return passed;
+}
+
 }  // namespace r47

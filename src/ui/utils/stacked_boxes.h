@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -47,5 +48,15 @@ private:
     std::vector<Column> columns_;
     std::size_t used_ = 0;
 };
+
+// Moves a label up or down clear of `fixed` boxes, which stand where they are, such as the labels
+// of a map's places, and of the boxes placed in `placed`, if any. The first fixed box that it
+// meets chooses the side, the nearer one, and past it the label goes on that way past whatever
+// else stands there, so that it passes each at most once; where it meets none, it goes past the
+// placed boxes on `otherwise` (0 the nearer side). It stands a gap clear of a fixed box it passed.
+// Gives how many placed boxes it passed, or -1 where it would pass more than `most` (it then
+// stands where the last left it).
+int StepClear(Rect& box, std::span<const Rect> fixed, float gap, const StackedBoxes* placed,
+              int otherwise, int most = std::numeric_limits<int>::max());
 
 }  // namespace r47

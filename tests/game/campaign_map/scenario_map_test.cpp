@@ -271,6 +271,44 @@ TEST_F(ScenarioMap, ACrowdPilesSixPlatesThePlayersFirstAndTheRestShowOnceItThins
     EXPECT_FALSE(all[6]->IsCollapsed());
 }
 
+// A march down each road of the map in turn, the lord's and another side's: on every frame its
+// plate stands clear of every city's name, stepped off it where its march passes by the name, and
+// back over its march once clear.
+TEST_F(ScenarioMap, AMarchsPlateStepsOffTheCitiesNamesOnEveryRoad) {
+    const Handle<ScenarioArmyUICtrl> labels = map().ArmyUI;
+    ASSERT_TRUE(labels && labels->uiMod && labels->uiMod->plate);
+    const Vector2 rest = labels->uiMod->plate->AnchoredPosition();
+    List<int> ids;
+    for (const Handle<ScenarioMapCity>& city : map().MapCities) {
+        ids.Add(city->Id());
+    }
+    int roads = 0;
+    int stepped = 0;
+    for (const Ref<PlotFightCityRoadDefine>& road : TabtoyLoader::Config().PlotFightCityRoad) {
+        if (!ids.Contains(road->cityIdOne) || !ids.Contains(road->cityIdTwo)) {
+            continue;
+        }
+        const int npc = roads++ % 2 == 0 ? 1 : 2;
+        Update(Army(npc, 9, road->cityIdOne, 1, {road->cityIdOne, road->cityIdTwo}, 4));
+        const Handle<ScenarioMapPath> march = map().Path->GetPathForId(npc, 9);
+        ASSERT_TRUE(march && march->armyUI) << road->cityIdOne << "-" << road->cityIdTwo;
+        const Handle<Node> plate = march->armyUI->plate;
+        for (int frame = 0; frame < 150 && map().Path->GetPathForId(npc, 9); ++frame) {
+            Pilot::Step();
+            const Rect box = Canvases::ScreenRect(plate);
+            for (const Handle<ScenarioMapCity>& city : map().MapCities) {
+                ASSERT_FALSE(box.Overlaps(Canvases::ScreenRect(city->cityName->node()->Parent())))
+                    << road->cityIdOne << "-" << road->cityIdTwo << " " << frame << " over "
+                    << city->cityName->Text();
+            }
+            stepped += plate->AnchoredPosition() == rest ? 0 : 1;
+        }
+        Update(Army(npc, 9, road->cityIdTwo, 0));
+    }
+    EXPECT_GE(roads, 6);
+    EXPECT_GT(stepped, 0);
+}
+
 }  // namespace
 }  // namespace r47
 

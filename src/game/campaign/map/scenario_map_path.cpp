@@ -17,9 +17,11 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/math/extent.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "game/campaign/map/scenario_map_city.h"
 #include "game/campaign/map/scenario_map_manager.h"
 #include "game/campaign/plot_fight_client_data.h"
 #include "game/common/vantor/activity_soldier_group.h"
@@ -846,10 +848,11 @@ void ScenarioArmyUICtrl::Stack() {
         return;
     }
     stacked_.Clear(widest + Gap, Gap, from - widest, to + widest);
+    MeasureCityNames();
     // The player's own marches first, then the others, each in the order the labels came: each
-    // plate goes up past the plates before it that stand in its way, from where it stands over its
-    // own march, in "Root". A crowd piles the others' plates some high: those of a greater one
-    // wait out of sight until it thins; the player's own always show.
+    // plate goes past the cities' names and up past the plates before it that stand in its way,
+    // from where it stands over its own march, in "Root". A crowd piles the others' plates some
+    // high: those of a greater one wait out of sight until it thins; the player's own always show.
     constexpr int MostUnder = 5;
     for (const bool owned : {true, false}) {
         for (const Handle<ScenarioArmyUI>& label : shown_.Span()) {
@@ -861,15 +864,31 @@ void ScenarioArmyUICtrl::Stack() {
             box.x += at.x + restOffset.x;
             box.y += at.y + restOffset.y;
             const float low = box.y;
-            int up = 1;
-            const bool room =
-                stacked_.StepOff(box, up, owned ? std::numeric_limits<int>::max() : MostUnder) >= 0;
+            const bool room = StepClear(box, cityNames_.Span(), Gap, &stacked_, 1,
+                                        owned ? std::numeric_limits<int>::max() : MostUnder) >= 0;
             label->plate->SetLocalScale(room ? 1.0F : 0.0F);
             if (room) {
                 stacked_.Add(box);
                 label->plate->SetAnchoredPosition({restAt.x, restAt.y + (box.y - low)});
             }
         }
+    }
+}
+
+void ScenarioArmyUICtrl::MeasureCityNames() {
+    cityNames_.Clear();
+    const Matrix4 toRoot = root->WorldToLocal();
+    for (const Handle<ScenarioMapCity>& city : ScenarioMapManager::Instance().MapCities) {
+        const Handle<Node> plate =
+            city && city->cityName ? city->cityName->node()->Parent() : nullptr;
+        if (!plate || !plate->ActiveInHierarchy()) {
+            continue;
+        }
+        Extent box;
+        for (const Vector3& corner : plate->WorldCorners()) {
+            box.Add(Vector2(MultiplyPoint(toRoot, corner)));
+        }
+        cityNames_.Add(box.ToRect());
     }
 }
 

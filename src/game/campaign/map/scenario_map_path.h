@@ -279,13 +279,17 @@ protected:
 
 private:
     // The plates of marches that crowd one place stand one over the other, each over those of the
-    // labels that came before it, so that every name reads.
+    // labels that came before it, so that every name reads; a plate that meets a city's name
+    // steps off it, above or below whichever is nearer, and goes on that way past the plates.
     void Stack();
+    // The name plates of the map's cities that show, in "Root".
+    void MeasureCityNames();
 
     // The labels out of the pool, in the order they came.
     List<Handle<ScenarioArmyUI>> shown_;
     // The plates stacked so far in this frame, in "Root".
     StackedBoxes stacked_;
+    List<Rect> cityNames_;
 };
 
 }  // namespace r47
