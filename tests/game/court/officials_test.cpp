@@ -1,4 +1,7 @@
+#include "config/tables/officials.h"
+
 #include "app/language_manager.h"
+#include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -11,6 +14,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/quests/task_row.h"
 #include "game/common/warboard/war_camera_manager.h"
 #include "game/court/official_manager.h"
 #include "game/court/windows/court_state_group.h"
@@ -18,6 +22,7 @@
 #include "game/court/windows/official_rows.h"
 #include "game/court/windows/official_window.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/jump_faults.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
 
@@ -98,6 +103,18 @@ TEST_F(OfficialLadder, ADifficultyOpensWithThePostThatReachesIt) {
     EXPECT_FALSE(OfficialPosts::IsDifficultyOpen(8, 5));
     EXPECT_EQ(OfficialPosts::PostOpening(5)->id, 9);
     EXPECT_FALSE(OfficialPosts::PostOpening(99));
+}
+
+// A condition's go button shows wherever its jump names a kind; each of them leads somewhere.
+TEST_F(OfficialLadder, EveryGoOfTheConditionsLeadsToAWindowOrAPlaceThatThereIs) {
+    int jumps = 0;
+    for (const Ref<GuanZhiTargetDefine>& row : TabtoyLoader::Config().GuanZhiTarget) {
+        if (TaskRow::CanGo(row->quickOpen)) {
+            ++jumps;
+            EXPECT_EQ(JumpFault(row->quickOpen), "") << "condition " << row->id;
+        }
+    }
+    EXPECT_GE(jumps, 20);
 }
 
 struct OfficialRules : GameTest {
