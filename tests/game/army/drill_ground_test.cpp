@@ -1,7 +1,9 @@
 #include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "config/tables/army.h"
+#include "config/tables/city.h"
 #include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -18,6 +20,7 @@
 #include "game/common/army/soldier_manager.h"
 #include "game/common/army/train_soldier_generator.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/city/city_building.h"
 #include "game/common/city/city_decorations.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/faces/army.h"
@@ -332,6 +335,16 @@ TEST_F(DrillGroundWindows, APickSavesTheEditedTeamFirstAndARefusedSavePicksNothi
     Pilot::WaitUntil([&] { return !picked.IsEmpty(); }, "the pick");
     EXPECT_EQ(picked, List<int>({1}));
     EXPECT_TRUE(Drill().GetTeams(TeamType::Regular).First()->CheckIsSave());
+}
+
+// The window that the city's army button and the building open is called as the building is.
+TEST_F(DrillGroundWindows, TheWindowBearsTheNameOfTheBuildingThatHoldsIt) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    const Ref<BuildingConfigDefine> building =
+        TabtoyLoaderExtension::ToBuildingConfigDefine(BuildingType::Formation);
+    ASSERT_TRUE(building);
+    EXPECT_EQ(window->titleText->Text(), LanguageManager::ToLanguage(building->nameId));
 }
 
 TEST_F(DrillGroundWindows, AConfirmChecksTheTeamAndACloseDropsTheEdits) {
