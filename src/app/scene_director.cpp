@@ -62,9 +62,10 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
     if (showLoading && ShowLoadingView) {
         view = co_await ShowLoadingView();
     }
-    // A scene whose bundles cannot be read is refused here, while the player still stands in
-    // the scene that he would have left.
-    co_await AssetBundleManager::CacheAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
+    // A scene whose bundles cannot be read, or hold a damaged entry, is refused here, while the
+    // player still stands in the scene that he would have left.
+    co_await AssetBundleManager::CheckAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
+    co_await RunSteps(scene, SceneMoment::Check, "Check()");
 
     co_await RunSteps(currentScene_, SceneMoment::Exit, "OnExitAction()");
     signals::sceneLeft.Raise(currentScene_);

@@ -60,9 +60,11 @@ public:
 
     // Waits for any switch before it; entering the current scene does nothing, unless the engine
     // has loaded another in its place, when it is entered anew. A failure ends the
-    // switch where it is, and takes the loading view away; one to open the new scene's bundles
-    // comes before the old scene is left. A scene that needs a lord is not entered while none is
-    // signed in (the console's scenes lead there from the login): the player stays where he is.
+    // switch where it is, and takes the loading view away; the new scene's bundle and those it
+    // depends on are opened and their entries checked before the old scene is left, and so are
+    // the bundles of the scene's checks (R47_SCENE_CHECK). A scene that needs a lord is not entered
+    // while none is signed in (the console's scenes lead there from the login): the player stays
+    // where he is.
     Task<> EnterScene(SceneId scene, bool showLoading = true,
                       Handle<ISceneLoadingHandler> loadingHandler = nullptr);
     Task<> EnterScene(std::string scene, bool showLoading = true);

@@ -17,6 +17,8 @@ std::string_view MomentName(SceneMoment moment) {
         return "leaving";
     case SceneMoment::BackFromBattle:
         return "coming back from a battle to";
+    case SceneMoment::Check:
+        return "checking before entering";
     }
     return "";
 }
@@ -69,8 +71,8 @@ List<SceneStep> Of(AC_Scenes::Items scene, SceneMoment moment) {
 void RefuseTies(std::span<const SceneStep> steps) {
     for (const std::string& name : AC_Scenes::EnumNames()) {
         const AC_Scenes::Items scene = AC_Scenes::ParseToScenesItemQuick(name);
-        for (const SceneMoment moment :
-             {SceneMoment::Enter, SceneMoment::Exit, SceneMoment::BackFromBattle}) {
+        for (const SceneMoment moment : {SceneMoment::Enter, SceneMoment::Exit,
+                                         SceneMoment::BackFromBattle, SceneMoment::Check}) {
             InOrder(steps, scene, moment);
         }
     }

@@ -12,14 +12,16 @@
 // awaited; the owner of a scene takes the low numbers, and others fit theirs around it. The
 // director runs the steps of leaving before the next scene loads, and those of entering after it
 // has loaded: while they run, its current scene is still the one being left. The steps of the way
-// back from a battle run once the scene before the battle has been entered again.
+// back from a battle run once the scene before the battle has been entered again. The checks of a
+// scene run before the scene that the player stands in is left, on the bundles that it will draw
+// from beside its own; one that fails refuses the switch, and the player stays where he is.
 #pragma once
 
 #include "catalog/ac_scenes.h"
 
 namespace r47 {
 
-enum class SceneMoment { Enter, Exit, BackFromBattle };
+enum class SceneMoment { Enter, Exit, BackFromBattle, Check };
 
 // One scene of the catalogue, or all those that `matches` takes.
 struct SceneMatch {
@@ -76,6 +78,8 @@ inline bool AnyScene(AC_Scenes::Items) { return true; }
     R47_SCENE_STEP_(::r47::SceneMatch{.scene = ::r47::AC_Scenes::Items::Scene}, Enter, order)
 #define R47_SCENE_EXIT(Scene, order) \
     R47_SCENE_STEP_(::r47::SceneMatch{.scene = ::r47::AC_Scenes::Items::Scene}, Exit, order)
+#define R47_SCENE_CHECK(Scene, order) \
+    R47_SCENE_STEP_(::r47::SceneMatch{.scene = ::r47::AC_Scenes::Items::Scene}, Check, order)
 // A step of every scene that `matches` takes, such as all the battlefields.
 #define R47_SCENES_ENTER(matches_, order_) \
     R47_SCENE_STEP_(::r47::SceneMatch{.matches = matches_}, Enter, order_)

@@ -86,6 +86,16 @@ Task<> CacheAssetBundleAsync(std::string bundleName) {
     co_await GetAssetBundleWrapper(bundleName)->LoadAsync();
 }
 
+Task<> CheckAssetBundleAsync(std::string bundleName) {
+    const Handle<AssetBundleWrapper> wrapper = GetAssetBundleWrapper(bundleName);
+    List<Handle<AssetBundleWrapper>> checked = {wrapper};
+    checked.AddRange(wrapper->DependentWrappers.ToList());
+    for (const Handle<AssetBundleWrapper>& bundle : checked) {
+        co_await bundle->LoadAsync();
+        bundle->CheckEntries();
+    }
+}
+
 Ref<Asset> LoadAssetInAssetBundle(std::string_view assetPath, const AssetType& type,
                                   std::string_view bundleName, bool disposeBundle) {
     const Handle<AssetBundleWrapper> wrapper = GetAssetBundleWrapper(bundleName);

@@ -52,6 +52,10 @@ List<Handle<AssetBundleWrapper>> GetLoadedBundleList();
 // These open a bundle and its dependencies.
 void CacheAssetBundle(std::string_view bundleName);
 Task<> CacheAssetBundleAsync(std::string bundleName);
+// Opens a bundle and its dependencies, and reads every entry of each through its checksum, so that
+// what will need them can be refused before it starts: a damaged one is told (OnUnreadableBundle)
+// and fails. A bundle that has passed is not read again while it stays open.
+Task<> CheckAssetBundleAsync(std::string bundleName);
 
 // Null when the bundle has no such asset. `disposeBundle` closes it, whoever had opened it.
 Ref<Asset> LoadAssetInAssetBundle(std::string_view assetPath, const AssetType& type,

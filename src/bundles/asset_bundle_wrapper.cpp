@@ -100,6 +100,19 @@ void AssetBundleWrapper::SetContent(Ref<Bundle> bundle) {
     content_ = std::move(bundle);
 }
 
+void AssetBundleWrapper::CheckEntries() const {
+    if (!content_) {
+        throw AssetError(
+            Format("AssetBundleWrapper::CheckEntries failed, {0} is not open", BundleName));
+    }
+    try {
+        content_->CheckEntries();
+    } catch (const Error&) {
+        TellUnreadable();
+        throw;
+    }
+}
+
 void AssetBundleWrapper::TellUnreadable() const {
     if (const AssetBundleManager::UnreadableCheck& tell =
             AssetBundleManager::OnUnreadableBundle()) {

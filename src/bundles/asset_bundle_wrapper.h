@@ -24,6 +24,10 @@ public:
     Task<> LoadAsync();
     using AssetSource::Load;
 
+    // Of an open bundle: reads each of its entries through its checksum, once while it stays open.
+    // A damaged entry is told as a file that cannot be opened is, and fails.
+    void CheckEntries() const;
+
     // Closes this bundle alone. Its assets go with the last Ref to each of them.
     void UnLoad();
 

@@ -573,5 +573,122 @@ INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,
                                          Damage::OfAnotherKind, Damage::TenMegabytes),
                          [](const auto& info) { return testing::PrintToString(info.param); });
 
+// The bytes of an installed bundle with 16 of them inverted in the middle: its list of entries
+// still reads, but the entry there fails its checksum.
+std::string WithAnEntryDamaged(std::string_view bundle) {
+    std::string bytes =
+        Files::Read(Folders::Content() / AssetBundleManager::AssetBundlesFolderName /
+                    std::string(bundle).append(AssetBundleManager::AssetBundleFileExtension));
+    for (std::size_t at = bytes.size() / 2 - 8; at < bytes.size() / 2 + 8; ++at) {
+        bytes[at] = static_cast<char>(~bytes[at]);
+    }
+    return bytes;
+}
+
+// The ways into the scenes, from the city, as a player takes them.
+void EnterTheHarem() {
+    Pilot::Tap("129_1024_Harem");
+    Pilot::Tap("menu/slot0");
+}
+
+void EnterTheWorldMap() { Pilot::Tap("MainCityWindow/worldBtn"); }
+
+// He stays in the season's window, from which he entered.
+void EnterTheThreeCampWar() {
+    Pilot::Tap("MainCityWindow/moreFold/opener");
+    Pilot::Tap("MainCityWindow/moreFold/heroesWarBtn");
+    Pilot::Tap("HeroesWarWindow/enterBtn");
+}
+
+// He stays in the choice of the army, from which he started it.
+void EnterTheFirstScenario() {
+    Pilot::Tap("MainCityWindow/moreFold/opener");
+    Pilot::Tap("MainCityWindow/scenarioBtn");
+    Pilot::Tap("ScenarioBattleWindow/row/card[0]");
+    Pilot::Tap("ScenarioBattleDifficultWindow/level[0]");
+    Pilot::Tap("ScenarioBattleDifficultWindow/\"Start\"");
+    Pilot::Tap("ScenarioBattleSelectArmyWindow/\"Strongest five\"");
+    Pilot::Tap("ScenarioBattleSelectArmyWindow/\"Start\"");
+}
+
+void LeaveTheSeasonsWindow() { Pilot::Tap("HeroesWarWindow/titleBar/close"); }
+
+// The back key closes the choice of the army, of the level and the cards.
+void LeaveTheScenariosCards() {
+    Pilot::Expect("ScenarioBattleSelectArmyWindow");
+    for (const std::string_view window :
+         {"ScenarioBattleSelectArmyWindow", "ScenarioBattleDifficultWindow",
+          "ScenarioBattleWindow"}) {
+        Pilot::Back();
+        Pilot::ExpectGone(window);
+    }
+}
+
+// With one entry of `bundle` damaged, the lord in his city takes the way into a scene: he is told
+// once, by a tip that names that bundle and no other, and stays in his city, whose windows answer,
+// under the window from which he took it, if any, which `back` closes.
+void ExpectTheSceneRefusedNaming(std::string_view bundle, void (*enter)(), void (*back)()) {
+    SCOPED_TRACE(bundle);
+    ASSERT_TRUE(Pilot::Await(LaunchWithADamaged(bundle, WithAnEntryDamaged(bundle))));
+    ClientTest::EnterCity();
+    enter();
+    const std::string told = Format(
+        "\"A file of the game is damaged ({0}), so this cannot open. Start the game again, "
+        "or install it anew.\"",
+        bundle);
+    Pilot::Expect(told);
+    HashSet<Handle<Node>> tips;
+    for (int frame = 0; frame < 90; ++frame) {
+        for (const Handle<Node>& tip : Select(ToldDamaged)) {
+            tips.Add(tip);
+        }
+        Pilot::Step();
+    }
+    EXPECT_EQ(tips.Count(), 1) << DescribeScreen();
+    EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
+    EXPECT_FALSE(SceneDirector::Instance().IsLoading());
+    Pilot::Expect("MyCity/camera");
+    if (back) {
+        back();
+    }
+    Pilot::Tap("MainCityWindow/bagBtn");
+    Pilot::Expect("BackPackWindow");
+    LiveClient::Stop();
+    std::filesystem::remove_all(TestFolder() / "content");
+}
+
+struct SceneWay {
+    std::string bundle;
+    void (*enter)() = nullptr;
+    void (*back)() = nullptr;
+};
+
+TEST(DamagedBundle, AnEntryOfASceneKeepsThePlayerWhereHeWasAndIsNamedOnce) {
+    TestLog::AllowErrors();
+    const std::filesystem::path installed = Folders::Content();
+    for (const SceneWay& way : List<SceneWay>{
+             {"scene_harem_6", &EnterTheHarem},
+             {"scene_worldmap", &EnterTheWorldMap},
+             {"scene_vantorwarmap", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
+             {"scene_plotfightscene", &EnterTheFirstScenario, &LeaveTheScenariosCards}}) {
+        Folders::SetContent(installed);
+        ExpectTheSceneRefusedNaming(way.bundle, way.enter, way.back);
+    }
+}
+
+// The windows' bundles that a scene draws from: those whose pictures it shows, and the scenario's,
+// whose maps and HUD it places once it has been entered.
+TEST(DamagedBundle, AnEntryOfAWindowBundleThatASceneDrawsFromKeepsThePlayerWhereHeWas) {
+    TestLog::AllowErrors();
+    const std::filesystem::path installed = Folders::Content();
+    for (const SceneWay& way :
+         List<SceneWay>{{"ui_harem", &EnterTheHarem},
+                        {"ui_vantor", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
+                        {"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards}}) {
+        Folders::SetContent(installed);
+        ExpectTheSceneRefusedNaming(way.bundle, way.enter, way.back);
+    }
+}
+
 }  // namespace
 }  // namespace r47

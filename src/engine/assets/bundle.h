@@ -20,6 +20,9 @@ public:
     std::optional<std::pair<std::uint32_t, std::uint64_t>> StampOf(
         std::string_view path) const override;
 
+    // Fails with a FileError that names the first damaged entry (BundleFile::CheckEntries).
+    void CheckEntries() const { file_->CheckEntries(); }
+
 private:
     std::shared_ptr<const BundleFile> file_;
 };

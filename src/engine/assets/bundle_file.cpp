@@ -258,6 +258,19 @@ BundleFile::Stamp BundleFile::StampOf(std::string_view entry) const {
     return {stat.crc, stat.size};
 }
 
+void BundleFile::CheckEntries() const {
+    if (checked_) {
+        return;
+    }
+    char block[65536];
+    for (const std::string& entry : indices_.Keys()) {
+        EntryStream stream(*this, entry);
+        while (stream.Read(block) > 0) {
+        }
+    }
+    checked_ = true;
+}
+
 std::unique_ptr<FileStream> BundleFile::OpenEntry(std::shared_ptr<const BundleFile> bundle,
                                                   std::string_view entry) {
     return std::make_unique<EntryStream>(std::move(bundle), entry);

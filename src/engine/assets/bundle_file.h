@@ -1,6 +1,7 @@
 // A bundle as it lies on disk: a zip file of named entries. See docs/content.md.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -47,6 +48,9 @@ public:
     // the bundle open until the stream is gone.
     static std::unique_ptr<FileStream> OpenEntry(std::shared_ptr<const BundleFile> bundle,
                                                  std::string_view entry);
+    // Reads every entry to its end, where the archive tests it against its checksum, and fails on
+    // the first that is damaged. Once it has passed it passes at once.
+    void CheckEntries() const;
 
 private:
     class EntryStream;
@@ -56,6 +60,7 @@ private:
     std::filesystem::path path_;
     zip* archive_ = nullptr;
     Dict<std::string, int> indices_;
+    mutable std::atomic<bool> checked_ = false;
     // The library lets one thread at a time use an archive and the entries opened in it.
     mutable std::mutex lock_;
 };

@@ -89,6 +89,47 @@ TEST(BundleTest, DamageAnywhereGivesAnErrorOrTheRightBytes) {
     }
 }
 
+// A check of the entries finds what a read would: where it passes, every entry reads; and the list
+// of a bundle whose entry is damaged in its middle reads, but the check names that entry.
+TEST(BundleTest, CheckingTheEntriesFailsOnADamagedOneAndPassesOnlyWhereAllRead) {
+    const std::string text = Join(",", List<int>::Repeat(1234, 40));
+    std::string picture(300, '\0');
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        picture[i] = static_cast<char>(i * 7);
+    }
+    const std::string whole = BundleFile::Pack({{"a.txt", text}, {"b.png", picture}});
+    EXPECT_NO_THROW(Open(whole)->CheckEntries());
+    int caughtByTheCheck = 0;
+    for (std::size_t i = 0; i < whole.size(); i += 3) {
+        std::string changed = whole;
+        changed[i] ^= 0x55;
+        Ref<Bundle> bundle;
+        try {
+            bundle = Open(changed);
+        } catch (const FileError&) {
+            continue;
+        }
+        try {
+            bundle->CheckEntries();
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("test.bundle"));
+            ++caughtByTheCheck;
+            continue;
+        }
+        for (const std::string& path : bundle->FilePaths()) {
+            EXPECT_NO_THROW(bundle->ReadFile(path)) << i << " " << path;
+        }
+    }
+    EXPECT_GT(caughtByTheCheck, 0);
+    const std::size_t middle = whole.find(picture) + picture.size() / 2;
+    std::string inverted = whole;
+    for (std::size_t i = middle - 8; i < middle + 8; ++i) {
+        inverted[i] = static_cast<char>(~inverted[i]);
+    }
+    const Ref<Bundle> bundle = Open(inverted);
+    EXPECT_THAT([&] { bundle->CheckEntries(); }, Fails<FileError>("test.bundle: b.png"));
+}
+
 // Reads in steps of an odd size, and back and forth, on another thread than the one that opened it.
 std::string ReadAround(FileStream& stream) {
     std::string bytes;
