@@ -1,7 +1,9 @@
 // The journey commands that start and stop the real client.
+#include "devtools/drive/damaged_content.h"
 #include "devtools/drive/journey.h"
 #include "devtools/drive/live_client.h"
 #include "devtools/drive/pilot.h"
+#include "engine/host/files.h"
 #include "engine/scene/application.h"
 
 namespace r47 {
@@ -15,6 +17,20 @@ R47_JOURNEY_COMMAND(start) {
     Screen::SetSize(line.options.size);
     LiveClient::SetUp(options);
     LiveClient::Launch();
+}
+
+// `damage BUNDLE cut|folder|entry`, before `start`: the client reads a copy of the content in which
+// that bundle is damaged so.
+R47_JOURNEY_COMMAND(damage) {
+    const std::string bundle = line.Word(0);
+    const std::optional<BundleDamage> damage = ParseBundleDamage(line.Word(1));
+    if (!damage) {
+        throw Error("a bundle is damaged as cut, folder or entry");
+    }
+    const std::filesystem::path copy = line.options.data / "damaged-content";
+    std::filesystem::remove_all(copy);
+    CopyContentWithADamagedBundle(Folders::Content(), copy, bundle, *damage);
+    Folders::SetContent(copy);
 }
 
 R47_JOURNEY_COMMAND(restart) {

@@ -5,6 +5,7 @@
 #include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "bundles/asset_bundle_manager.h"
+#include "devtools/drive/damaged_content.h"
 #include "devtools/drive/selector.h"
 #include "engine/host/files.h"
 #include "engine/scene/application.h"
@@ -573,18 +574,6 @@ INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,
                                          Damage::OfAnotherKind, Damage::TenMegabytes),
                          [](const auto& info) { return testing::PrintToString(info.param); });
 
-// The bytes of an installed bundle with 16 of them inverted in the middle: its list of entries
-// still reads, but the entry there fails its checksum.
-std::string WithAnEntryDamaged(std::string_view bundle) {
-    std::string bytes =
-        Files::Read(Folders::Content() / AssetBundleManager::AssetBundlesFolderName /
-                    std::string(bundle).append(AssetBundleManager::AssetBundleFileExtension));
-    for (std::size_t at = bytes.size() / 2 - 8; at < bytes.size() / 2 + 8; ++at) {
-        bytes[at] = static_cast<char>(~bytes[at]);
-    }
-    return bytes;
-}
-
 // The ways into the scenes, from the city, as a player takes them.
 void EnterTheHarem() {
     Pilot::Tap("129_1024_Harem");
@@ -624,12 +613,16 @@ void LeaveTheScenariosCards() {
     }
 }
 
-// With one entry of `bundle` damaged, the lord in his city takes the way into a scene: he is told
-// once, by a tip that names that bundle and no other, and stays in his city, whose windows answer,
-// under the window from which he took it, if any, which `back` closes.
+// With one entry of `bundle` damaged (16 bytes inverted in its middle), the lord in his city takes
+// the way into a scene: he is told once, by a tip that names that bundle and no other, and stays in
+// his city, whose windows answer, under the window from which he took it, if any, which `back`
+// closes.
 void ExpectTheSceneRefusedNaming(std::string_view bundle, void (*enter)(), void (*back)()) {
     SCOPED_TRACE(bundle);
-    ASSERT_TRUE(Pilot::Await(LaunchWithADamaged(bundle, WithAnEntryDamaged(bundle))));
+    const std::string installed =
+        Files::Read(Folders::Content() / AssetBundleManager::AssetBundlesFolderName /
+                    std::string(bundle).append(AssetBundleManager::AssetBundleFileExtension));
+    ASSERT_TRUE(Pilot::Await(LaunchWithADamaged(bundle, WithAnEntryDamaged(installed))));
     ClientTest::EnterCity();
     enter();
     const std::string told = Format(
