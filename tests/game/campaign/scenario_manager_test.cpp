@@ -1,6 +1,8 @@
 // The scenarios' manager and its mirror: which reloads are taken, what a whole state keeps and
 // replaces, what the map and the HUD are told of single changes, the queries on the lord's armies,
 // and the requests with the stand-in's answers.
+#include "config/parse_excel_string_tool.h"
+#include "config/tables/scenario.h"
 #include "config/tabtoy_loader.h"
 #include "engine/scene/time.h"
 #include "game/battle/view/battle_pushes.h"
@@ -220,6 +222,34 @@ TEST_F(ScenarioManager, CampsAreNamedAsTheirFlagsOneToThirteenAndACardsBadgeFoll
     EXPECT_EQ(ScenarioBattleManager::CustomState(&none), 1);
     EXPECT_EQ(ScenarioBattleManager::CustomState(&missing), 2);
     EXPECT_EQ(ScenarioBattleManager::CustomState(&all), 1);
+}
+
+// The first scenario's lesson says "The rebels hold these cities" over the cities that it lights:
+// at every level, as the stand-in starts it, the Yellow Turbans hold each, whose flag they fly.
+TEST_F(ScenarioManager, TheCitiesThatTheFirstLessonCallsTheRebelsFlyTheYellowTurbansFlag) {
+    constexpr int RebelsDialog = 20402;
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(
+            1, level, {Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101})})));
+        ASSERT_TRUE(Mirror().define);
+        int lit = 0;
+        for (const Ref<PlotFightTutorialDefine>& step : TabtoyLoader::Config().PlotFightTutorial) {
+            if (step->id != Mirror().define->tutorialId || step->dialogId != RebelsDialog) {
+                continue;
+            }
+            for (const int city : ParseExcelStringTool::ToIntList(step->lightCityId)) {
+                ++lit;
+                const Ref<wire::PlotFightCityInfo> held = Mirror().CityInfos.GetOr(city);
+                ASSERT_TRUE(held) << city;
+                EXPECT_EQ(ScenarioBattleManager::GroupFormat(held->group), "Yellow Turbans")
+                    << city;
+            }
+        }
+        EXPECT_EQ(lit, 2);
+        EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightGiveUp()));
+        Pilot::Wait(1);
+    }
 }
 
 TEST_F(ScenarioManager, AStartIsSentOnceOnADoublePressAndIsMirroredBeforeItsAnswer) {
