@@ -3,8 +3,10 @@
 // report and the rewards show.
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "game/common/army/soldier_manager.h"
@@ -23,6 +25,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/time_texts.h"
+#include "ui/widgets/display_widgets.h"
 
 namespace r47 {
 namespace {
@@ -80,6 +83,26 @@ TEST_F(VantorSignUp, EachStageShowsItsCountdownButtonsOrTip) {
         EXPECT_EQ(window->ui.obj_Tips->ActiveSelf(), test.tips) << test.stage;
         window->FinishWindow();
     }
+}
+
+// The time left is drawn in digits of pictures that read as a written time: "02:12:34", each digit
+// no wider than a digit of type is, the two of each group side by side.
+TEST_F(VantorSignUp, TheTimeLeftReadsAsATimeWithItsDigitsSetClose) {
+    const Handle<HeroesWarWindow> window = Show(1, (2 * 3600 + 12 * 60 + 34) * 1000LL + 400);
+    Pilot::Step(2);
+    std::string shown;
+    for (const auto* group : {&window->ui.time_H, &window->ui.time_m, &window->ui.time_s}) {
+        ASSERT_EQ(group->Count(), 2);
+        for (const Handle<SpriteNumChar>& digit : *group) {
+            shown += digit->Icon->ShownSprite() ? digit->Icon->ShownSprite()->name.back() : '?';
+        }
+        shown += ':';
+        const Rect first = Canvases::ScreenRect((*group)[0]->node());
+        const Rect second = Canvases::ScreenRect((*group)[1]->node());
+        EXPECT_LE(first.width, 0.6F * first.height);
+        EXPECT_NEAR(second.x - first.Max().x, 0, 2);
+    }
+    EXPECT_EQ(shown, "02:12:34:");
 }
 
 TEST_F(VantorSignUp, AnEmptyLineUpOpensForEditingWithOnlyTheFirstSlotsEmptyLook) {
