@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/language_manager.h"
+#include "base/app_state.h"
 #include "config/tables/city.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
@@ -80,6 +81,29 @@ constexpr float LiftGap = 4;
 // Counts the times a work bar has shown, hidden or moved on the screen: the names are laid out
 // again when it has, as they keep clear of the bars.
 int platesMoved = 0;
+
+// Where the open ring's buttons with their names stand on the screen; none while it is closed.
+struct RingOverTheNames {
+    List<Rect> boxes;
+};
+
+bool UnderTheRing(const Rect& box) {
+    return AppState<RingOverTheNames>().boxes.Exists(
+        [&](const Rect& button) { return button.Overlaps(box); });
+}
+
+// A button of the ring with the plate of its name, which reaches below it, on the screen.
+Rect WithItsName(const Handle<Node>& slot) {
+    Rect box = Canvases::ScreenRect(slot);
+    for (const Ref<Node>& part : slot->Children()) {
+        if (part->ActiveSelf()) {
+            const Rect rect = Canvases::ScreenRect(part);
+            box =
+                Rect::FromCorners(glm::min(box.Min(), rect.Min()), glm::max(box.Max(), rect.Max()));
+        }
+    }
+    return box;
+}
 
 Rect Widened(const Rect& box, float by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
@@ -360,14 +384,7 @@ std::optional<TipButtonMenu::RingShapes> TipButtonMenu::Measure() const {
     // Each button with the plate of its name, which reaches below it, as corners about its middle.
     for (int i = 0; i < ring.angles.Count() && i < btnTips.Count(); ++i) {
         const Handle<Node> slot = btnTips[i]->node()->Parent();
-        Rect box = Canvases::ScreenRect(slot);
-        for (const Ref<Node>& part : slot->Children()) {
-            if (part->ActiveSelf()) {
-                const Rect rect = Canvases::ScreenRect(part);
-                box = Rect::FromCorners(glm::min(box.Min(), rect.Min()),
-                                        glm::max(box.Max(), rect.Max()));
-            }
-        }
+        const Rect box = WithItsName(slot);
         const Vector2 middle(UICamera->WorldToScreenPoint(slot->Position()));
         ring.shapes.Add({box.Min() - middle, box.Max() - middle});
     }
@@ -472,6 +489,26 @@ void TipButtonMenu::AdjustBtn(int count, float angle) {
 void TipButtonMenu::LateUpdate() {
     TipUI::LateUpdate();
     AdjustBtn(BtnCount, allAngle);
+    TellTheNames();
+}
+
+void TipButtonMenu::TellTheNames() {
+    List<Rect> boxes;
+    for (int i = 0; i < BtnCount && i < btnTips.Count(); ++i) {
+        boxes.Add(WithItsName(btnTips[i]->node()->Parent()));
+    }
+    if (boxes != toldAt_) {
+        toldAt_ = std::move(boxes);
+        BuildeText::GiveWayToTheRing(toldAt_);
+    }
+}
+
+void TipButtonMenu::OnDisable() {
+    // Closed, or taken away with the city: the names it stood over show again.
+    if (!toldAt_.IsEmpty()) {
+        toldAt_.Clear();
+        BuildeText::GiveWayToTheRing(toldAt_);
+    }
 }
 
 // The progress bar.
@@ -874,10 +911,30 @@ void BuildeText::KeepNameClearOfTheBars() {
         }
         plate->SetLocalPosition(*nameHome_ + lift_);
     }
-    KeepClearOfTheBars(plate, nameUnderBars_, false, NameCutByTheScreen(plate));
+    KeepClearOfTheBars(plate, nameUnderBars_, false, NameCutByTheScreen(plate) || nameUnderRing_);
     // So do the work icon and the harvest bubble above it, which a tap under a bar never reaches.
     KeepClearOfTheBars(anim_Workicon, workUnderBars_, true);
     KeepClearOfTheBars(gatherObj, gatherUnderBars_, true);
+}
+
+void BuildeText::GiveWayToTheRing(const List<Rect>& ring) {
+    AppState<RingOverTheNames>().boxes = ring;
+    const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance();
+    if (!layer) {
+        return;
+    }
+    for (const Handle<BuildeText>& label : layer->node()->GetComponentsInChildren<BuildeText>()) {
+        const Handle<Node> plate = PlateOf(*label);
+        if (!plate || !plate->ActiveInHierarchy() || !label->nameHome_) {
+            continue;
+        }
+        // Measured where it stands this frame, and hidden or shown at once: its own late update
+        // may have come before the ring's.
+        label->Follow();
+        label->nameUnderRing_ = UnderTheRing(Canvases::ScreenRect(plate));
+        KeepClearOfTheBars(plate, label->nameUnderBars_, false,
+                           NameCutByTheScreen(plate) || label->nameUnderRing_);
+    }
 }
 
 Handle<Node> BuildeText::PlateOf(const BuildeText& label) {
@@ -1110,6 +1167,11 @@ void BuildeText::LayOutTheNames() {
             raisedClear(name.home.height, name.home.width / 2);
         }
         name.plate->SetLocalPosition(*name.label->nameHome_ + name.label->lift_);
+    }
+    // The open ring hides the names that it stands over where they have been placed.
+    const bool ringOpen = !AppState<RingOverTheNames>().boxes.IsEmpty();
+    for (const Name& name : names) {
+        name.label->nameUnderRing_ = ringOpen && UnderTheRing(Canvases::ScreenRect(name.plate));
     }
 }
 

@@ -87,9 +87,15 @@ private:
     Vector2 ClearingShift(const RingShapes& ring, float down);
     // Whether a finger is held on one of the buttons shown.
     bool AButtonHeld() const;
+    // Tells the buildings' names where its buttons and their names stand on the screen, once they
+    // have moved: those that it stands over hide while it does.
+    void TellTheNames();
+    void OnDisable() override;
 
     std::optional<Fit> lastFit_;
     std::optional<Laid> laid_;
+    // Where its buttons with their names stood on the screen when the names were last told.
+    List<Rect> toldAt_;
 };
 
 class TipProgress : public TipUI {
@@ -178,6 +184,11 @@ public:
     bool IsMarket() const;
     void ShowMarketObj(bool active);
     void UpdateMarketTime();
+    // Hides the names that the ring of a building's buttons stands over, and shows them again once
+    // it has moved off them or closed: `ring` holds where its buttons with their names stand on
+    // the screen, none while it is closed. The ring tells them as it opens, moves and closes, and
+    // the names' layout looks again at those that it moves.
+    static void GiveWayToTheRing(const List<Rect>& ring);
 
     Handle<Image> workicon;
     Handle<Node> anim_Workicon;
@@ -229,6 +240,8 @@ private:
     // Whether the screen's left or right side cuts the plate.
     static bool NameCutByTheScreen(const Handle<Node>& plate);
 
+    // Whether the ring stands over the name where it was last placed.
+    bool nameUnderRing_ = false;
     bool nameUnderBars_ = false;
     bool workUnderBars_ = false;
     bool gatherUnderBars_ = false;

@@ -1657,6 +1657,52 @@ void WalkEveryRing(const List<Vector2Int>& sizes,
     }
 }
 
+// The buildings' names that an open ring stands over hide while it does, at every size, for
+// every building's ring, from the frame it opens on through the city's glide to its building; once
+// it closes they show again. The harem's, at the sizes where it opens over the names of the Hall
+// of Honour and the Archery Range, hides them.
+TEST_F(CityScene, NoNameShowsUnderAnOpenRingAndEachShowsAgainOnceItCloses) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1);
+    const List<std::string> before = NamesShown();
+    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipMenu;
+    std::map<std::string, int> underTheHarems;
+    WalkEveryRing({{1280, 720}, {2340, 1080}, {1024, 768}}, [&](Vector2Int size, int land) {
+        for (int frame = 0; frame < 40; ++frame) {
+            List<Rect> buttons;
+            for (int i = 0; i < ring->BtnCount; ++i) {
+                const Handle<Node> slot = ring->btnTips[i]->node()->Parent();
+                buttons.Add(Canvases::ScreenRect(slot));
+                buttons.Add(Canvases::ScreenRect(slot->GetComponentInChildren<Label>()->node()));
+            }
+            for (const auto& [name, box] : ShownNames()) {
+                ASSERT_FALSE(buttons.Exists([&](const Rect& button) {
+                    return button.Overlaps(box);
+                })) << "land "
+                    << land << " frame " << frame << " over " << name;
+            }
+            if (land == 129) {
+                for (const std::string name : {"Hall of Honour", "Archery Range"}) {
+                    const Handle<Node> plate = LabelNamed(name)->nameText->node()->Parent();
+                    const Rect box = Canvases::ScreenRect(plate);
+                    if (plate->ActiveInHierarchy() && !PartShows(plate) &&
+                        buttons.Exists([&](const Rect& button) { return button.Overlaps(box); })) {
+                        ++underTheHarems[Format("{0} at {1}x{2}", name, size.x, size.y)];
+                    }
+                }
+            }
+            Pilot::Step();
+        }
+    });
+    for (const std::string under : {"Hall of Honour at 1280x720", "Archery Range at 1280x720",
+                                    "Hall of Honour at 1024x768", "Archery Range at 1024x768"}) {
+        EXPECT_GT(underTheHarems[under], 0) << under;
+    }
+    Pilot::Resize({1280, 720});
+    Pilot::Wait(1);
+    EXPECT_EQ(NamesShown(), before);
+}
+
 // Where a ring's way still leaves a button under the city's window, as the city gate's by the
 // chat's preview and the quests' line, the ring steps aside: at every size, every button of every
 // building's ring stands with its name clear of the window's parts and on the screen.
