@@ -66,6 +66,11 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
     // player still stands in the scene that he would have left.
     co_await AssetBundleManager::CheckAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
     co_await RunSteps(scene, SceneMoment::Check, "Check()");
+    if (loadingHandler) {
+        for (const std::string& bundle : loadingHandler->BundlesToCheck()) {
+            co_await AssetBundleManager::CheckAssetBundleAsync(bundle);
+        }
+    }
 
     co_await RunSteps(currentScene_, SceneMoment::Exit, "OnExitAction()");
     signals::sceneLeft.Raise(currentScene_);

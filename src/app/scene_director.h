@@ -23,6 +23,9 @@ public:
     virtual float HandlePercent() const = 0;
     // The view is empty when the switch shows none.
     virtual Task<> StartSceneLoadingHandle(Handle<ILoadingView> loadingView) = 0;
+    // The bundles that the handler's work reads beside the scene's, which the switch checks with
+    // the scene's before the player's scene is left.
+    virtual List<std::string> BundlesToCheck() const { return {}; }
 
 protected:
     ~ISceneLoadingHandler() = default;
@@ -62,9 +65,9 @@ public:
     // has loaded another in its place, when it is entered anew. A failure ends the
     // switch where it is, and takes the loading view away; the new scene's bundle and those it
     // depends on are opened and their entries checked before the old scene is left, and so are
-    // the bundles of the scene's checks (R47_SCENE_CHECK). A scene that needs a lord is not entered
-    // while none is signed in (the console's scenes lead there from the login): the player stays
-    // where he is.
+    // the bundles of the scene's checks (R47_SCENE_CHECK) and the handler's. A scene that needs a
+    // lord is not entered while none is signed in (the console's scenes lead there from the login):
+    // the player stays where he is.
     Task<> EnterScene(SceneId scene, bool showLoading = true,
                       Handle<ISceneLoadingHandler> loadingHandler = nullptr);
     Task<> EnterScene(std::string scene, bool showLoading = true);

@@ -10,10 +10,13 @@
 #include "engine/host/files.h"
 #include "engine/scene/application.h"
 #include "engine/script/script_slots.h"
+#include "game/battle/view/gameplay_controller.h"
 #include "game/common/player/game_setting_manager.h"
 #include "net/protobuf_local_doc.h"
+#include "net/wire/battle.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
+#include "tests/support/game/battles.h"
 #include "tests/support/test.h"
 
 namespace r47 {
@@ -680,6 +683,26 @@ TEST(DamagedBundle, AnEntryOfAWindowBundleThatASceneDrawsFromKeepsThePlayerWhere
                         {"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards}}) {
         Folders::SetContent(installed);
         ExpectTheSceneRefusedNaming(way.bundle, way.enter, way.back);
+    }
+}
+
+// A battle's replay, watched from the city, whose general's or soldiers' figures are damaged in one
+// entry of their bundle: the lord is told once which, and stays in his city.
+void WatchABattle() {
+    const sandbox::GeneratedBattle battle = OneGeneralOnEachSide();
+    battle::GameplayController::PlayRecord(
+        Share(wire::BattleRecord{.initData = battle.init,
+                                 .ticks = battle.ticks,
+                                 .end = Share(wire::FightEnd{.win = battle.winner}),
+                                 .battleType = 1}));
+}
+
+TEST(DamagedBundle, AnEntryOfTheFiguresOfABattleKeepsThePlayerInHisCity) {
+    TestLog::AllowErrors();
+    const std::filesystem::path installed = Folders::Content();
+    for (const std::string bundle : {"cha_guanyu", "cha_soldier"}) {
+        Folders::SetContent(installed);
+        ExpectTheSceneRefusedNaming(bundle, &WatchABattle, nullptr);
     }
 }
 

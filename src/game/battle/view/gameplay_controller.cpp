@@ -185,6 +185,30 @@ List<std::string> GameplaySceneLoadingHandler::CharacterBundles() const {
     return bundles;
 }
 
+// The bundles of the figures that the battle shows, as the characters' container tells them: the
+// soldiers' figures and the heroes'.
+List<std::string> GameplaySceneLoadingHandler::BundlesToCheck() const {
+    using namespace TabtoyLoaderExtension;
+    const Handle<AssetContainer> characters = AC_Characters::Container();
+    HashSet<std::string> bundles;
+    const auto addBundleOf = [&](const std::string& model) {
+        if (const AssetItem* item = characters->AssetsDic().Find(model)) {
+            bundles.Add(ToLower(item->AssetBundleName));
+        }
+    };
+    for (const int id : preview_->soldiers) {
+        if (const Ref<tables::SoldierDefine> soldier = ToSoldierDefine.Find(id)) {
+            addBundleOf(GameplayNameExtension::GetLowModelName(soldier->battleModel));
+        }
+    }
+    for (const int id : preview_->heroes) {
+        if (const Ref<tables::HeroDefine> hero = ToHeroDefine.Find(id)) {
+            addBundleOf(hero->model);
+        }
+    }
+    return bundles.ToList();
+}
+
 Task<> GameplaySceneLoadingHandler::StartSceneLoadingHandle(Handle<ILoadingView> loadingView) {
     List<std::string> bundles;
     try {
