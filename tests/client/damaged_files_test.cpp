@@ -616,16 +616,17 @@ void LeaveTheScenariosCards() {
     }
 }
 
-// With one entry of `bundle` damaged (16 bytes inverted in its middle), the lord in his city takes
-// the way into a scene: he is told once, by a tip that names that bundle and no other, and stays in
-// his city, whose windows answer, under the window from which he took it, if any, which `back`
-// closes.
-void ExpectTheSceneRefusedNaming(std::string_view bundle, void (*enter)(), void (*back)()) {
+// With one entry of `bundle` damaged (16 bytes inverted in its middle), or as `damage` says, the
+// lord in his city takes the way into a scene: he is told once, by a tip that names that bundle and
+// no other, and stays in his city, whose windows answer, under the window from which he took it, if
+// any, which `back` closes.
+void ExpectTheSceneRefusedNaming(std::string_view bundle, void (*enter)(), void (*back)(),
+                                 BundleDamage damage = BundleDamage::Entry) {
     SCOPED_TRACE(bundle);
-    const std::string installed =
-        Files::Read(Folders::Content() / AssetBundleManager::AssetBundlesFolderName /
-                    std::string(bundle).append(AssetBundleManager::AssetBundleFileExtension));
-    ASSERT_TRUE(Pilot::Await(LaunchWithADamaged(bundle, WithAnEntryDamaged(installed))));
+    CopyContentWithADamagedBundle(Folders::Content(), TestFolder() / "content", bundle, damage);
+    Folders::SetContent(TestFolder() / "content");
+    LiveClient::SetUp({.data = TestFolder() / "data"});
+    ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
     ClientTest::EnterCity();
     enter();
     const std::string told = Format(
@@ -703,6 +704,25 @@ TEST(DamagedBundle, AnEntryOfTheFiguresOfABattleKeepsThePlayerInHisCity) {
     for (const std::string bundle : {"cha_guanyu", "cha_soldier"}) {
         Folders::SetContent(installed);
         ExpectTheSceneRefusedNaming(bundle, &WatchABattle, nullptr);
+    }
+}
+
+// The other ways a scene's bundle or one that it draws from is damaged: cut in half, or a folder in
+// its place.
+TEST(DamagedBundle, CutOrAFolderInItsPlaceKeepsThePlayerWhereHeWasAndIsNamedOnce) {
+    TestLog::AllowErrors();
+    const std::filesystem::path installed = Folders::Content();
+    for (const auto& [way, damage] : List<std::pair<SceneWay, BundleDamage>>{
+             {{"scene_harem_6", &EnterTheHarem}, BundleDamage::Folder},
+             {{"ui_harem", &EnterTheHarem}, BundleDamage::Cut},
+             {{"scene_worldmap", &EnterTheWorldMap}, BundleDamage::Cut},
+             {{"scene_vantorwarmap", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
+              BundleDamage::Folder},
+             {{"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards},
+              BundleDamage::Folder},
+             {{"cha_guanyu", &WatchABattle}, BundleDamage::Cut}}) {
+        Folders::SetContent(installed);
+        ExpectTheSceneRefusedNaming(way.bundle, way.enter, way.back, damage);
     }
 }
 
