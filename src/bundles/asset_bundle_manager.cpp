@@ -25,11 +25,20 @@ Ref<IAssetBundleLoader> AssetBundleLoader() { return AppState<Registry>().loader
 
 void SetupLoader(Ref<IAssetBundleLoader> loader) {
     AppState<Registry>().loader = std::move(loader);
+    for (const auto& [name, wrapper] : AppState<Registry>().wrappers) {
+        wrapper->ForgetCheck();
+    }
 }
 
 RefCheck& AssetBundleRefCheck() { return AppState<Registry>().refCheck; }
 
 UnreadableCheck& OnUnreadableBundle() { return AppState<Registry>().onUnreadable; }
+
+void TellUnreadableBundle(const std::string& bundleName) {
+    if (const UnreadableCheck& tell = OnUnreadableBundle()) {
+        tell(bundleName);
+    }
+}
 
 void LoadManifest() {
     const Ref<TextAsset> text =
@@ -94,6 +103,12 @@ Task<> CheckAssetBundleAsync(std::string bundleName) {
         co_await bundle->LoadAsync();
         bundle->CheckEntries();
     }
+}
+
+void CheckAssetBundleAlone(std::string_view bundleName) {
+    const Handle<AssetBundleWrapper> wrapper = GetAssetBundleWrapper(bundleName);
+    wrapper->Load();
+    wrapper->CheckEntries();
 }
 
 Ref<Asset> LoadAssetInAssetBundle(std::string_view assetPath, const AssetType& type,

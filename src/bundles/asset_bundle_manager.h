@@ -5,20 +5,6 @@
 #include "bundles/asset_bundle_wrapper.h"
 #include "engine/scene/node.h"
 
-namespace r47 {
-
-// A bundle that opens but lacks what the lists of the content put in it: it is damaged. The
-// message is the developers' detail; `bundle` names it for the player.
-class DamagedBundleError : public AssetError {
-public:
-    DamagedBundleError(const std::string& message, std::string bundleName)
-        : AssetError(message), bundle(std::move(bundleName)) {}
-
-    std::string bundle;
-};
-
-}  // namespace r47
-
 namespace r47::AssetBundleManager {
 
 constexpr std::string_view AssetBundlesFolderName = BundleManifest::BundleName;
@@ -28,17 +14,20 @@ constexpr std::string_view AssetBundleFileExtension = ".bundle";
 std::filesystem::path AssetBundlesPath();
 
 Ref<IAssetBundleLoader> AssetBundleLoader();
-// Bundles that are open stay open.
+// Bundles that are open stay open; each is checked again.
 void SetupLoader(Ref<IAssetBundleLoader> loader);
 
 // Given a bundle and one of its dependencies; an answer of false is logged as an error.
 using RefCheck = Callback<bool(std::string, std::string)>;
 RefCheck& AssetBundleRefCheck();
 
-// Told the name of each bundle whose file cannot be read, as the error goes on to whoever asked,
-// so that the player can be told why what he asked for does not come.
+// Told the name of each bundle whose file cannot be opened, or one of whose entries cannot be read,
+// as the error goes on to whoever asked, so that the player can be told why what he asked for does
+// not come.
 using UnreadableCheck = Callback<void(std::string)>;
 UnreadableCheck& OnUnreadableBundle();
+// Tells it so, if it listens.
+void TellUnreadableBundle(const std::string& bundleName);
 
 // Comes before all else. Wrappers that exist already keep the dependencies they were given.
 void LoadManifest();
@@ -54,8 +43,11 @@ void CacheAssetBundle(std::string_view bundleName);
 Task<> CacheAssetBundleAsync(std::string bundleName);
 // Opens a bundle and its dependencies, and reads every entry of each through its checksum, so that
 // what will need them can be refused before it starts: a damaged one is told (OnUnreadableBundle)
-// and fails. A bundle that has passed is not read again while it stays open.
+// and fails with a DamagedBundleError. A bundle that has passed is not read again.
 Task<> CheckAssetBundleAsync(std::string bundleName);
+// The same at once for the bundle alone, whose dependencies are opened but not read through: what
+// a window draws from its own bundle as it opens, which cannot wait for a frame.
+void CheckAssetBundleAlone(std::string_view bundleName);
 
 // Null when the bundle has no such asset. `disposeBundle` closes it, whoever had opened it.
 Ref<Asset> LoadAssetInAssetBundle(std::string_view assetPath, const AssetType& type,

@@ -37,9 +37,8 @@ void AssetBundleWrapper::Load() {
     }
     try {
         SetContent(AssetBundleManager::AssetBundleLoader()->Load(BundleName));
-    } catch (const Error&) {
-        TellUnreadable();
-        throw;
+    } catch (const Error& error) {
+        Unreadable(error);
     }
     for (const Handle<AssetBundleWrapper>& needed : DependentWrappers) {
         if (needed->BundleState() == State::Unloaded) {
@@ -55,13 +54,16 @@ Task<> AssetBundleWrapper::LoadAsync() {
     if (content_) {
         co_return;
     }
+    std::optional<Error> failure;
     try {
         loading_ = true;
         const ScopeExit ended([this] { loading_ = false; });
         SetContent(co_await AssetBundleManager::AssetBundleLoader()->LoadAsync(BundleName));
-    } catch (const Error&) {
-        TellUnreadable();
-        throw;
+    } catch (const Error& error) {
+        failure = error;
+    }
+    if (failure) {
+        Unreadable(*failure);
     }
     for (const Handle<AssetBundleWrapper>& needed : DependentWrappers) {
         if (needed->BundleState() == State::Unloaded) {
@@ -97,27 +99,32 @@ void AssetBundleWrapper::SetContent(Ref<Bundle> bundle) {
         throw AssetError(Format("the bundle {0} cannot be opened", BundleName));
     }
     bundle->surroundings = this;
+    bundle->onDamaged = Callback<void()>(this, [this] { TellUnreadable(); });
     content_ = std::move(bundle);
 }
 
-void AssetBundleWrapper::CheckEntries() const {
+void AssetBundleWrapper::CheckEntries() {
     if (!content_) {
         throw AssetError(
             Format("AssetBundleWrapper::CheckEntries failed, {0} is not open", BundleName));
     }
-    try {
+    if (!checked_) {
+        // The bundle tells what fails.
         content_->CheckEntries();
-    } catch (const Error&) {
-        TellUnreadable();
-        throw;
+        checked_ = true;
     }
 }
 
 void AssetBundleWrapper::TellUnreadable() const {
-    if (const AssetBundleManager::UnreadableCheck& tell =
-            AssetBundleManager::OnUnreadableBundle()) {
-        tell(BundleName);
+    AssetBundleManager::TellUnreadableBundle(BundleName);
+}
+
+void AssetBundleWrapper::Unreadable(const Error& error) const {
+    TellUnreadable();
+    if (const auto* damaged = dynamic_cast<const DamagedBundleError*>(&error)) {
+        throw *damaged;
     }
+    throw DamagedBundleError(error.what(), BundleName);
 }
 
 void AssetBundleWrapper::RefuseWhileLoading(std::string_view operation) const {

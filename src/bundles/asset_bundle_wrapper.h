@@ -19,14 +19,18 @@ public:
 
     void InitDependencies(const BundleManifest& manifest);
 
-    // These open the bundle and then its dependencies, and fail when a file cannot be opened.
+    // These open the bundle and then its dependencies. A file that cannot be opened is told, and
+    // throws a DamagedBundleError that names it, as an entry that cannot be read does later.
     void Load();
     Task<> LoadAsync();
     using AssetSource::Load;
 
-    // Of an open bundle: reads each of its entries through its checksum, once while it stays open.
-    // A damaged entry is told as a file that cannot be opened is, and fails.
-    void CheckEntries() const;
+    // Of an open bundle: reads each of its entries through its checksum, once for the file that
+    // it opens, however often it is closed and opened again. A damaged entry is told as a file
+    // that cannot be opened is, and fails with a DamagedBundleError.
+    void CheckEntries();
+    // The file may come from elsewhere now: it is read through again at its next check.
+    void ForgetCheck() { checked_ = false; }
 
     // Closes this bundle alone. Its assets go with the last Ref to each of them.
     void UnLoad();
@@ -46,9 +50,11 @@ private:
     void SetContent(Ref<Bundle> bundle);
     void RefuseWhileLoading(std::string_view operation) const;
     void TellUnreadable() const;
+    [[noreturn]] void Unreadable(const Error& error) const;
 
     Ref<Bundle> content_;
     bool loading_ = false;
+    bool checked_ = false;
 };
 
 }  // namespace r47

@@ -389,10 +389,7 @@ AssetItemConfig AssetItemConfig::Load(std::string_view configName) {
     // A container's bundle that opens but lacks its list, or holds one that cannot be read, is
     // damaged as much as one that does not open, and the player is told so alike.
     const auto damaged = [&](std::string message) {
-        if (const AssetBundleManager::UnreadableCheck& tell =
-                AssetBundleManager::OnUnreadableBundle()) {
-            tell(bundle);
-        }
+        AssetBundleManager::TellUnreadableBundle(bundle);
         return DamagedBundleError(message, bundle);
     };
     if (!text) {

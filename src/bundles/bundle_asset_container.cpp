@@ -26,13 +26,17 @@ Task<> ReleaseOnceGone(Handle<Node> instance, Handle<BundleAssetContainer> conta
 }
 
 // A bundle that opens but lacks an asset that the container's list puts in it is damaged, as one
-// that does not open is: the player is told, and the error names the bundle.
-[[noreturn]] void LacksItsAsset(const AssetError& error, const std::string& bundle) {
-    if (const AssetBundleManager::UnreadableCheck& tell =
-            AssetBundleManager::OnUnreadableBundle()) {
-        tell(bundle);
+// that does not open is: the player is told, and the error names the bundle. One that it names
+// already, which may be another that the asset draws from, has been told.
+[[noreturn]] void LacksItsAsset(const std::exception_ptr& error, const std::string& bundle) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DamagedBundleError&) {
+        throw;
+    } catch (const std::exception& lacking) {
+        AssetBundleManager::TellUnreadableBundle(bundle);
+        throw DamagedBundleError(Format("{0} ({1})", lacking.what(), bundle), bundle);
     }
-    throw DamagedBundleError(Format("{0} ({1})", error.what(), bundle), bundle);
 }
 
 }  // namespace
@@ -50,15 +54,15 @@ Task<> BundleAssetContainer::CacheAssetAsync(std::string assetName) {
         if (LoadingAssets.Contains(assetName)) {
             co_await Wait::NextFrame();
         } else if (const Ref<Bundle> bundle = wrapper->Content()) {
-            std::optional<AssetError> lacking;
+            std::exception_ptr lacking;
             try {
                 co_await AddToCacheAsync(assetName,
                                          bundle->LoadFileAsync(GetLoadingPath(assetName)));
-            } catch (const AssetError& error) {
-                lacking = error;
+            } catch (const AssetError&) {
+                lacking = std::current_exception();
             }
             if (lacking) {
-                LacksItsAsset(*lacking, wrapper->BundleName);
+                LacksItsAsset(lacking, wrapper->BundleName);
             }
         } else {
             co_await wrapper->LoadAsync();
@@ -83,8 +87,8 @@ void BundleAssetContainer::CacheAsset(std::string_view assetName) {
     const List<Ref<Asset>> assets = wrapper->Content()->LoadFile(GetLoadingPath(assetName));
     try {
         AddToCache(assetName, assets);
-    } catch (const AssetError& error) {
-        LacksItsAsset(error, wrapper->BundleName);
+    } catch (const AssetError&) {
+        LacksItsAsset(std::current_exception(), wrapper->BundleName);
     }
 }
 

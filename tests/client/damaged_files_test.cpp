@@ -111,11 +111,12 @@ void ExpectTheStartToEnd(const Task<bool>& started) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+// The notice names the bundle in the player's words; the log has the developers' detail.
 TEST(DamagedBundle, OfTheThemeEndsTheStartWithOneNoticeOnTheLoadingScreen) {
-    TestLog::ExpectError("theme.bundle");
+    TestLog::ExpectError("theme.bundle: Not a zip archive");
     const Task<bool> started = LaunchWithADamaged("theme");
-    Pilot::Expect("~\"The game could not start:\"/~\"theme.bundle\"");
-    EXPECT_EQ(Select("~\"theme.bundle\"").Count(), 1);
+    Pilot::Expect("~\"The game could not start:\"/~\"A file of the game is damaged (theme)\"");
+    EXPECT_EQ(Select("~\"(theme)\"").Count(), 1);
     ExpectTheStartToEnd(started);
 }
 

@@ -47,6 +47,9 @@ List<Ref<Asset>> AssetDecoders::Decode(const AssetFile& file) {
             }
         }
         return assets;
+    } catch (const DamagedBundleError&) {
+        // It names the bundle and its entry already, and the player is told of the bundle.
+        throw;
     } catch (const std::exception& error) {
         const std::string reason = error.what();
         throw AssetError(reason.starts_with(file.path) ? reason : file.path + ": " + reason);

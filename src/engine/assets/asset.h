@@ -17,6 +17,17 @@ public:
     using Error::Error;
 };
 
+// A bundle whose file does not open, or opens without what it should hold, or holds an entry that
+// cannot be read: it is damaged. The message is the developers' detail; `bundle` names it for the
+// player.
+class DamagedBundleError : public AssetError {
+public:
+    DamagedBundleError(const std::string& message, std::string bundleName)
+        : AssetError(message), bundle(std::move(bundleName)) {}
+
+    std::string bundle;
+};
+
 // Tells apart assets that share a name, such as a sprite and a template.
 struct AssetType {
     template <class T>

@@ -47,13 +47,37 @@ private:
 
 }  // namespace
 
-Bundle::Bundle(const std::filesystem::path& path) : file_(std::make_shared<BundleFile>(path)) {
+Bundle::Bundle(const std::filesystem::path& path)
+    : file_(std::make_shared<BundleFile>(path)), name_(path.stem().string()) {
     try {
         SetFiles(file_->EntryNames());
     } catch (const FormatError& error) {
         throw FileError(
             Format("cannot read the bundle {0}: {1}: {2}", path.string(), IndexFile, error.what()));
     }
+}
+
+std::string Bundle::ReadFile(std::string_view path) const {
+    try {
+        return file_->Read(path);
+    } catch (const FileError& error) {
+        Damaged(error);
+    }
+}
+
+void Bundle::CheckEntries() const {
+    try {
+        file_->CheckEntries();
+    } catch (const FileError& error) {
+        Damaged(error);
+    }
+}
+
+void Bundle::Damaged(const Error& error) const {
+    if (onDamaged) {
+        onDamaged();
+    }
+    throw DamagedBundleError(error.what(), name_);
 }
 
 Ref<FileReader> Bundle::ReaderOf(std::string_view path) const {

@@ -11,7 +11,8 @@ public:
     // Throws a FileError that names a missing or damaged file.
     explicit Bundle(const std::filesystem::path& path);
 
-    std::string ReadFile(std::string_view path) const override { return file_->Read(path); }
+    // An entry that cannot be read, or fails its checksum, throws a DamagedBundleError.
+    std::string ReadFile(std::string_view path) const override;
     // It reads through this bundle while it is open, and afterwards opens the file again by its
     // path, among a few that are kept open (ReopenedBundles). The entry must then be as it was:
     // one that has changed or gone fails with a FileError.
@@ -20,11 +21,18 @@ public:
     std::optional<std::pair<std::uint32_t, std::uint64_t>> StampOf(
         std::string_view path) const override;
 
-    // Fails with a FileError that names the first damaged entry (BundleFile::CheckEntries).
-    void CheckEntries() const { file_->CheckEntries(); }
+    // Fails with a DamagedBundleError that names the first damaged entry
+    // (BundleFile::CheckEntries).
+    void CheckEntries() const;
+
+    // Told before a DamagedBundleError leaves.
+    Callback<void()> onDamaged;
 
 private:
+    [[noreturn]] void Damaged(const Error& error) const;
+
     std::shared_ptr<const BundleFile> file_;
+    std::string name_;
 };
 
 // The bundle files that were opened again for readers whose bundles had gone, the latest first.

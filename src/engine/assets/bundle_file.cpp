@@ -42,6 +42,11 @@ void PrepareLibrary() {
 
 Archive OpenArchive(const std::filesystem::path& path) {
     PrepareLibrary();
+    std::error_code unknown;
+    if (std::filesystem::is_directory(path, unknown)) {
+        // Which the library would call an operation that is not supported.
+        Fail(path, "a folder stands in its place");
+    }
     int code = 0;
     Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &code), &zip_discard);
     if (!archive) {

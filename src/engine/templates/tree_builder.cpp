@@ -104,6 +104,9 @@ public:
             CheckBound(made);
         }
         GiveLayoutElements();
+        if (damagedBundle_) {
+            throw DamagedBundleError(Join("\n", mistakes_), *damagedBundle_);
+        }
         if (!mistakes_.IsEmpty()) {
             throw AssetError(Join("\n", mistakes_));
         }
@@ -111,9 +114,16 @@ public:
     }
 
 private:
+    // A failure that many places meet, as a damaged picture that many sprites take, is told at
+    // the first of them only.
     void Attempt(const std::string& place, FunctionRef<void()> step) {
         try {
             step();
+        } catch (const DamagedBundleError& error) {
+            if (damages_.Add(error.what())) {
+                mistakes_.Add(place + ": " + error.what());
+            }
+            damagedBundle_ = damagedBundle_.value_or(error.bundle);
         } catch (const std::exception& error) {
             mistakes_.Add(place + ": " + error.what());
         }
@@ -353,6 +363,9 @@ private:
     List<Ref<Asset>>& referred_;
     List<Made> made_;
     List<std::string> mistakes_;
+    HashSet<std::string> damages_;
+    // The first damaged bundle that a failure named.
+    std::optional<std::string> damagedBundle_;
 };
 
 }  // namespace

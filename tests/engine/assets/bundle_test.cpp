@@ -80,9 +80,13 @@ TEST(BundleTest, DamageAnywhereGivesAnErrorOrTheRightBytes) {
         std::string changed = whole;
         changed[i] ^= 0x55;
         for (const std::string& bytes : {changed, whole.substr(0, i)}) {
+            // One that does not open, or whose entry fails its check.
             try {
                 EXPECT_EQ(Open(bytes)->ReadFile("a.txt"), text) << i;
-            } catch (const FileError& error) {
+            } catch (const Error& error) {
+                EXPECT_TRUE(dynamic_cast<const FileError*>(&error) ||
+                            dynamic_cast<const DamagedBundleError*>(&error))
+                    << error.what();
                 EXPECT_THAT(error.what(), testing::HasSubstr("test.bundle"));
             }
         }
@@ -111,7 +115,7 @@ TEST(BundleTest, CheckingTheEntriesFailsOnADamagedOneAndPassesOnlyWhereAllRead) 
         }
         try {
             bundle->CheckEntries();
-        } catch (const FileError& error) {
+        } catch (const DamagedBundleError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr("test.bundle"));
             ++caughtByTheCheck;
             continue;
@@ -127,7 +131,25 @@ TEST(BundleTest, CheckingTheEntriesFailsOnADamagedOneAndPassesOnlyWhereAllRead) 
         inverted[i] = static_cast<char>(~inverted[i]);
     }
     const Ref<Bundle> bundle = Open(inverted);
-    EXPECT_THAT([&] { bundle->CheckEntries(); }, Fails<FileError>("test.bundle: b.png"));
+    int told = 0;
+    bundle->onDamaged = Unowned([&] { ++told; });
+    EXPECT_EQ(bundle->ReadFile("a.txt"), text);
+    EXPECT_THAT([&] { bundle->CheckEntries(); }, Fails<DamagedBundleError>("test.bundle: b.png"));
+    // A read of the entry fails as the check does, and names the bundle for the player.
+    try {
+        bundle->ReadFile("b.png");
+        ADD_FAILURE() << "b.png was read";
+    } catch (const DamagedBundleError& error) {
+        EXPECT_EQ(error.bundle, "test");
+        EXPECT_THAT(error.what(), testing::HasSubstr("b.png"));
+    }
+    EXPECT_EQ(told, 2);
+}
+
+TEST(BundleTest, AFolderInItsPlaceIsSaidToBeOne) {
+    std::filesystem::create_directories(TestFolder() / "test.bundle");
+    EXPECT_THAT([] { New<Bundle>(TestFolder() / "test.bundle"); },
+                Fails<FileError>("test.bundle: a folder stands in its place"));
 }
 
 // Reads in steps of an odd size, and back and forth, on another thread than the one that opened it.

@@ -1,0 +1,71 @@
+// A bundle that windows or the sign-in are made of, damaged on the player's device: cut short, a
+// folder in its place, or one entry damaged while the bundle still opens. The game says once which
+// file is damaged, in the player's words, and leaves him where he was or ends the start.
+#include "devtools/drive/damaged_content.h"
+#include "devtools/drive/selector.h"
+#include "engine/host/files.h"
+#include "engine/scene/application.h"
+#include "tests/support/client/client_test.h"
+#include "tests/support/test.h"
+
+namespace r47 {
+namespace {
+
+struct DamagedContent {
+    DamagedContent() : installed(Folders::Content()) { TestLog::AllowErrors(); }
+    ~DamagedContent() { Folders::SetContent(installed); }
+
+    Task<bool> Launch(std::string_view bundle, BundleDamage damage) const {
+        CopyContentWithADamagedBundle(installed, TestFolder() / "content", bundle, damage);
+        Folders::SetContent(TestFolder() / "content");
+        LiveClient::SetUp({.data = TestFolder() / "data"});
+        return LiveClient::Launch();
+    }
+
+    // For another launch.
+    static void Stop() {
+        LiveClient::Stop();
+        std::filesystem::remove_all(TestFolder() / "content");
+        std::filesystem::remove_all(TestFolder() / "data");
+    }
+
+    const std::filesystem::path installed;
+};
+
+std::string Told(std::string_view bundle) {
+    return Format(
+        "\"A file of the game is damaged ({0}), so this cannot open. Start the game again, or "
+        "install it anew.\"",
+        bundle);
+}
+
+// A folder in a bundle's place is no operation that the player could know of, and a damaged
+// picture that many sprites of one template take is one failure: the notice names the bundle in
+// his words, and the log has the failure once.
+TEST(DamagedStartUpBundle, IsToldInThePlayersWordsAndItsFailureOnce) {
+    const DamagedContent content;
+    for (const BundleDamage damage : {BundleDamage::Folder, BundleDamage::Entry}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        const int errorsBefore = TestLog::Lines(LogLevel::Error).Count();
+        const Task<bool> started = content.Launch("theme", damage);
+        Pilot::Expect("~\"The game could not start\"/~" + Told("theme"));
+        EXPECT_EQ(Select("~\"not supported\"").Count(), 0);
+        const List<std::string> logged = TestLog::Lines(LogLevel::Error);
+        const List<std::string> errors =
+            logged.GetRange(errorsBefore, logged.Count() - errorsBefore);
+        ASSERT_EQ(errors.Count(), 1) << testing::PrintToString(errors);
+        const std::string failure =
+            damage == BundleDamage::Folder ? "a folder stands in its place" : "CRC error";
+        EXPECT_EQ(Split(errors[0], '\n').Count([&](const std::string& line) {
+            return Contains(line, failure);
+        }),
+                  1)
+            << errors[0];
+        Pilot::Tap("OkButton");
+        EXPECT_FALSE(Pilot::Await(started));
+        DamagedContent::Stop();
+    }
+}
+
+}  // namespace
+}  // namespace r47
