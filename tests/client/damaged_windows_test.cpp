@@ -39,6 +39,43 @@ std::string Told(std::string_view bundle) {
         bundle);
 }
 
+// Each node that shows the selector's text over the frames, as a tip does for a while.
+int ShownOver(std::string_view selector, int frames) {
+    HashSet<Handle<Node>> shown;
+    for (int frame = 0; frame < frames; ++frame) {
+        for (const Handle<Node>& node : Select(selector)) {
+            shown.Add(node);
+        }
+        Pilot::Step();
+    }
+    return shown.Count();
+}
+
+// A window fills itself from its bundle as it opens and as the server answers: the palace court's
+// names and policy come with its answer, from its own atlas. With one entry damaged the window
+// does not open at all, and the player stays in his city.
+TEST(DamagedWindowBundle, KeepsItsWindowShutAndSaysOnceWhichFile) {
+    const DamagedContent content;
+    for (const auto& [bundle, taps, window] :
+         List<std::tuple<std::string, List<std::string>, std::string>>{
+             {"ui_court",
+              {"MainCityWindow/moreBtn", "MainCityWindow/palaceBtn"},
+              "OfficialPartyWindow"},
+             {"ui_quests", {"MainCityWindow/questsBtn"}, "QuestsWindow"}}) {
+        SCOPED_TRACE(bundle);
+        ASSERT_TRUE(Pilot::Await(content.Launch(bundle, BundleDamage::Entry)));
+        ClientTest::EnterCity();
+        for (const std::string& tap : taps) {
+            Pilot::Tap(tap);
+        }
+        Pilot::Expect(Told(bundle));
+        EXPECT_EQ(ShownOver(Told(bundle), 120), 1);
+        EXPECT_EQ(Select(window).Count(), 0) << DescribeScreen();
+        EXPECT_TRUE(ClientTest::CityWindowOnTop());
+        DamagedContent::Stop();
+    }
+}
+
 // A folder in a bundle's place is no operation that the player could know of, and a damaged
 // picture that many sprites of one template take is one failure: the notice names the bundle in
 // his words, and the log has the failure once.

@@ -1,6 +1,7 @@
 #include "ui/framework/ui_manager.h"
 
 #include "app/app_settings.h"
+#include "bundles/asset_bundle_manager.h"
 #include "bundles/scene_object_pool.h"
 #include "catalog/ac_ui.h"
 #include "engine/canvas/canvas.h"
@@ -20,11 +21,16 @@ bool CanWindowDestroy(const Handle<WindowBase>& window) {
            window->winStatus == WindowStatus::Destroyed;
 }
 
-// Null, with the reason in the log, unless the template holds a window of that name.
+// Null, with the reason in the log, unless the template holds a window of that name. A window
+// fills itself from its bundle as it is shown, and as answers come: one whose bundle is damaged
+// would stand half drawn, so it does not open, and the player is told which file is damaged.
 Handle<Node> WindowTemplate(const std::string& name) {
     Handle<Node> prototype;
     if (AC_UI::IsIn_AC_UI(name)) {
-        Guard(name, [&] { prototype = AC_UI::GetAssetFromUI<Node>(name, nullptr, true); });
+        Guard(name, [&] {
+            AssetBundleManager::CheckAssetBundleAlone(AC_UI::Container()->GetBundleName(name));
+            prototype = AC_UI::GetAssetFromUI<Node>(name, nullptr, true);
+        });
     }
     if (!prototype) {
         Log::Error("{0} 加载失败", name);
