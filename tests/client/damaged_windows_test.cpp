@@ -76,6 +76,26 @@ TEST(DamagedWindowBundle, KeepsItsWindowShutAndSaysOnceWhichFile) {
     }
 }
 
+// The sign-in's windows, damaged in each way, leave nothing to sign in with: the start ends with
+// one notice that names the bundle, and no tip says it a second time over it.
+TEST(DamagedSignInBundle, EndsTheStartWithOneNoticeNamingIt) {
+    const DamagedContent content;
+    for (const BundleDamage damage :
+         {BundleDamage::Cut, BundleDamage::Folder, BundleDamage::Entry}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        const Task<bool> started = content.Launch("ui_login", damage);
+        const std::string notice =
+            "\"The game could not start:\n" + Unquote(Told("ui_login")) + "\"";
+        Pilot::Expect(notice);
+        EXPECT_EQ(ShownOver("~\"A file of the game is damaged\"", 90), 1) << DescribeScreen();
+        EXPECT_EQ(Select("LoginWindow").Count(), 0);
+        Pilot::Tap("OkButton");
+        EXPECT_FALSE(Pilot::Await(started));
+        EXPECT_TRUE(Application::IsQuitting());
+        DamagedContent::Stop();
+    }
+}
+
 // A folder in a bundle's place is no operation that the player could know of, and a damaged
 // picture that many sprites of one template take is one failure: the notice names the bundle in
 // his words, and the log has the failure once.

@@ -2,9 +2,12 @@
 // behind. Others' steps on entering it come before this one, which starts the login.
 #include "app/game_document.h"
 #include "app/scene_director.h"
+#include "bundles/asset_bundle_manager.h"
+#include "catalog/ac_ui.h"
 #include "catalog/audio_manager_extension.h"
 #include "net/server_connector.h"
 #include "platform/login/login_manager.h"
+#include "platform/login/login_windows.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -39,6 +42,10 @@ R47_SCENE_ENTER(Login, 50) {
     AudioManagerExtension::PlayBgm(AC_Audio::Items::login01);
     UIManager::Instance().FinishAllWindow();
     UIManager::Instance().ClearAllCachedWindow();
+    // The sign-in's windows come from one bundle: damaged, it would leave nothing to sign in with.
+    // At the start its failure ends the start with the one notice that names it.
+    co_await AssetBundleManager::CheckAssetBundleAsync(
+        AC_UI::Container()->GetBundleName(TypeName(typeid(LoginWindow))));
     Manager<LoginManager>().StartLogin();
     co_return;
 }
