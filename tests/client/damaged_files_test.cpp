@@ -674,13 +674,14 @@ TEST(DamagedBundle, AnEntryOfASceneKeepsThePlayerWhereHeWasAndIsNamedOnce) {
     }
 }
 
-// The windows' bundles that a scene draws from: those whose pictures it shows, and the scenario's,
-// whose maps and HUD it places once it has been entered.
+// The windows' bundles that a scene draws from: those whose pictures it shows, and those of what it
+// places once it has been entered, the world map's cells and the scenario's maps and HUD.
 TEST(DamagedBundle, AnEntryOfAWindowBundleThatASceneDrawsFromKeepsThePlayerWhereHeWas) {
     TestLog::AllowErrors();
     const std::filesystem::path installed = Folders::Content();
     for (const SceneWay& way :
          List<SceneWay>{{"ui_harem", &EnterTheHarem},
+                        {"worldmap", &EnterTheWorldMap},
                         {"ui_vantor", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
                         {"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards}}) {
         Folders::SetContent(installed);
@@ -717,6 +718,7 @@ TEST(DamagedBundle, CutOrAFolderInItsPlaceKeepsThePlayerWhereHeWasAndIsNamedOnce
              {{"scene_harem_6", &EnterTheHarem}, BundleDamage::Folder},
              {{"ui_harem", &EnterTheHarem}, BundleDamage::Cut},
              {{"scene_worldmap", &EnterTheWorldMap}, BundleDamage::Cut},
+             {{"worldmap", &EnterTheWorldMap}, BundleDamage::Cut},
              {{"scene_vantorwarmap", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
               BundleDamage::Folder},
              {{"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards},

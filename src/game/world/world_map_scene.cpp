@@ -1,6 +1,10 @@
 // The world map's scene, and the intro map's, which shows a piece of it: the map's own window with
-// its overlays under the main city window.
+// its overlays under the main city window. The map, its cells and their pictures come from the
+// world map's container once the scene has been entered: its bundles are checked before the scene
+// left for it is left.
 #include "app/scene_director.h"
+#include "bundles/asset_bundle_manager.h"
+#include "catalog/ac_world_map.h"
 #include "catalog/audio_manager_extension.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/rendering.h"
@@ -44,6 +48,12 @@ void ListenOnMap(bool onMap) {
     const Handle<WorldMapManager> map = WorldMapControl::MapManager();
     if (map && map->_listener) {
         map->_listener->SetEnabled(onMap);
+    }
+}
+
+R47_SCENE_CHECK(WorldMap, 10) {
+    for (const std::string& bundle : AC_WorldMap::Container()->BundleAssets().Keys()) {
+        co_await AssetBundleManager::CheckAssetBundleAsync(bundle);
     }
 }
 
