@@ -72,8 +72,6 @@ constexpr float MaxShift = 320;
 // How far apart, in pixels, a nudged ring's buttons keep from those parts.
 constexpr float ClearGap = 2;
 
-// How many frames a name keeps the place that it was lifted to while its own does not move.
-constexpr int LiftRecheckFrames = 10;
 // How far apart, in pixels, a lifted name keeps from the other names: two dark plates that all but
 // touch read as one laid over the other.
 constexpr float LiftGap = 4;
@@ -81,6 +79,92 @@ constexpr float LiftGap = 4;
 // Counts the times a work bar has shown, hidden or moved on the screen: the names are laid out
 // again when it has, as they keep clear of the bars.
 int platesMoved = 0;
+// Counts the times a building's label has shown or hidden: the names are laid out again then, as
+// a lifted name may take the room of one that went, or meet one that came.
+int labelsShownOrHidden = 0;
+// Counts the times the names have been laid out, or one has hidden or shown: what keeps clear of
+// the names is placed again only once this has changed.
+int namesMoved = 0;
+
+// What the names are laid out against, besides the labels themselves, as it stands on the screen:
+// the city window's parts, the races' medallions that show, and the buildings' pictures. Measured
+// once a frame; `count` changes whenever any of it has, and the names are then laid out again.
+struct NamesGround {
+    struct Picture {
+        const SpriteRenderer* renderer = nullptr;
+        const Sprite* sprite = nullptr;
+        Matrix4 at{1};
+        bool operator==(const Picture&) const = default;
+    };
+    struct State {
+        Vector2 screen{0};
+        int bars = 0;
+        List<Matrix4> medallions;
+        List<Picture> pictures;
+        Matrix4 sceneCamera{1};
+        int labels = 0;
+        bool operator==(const State&) const = default;
+    };
+    int frame = -1;
+    int count = 0;
+    State last;
+    State now;
+    // The layer of the city's labels, and its races' medallions, found once for the layer.
+    Handle<MyCityUIInterface> layer;
+    Handle<Node> races;
+};
+
+// The races' medallions on the roads of the city's layer of labels, or null.
+Handle<Node> RacesOf(const Handle<MyCityUIInterface>& layer) {
+    NamesGround& ground = AppState<NamesGround>();
+    if (ground.layer != layer || (layer && !ground.races)) {
+        ground.layer = layer;
+        ground.races = layer ? layer->node()->FindDescendant("horseEvents") : nullptr;
+    }
+    return ground.races;
+}
+
+int NamesGroundCount(const Handle<Camera>& sceneCamera) {
+    NamesGround& ground = AppState<NamesGround>();
+    if (ground.frame == Time::FrameCount()) {
+        return ground.count;
+    }
+    ground.frame = Time::FrameCount();
+    NamesGround::State& now = ground.now;
+    now.screen = Vector2(Screen::Size());
+    now.bars = CityWindowMoves();
+    now.medallions.Clear();
+    now.pictures.Clear();
+    now.sceneCamera = sceneCamera ? sceneCamera->node()->LocalToWorld() : Matrix4(1);
+    now.labels = labelsShownOrHidden;
+    if (const Handle<Node> races = RacesOf(MyCityUIInterface::Instance())) {
+        for (const Ref<Node>& race : races->Children()) {
+            const Handle<CanvasGroup> group = race->GetComponent<CanvasGroup>();
+            if (group && group->Alpha() <= 0) {
+                continue;
+            }
+            for (const Ref<Node>& medallion : race->Children()) {
+                if (medallion->ActiveInHierarchy()) {
+                    now.medallions.Add(medallion->LocalToWorld());
+                }
+            }
+        }
+    }
+    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
+        for (const auto& [land, building] : scene->cityBuildDic) {
+            const Handle<SpriteRenderer> picture = building ? building->spriteRenderer : nullptr;
+            if (picture && picture->IsActiveAndEnabled() && picture->color.a > 0) {
+                now.pictures.Add(
+                    {picture.Get(), picture->sprite.Get(), picture->node()->LocalToWorld()});
+            }
+        }
+    }
+    if (!(now == ground.last)) {
+        std::swap(now, ground.last);
+        ++ground.count;
+    }
+    return ground.count;
+}
 
 // Where the open ring's buttons with their names stand on the screen; none while it is closed.
 struct RingOverTheNames {
@@ -894,6 +978,24 @@ void BuildeText::LateUpdate() {
     KeepNameClearOfTheBars();
 }
 
+void BuildeText::OnEnable() {
+    ++labelsShownOrHidden;
+    ++namesMoved;
+}
+
+void BuildeText::OnDisable() {
+    ++labelsShownOrHidden;
+    ++namesMoved;
+}
+
+int BuildeText::NamesMoved() { return namesMoved; }
+
+BuildeText::Seen BuildeText::SeenNow(const Handle<Node>& plate) const {
+    const auto shows = [](const Handle<Node>& part) { return part && part->ActiveInHierarchy(); };
+    return {node()->LocalToWorld(), plate->LocalPosition() - lift_, plate->Size(),
+            shows(plate),           shows(anim_Workicon),           shows(gatherObj)};
+}
+
 void BuildeText::KeepNameClearOfTheBars() {
     const Handle<Node> plate = PlateOf(*this);
     if (!plate) {
@@ -902,15 +1004,27 @@ void BuildeText::KeepNameClearOfTheBars() {
     // A name that a bar or the screen's side would cover is lifted clear where it can be, as the
     // harem's over the count of unread letters, and hides only where no place near its building
     // is clear, as the quarry's at the left edge of 16:10. The names are laid out together, the
-    // first time a frame meets one whose own place has moved or whose place is due to be sought
-    // again, so that none takes its place by the order in which they come.
-    if (plate->ActiveInHierarchy()) {
-        if (!nameLaidOut_ || !nameHome_ || Time::FrameCount() - liftSought_ >= LiftRecheckFrames ||
-            !(HomeOf(plate) == liftedFrom_) || platesSeen_ != platesMoved) {
-            LayOutTheNames();
-        }
-        plate->SetLocalPosition(*nameHome_ + lift_);
+    // first time a frame meets a label that has moved, grown or shrunk, or shown or hidden one of
+    // its parts, or finds the city window's bars, a work bar, a race's medallion or a building's
+    // picture moved since, so that none takes its place by the order in which they come. Where
+    // nothing has moved, each stays where it was laid out, shown or hidden as it was.
+    const int ground = NamesGroundCount(sceneCamera);
+    if ((nameLaidOut_ || !plate->ActiveInHierarchy()) && seen_ == SeenNow(plate) &&
+        groundSeen_ == ground && platesSeen_ == platesMoved) {
+        return;
     }
+    if (plate->ActiveInHierarchy()) {
+        LayOutTheNames();
+    } else {
+        seen_ = SeenNow(plate);
+        groundSeen_ = ground;
+        platesSeen_ = platesMoved;
+        KeepPartsClearOfTheBars();
+    }
+}
+
+void BuildeText::KeepPartsClearOfTheBars() {
+    const Handle<Node> plate = PlateOf(*this);
     KeepClearOfTheBars(plate, nameUnderBars_, false, NameCutByTheScreen(plate) || nameUnderRing_);
     // So do the work icon and the harvest bubble above it, which a tap under a bar never reaches.
     KeepClearOfTheBars(anim_Workicon, workUnderBars_, true);
@@ -939,14 +1053,6 @@ void BuildeText::GiveWayToTheRing(const List<Rect>& ring) {
 
 Handle<Node> BuildeText::PlateOf(const BuildeText& label) {
     return label.nameText ? label.nameText->node()->Parent() : nullptr;
-}
-
-Rect BuildeText::HomeOf(const Handle<Node>& plate) const {
-    const Vector3 lifted = plate->LocalPosition();
-    plate->SetLocalPosition(nameHome_.value_or(lifted));
-    const Rect home = Canvases::ScreenRect(plate);
-    plate->SetLocalPosition(lifted);
-    return home;
 }
 
 void BuildeText::LayOutTheNames() {
@@ -1003,16 +1109,14 @@ void BuildeText::LayOutTheNames() {
         }
         plate->SetLocalPosition(*label->nameHome_);
         label->lift_ = Vector3(0);
-        label->liftSought_ = Time::FrameCount();
-        label->platesSeen_ = platesMoved;
-        label->liftedFrom_ = Canvases::ScreenRect(plate);
-        names.Add({label, plate, label->liftedFrom_});
-        taken.Add(Widened(label->liftedFrom_, LiftGap));
+        const Rect home = Canvases::ScreenRect(plate);
+        names.Add({label, plate, home});
+        taken.Add(Widened(home, LiftGap));
     }
     // The race's medallions on the roads are drawn over the names: a name is not lifted under one
     // that shows.
     if (const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance()) {
-        if (const Handle<Node> races = layer->node()->FindDescendant("horseEvents")) {
+        if (const Handle<Node> races = RacesOf(layer)) {
             for (const Ref<Node>& race : races->Children()) {
                 const Handle<CanvasGroup> group = race->GetComponent<CanvasGroup>();
                 if (group && group->Alpha() <= 0) {
@@ -1173,6 +1277,20 @@ void BuildeText::LayOutTheNames() {
     for (const Name& name : names) {
         name.label->nameUnderRing_ = ringOpen && UnderTheRing(Canvases::ScreenRect(name.plate));
     }
+    // Each label, the names placed, hides or shows its parts where they now stand, and keeps what
+    // it was laid out against until that moves.
+    ++namesMoved;
+    const int ground = NamesGroundCount(sceneCamera);
+    for (const Handle<BuildeText>& label : labels) {
+        const Handle<Node> plate = PlateOf(*label);
+        if (!plate) {
+            continue;
+        }
+        label->seen_ = label->SeenNow(plate);
+        label->groundSeen_ = ground;
+        label->platesSeen_ = platesMoved;
+        label->KeepPartsClearOfTheBars();
+    }
 }
 
 bool BuildeText::NameCutByTheScreen(const Handle<Node>& plate) {
@@ -1189,6 +1307,7 @@ void BuildeText::KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool 
     const bool now = hidden || UnderCityWindow(Canvases::ScreenRect(part));
     if (now != under) {
         under = now;
+        ++namesMoved;
         const Handle<CanvasGroup> group = part->GetOrAddComponent<CanvasGroup>();
         group->SetAlpha(now ? 0 : 1);
         if (tapped) {

@@ -168,6 +168,10 @@ public:
     enum class GatherState { Start = 0, End = 1 };
     static constexpr int MarketID = 1011;
 
+    // Counts the times the buildings' names have been laid out, or one has hidden or shown: a
+    // number that changes whenever a name may have moved on the screen.
+    static int NamesMoved();
+
     // The resource that a building type harvests, or 0.
     static int ResTypeOf(int buildingType);
     static bool ShouldHideLevel(int id);
@@ -213,6 +217,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
@@ -220,7 +226,8 @@ private:
     Task<> Gather();
     // Hides the name, the work icon and the harvest bubble where a bar or a button of the city's
     // window stands over them, and the name where the screen's side cuts it, and shows each again
-    // once the camera has moved it clear: none shows half under them or cut.
+    // once the camera has moved it clear: none shows half under them or cut. Laid out again only
+    // once the label, the bars or what else the names keep clear of has moved.
     void KeepNameClearOfTheBars();
     // Hides one of those parts while a bar stands over it, or while `hidden`, and shows it again
     // once clear; `tapped` parts let taps through while hidden.
@@ -235,10 +242,23 @@ private:
     // to its own where there is none, where it hides.
     void LayOutTheNames();
     static Handle<Node> PlateOf(const BuildeText& label);
-    // Where the plate stands on the screen at its own place.
-    Rect HomeOf(const Handle<Node>& plate) const;
     // Whether the screen's left or right side cuts the plate.
     static bool NameCutByTheScreen(const Handle<Node>& plate);
+    // Hides or shows the name, the work icon and the harvest bubble where they stand now.
+    void KeepPartsClearOfTheBars();
+
+    // Where the label stands, and which of its parts show, as the names are laid out against: its
+    // place and scale on the screen, its plate's own place and size.
+    struct Seen {
+        Matrix4 at{1};
+        Vector3 home{0};
+        Vector2 size{0};
+        bool plate = false;
+        bool work = false;
+        bool gather = false;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen SeenNow(const Handle<Node>& plate) const;
 
     // Whether the ring stands over the name where it was last placed.
     bool nameUnderRing_ = false;
@@ -248,8 +268,9 @@ private:
     bool nameLaidOut_ = false;
     std::optional<Vector3> nameHome_;
     Vector3 lift_{0};
-    Rect liftedFrom_{};
-    int liftSought_ = 0;
+    // What the names were last laid out against, this label's part of it and the rest.
+    std::optional<Seen> seen_;
+    int groundSeen_ = -1;
     int platesSeen_ = -1;
 };
 

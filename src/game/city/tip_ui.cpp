@@ -51,6 +51,9 @@ struct CityBars {
     Handle<Node> world;
     int frame = -1;
     List<Rect> boxes;
+    // The frame before's, and the times the boxes have changed from one frame to the next.
+    List<Rect> before;
+    int moves = 0;
 };
 
 // The parts of the city's window while it shows; none while it does not.
@@ -88,17 +91,9 @@ CityBars& ShownCityBars() {
 
 }  // namespace
 
-const List<Rect>& CityWindowBoxes() {
-    CityBars& bars = AppState<CityBars>();
-    if (bars.frame == Time::FrameCount()) {
-        return bars.boxes;
-    }
-    bars.frame = Time::FrameCount();
-    ShownCityBars();
-    bars.boxes.Clear();
-    if (!bars.window) {
-        return bars.boxes;
-    }
+namespace {
+
+void MeasureCityBars(CityBars& bars) {
     for (const Handle<Node>& part : bars.parts) {
         if (!part || !part->ActiveInHierarchy()) {
             continue;
@@ -118,7 +113,31 @@ const List<Rect>& CityWindowBoxes() {
             }
         }
     }
+}
+
+}  // namespace
+
+const List<Rect>& CityWindowBoxes() {
+    CityBars& bars = AppState<CityBars>();
+    if (bars.frame == Time::FrameCount()) {
+        return bars.boxes;
+    }
+    bars.frame = Time::FrameCount();
+    ShownCityBars();
+    std::swap(bars.boxes, bars.before);
+    bars.boxes.Clear();
+    if (bars.window) {
+        MeasureCityBars(bars);
+    }
+    if (!(bars.boxes == bars.before)) {
+        ++bars.moves;
+    }
     return bars.boxes;
+}
+
+int CityWindowMoves() {
+    CityWindowBoxes();
+    return AppState<CityBars>().moves;
 }
 
 namespace {
@@ -283,6 +302,13 @@ bool OverBuildingName(const Rect& box) {
 }  // namespace
 
 void TipLockBuildingSpace::SetPos() {
+    // Placed again only once its cloud, its size, the city window's bars or the buildings' names
+    // have moved: else it stays where it stands, shown or hidden as it is.
+    Placing placing{TargetScreenPos() + offSet, node()->LocalScale(), node()->Size(),
+                    Vector2(Screen::Size()),    CityWindowMoves(),    BuildeText::NamesMoved()};
+    if (std::exchange(placing_, placing) == placing) {
+        return;
+    }
     TipUI::SetPos();
     KeepInsideScreen();
     const Rect box = Canvases::ScreenRect(node());
@@ -297,6 +323,7 @@ void TipLockBuildingSpace::SetPos() {
 
 void TipLockBuildingSpace::Show(const Handle<BuildingLock>& lock) {
     Init(lock->node());
+    placing_.reset();
     const Ref<GlobalConfigDefine> global = TabtoyLoader::GlobalConfig();
     if (lock->spaceId == 2) {
         lockText->SetText(Localized(Texts::CloudNeedsRank, RankName(global->unlockSpaceLimit2)));

@@ -444,6 +444,23 @@ TEST_F(CityScene, ACloudsConditionGivesWayToTheBuildingsNameItWouldCover) {
         }
     }
     EXPECT_GT(gaveWay, 0);
+    // The city still, a condition shows again once the names that it gave way to have gone.
+    const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance();
+    for (const Handle<TipLockBuildingSpace>& tip : tips()) {
+        if (PartShows(tip->node())) {
+            continue;
+        }
+        const Rect box = Canvases::ScreenRect(tip->node());
+        for (const Handle<BuildeText>& label :
+             layer->node()->GetComponentsInChildren<BuildeText>()) {
+            const Handle<Node> plate = label->nameText->node()->Parent();
+            if (PartShows(plate) && Canvases::ScreenRect(plate).Overlaps(box)) {
+                layer->HideBuildName(label->cityBuildBase);
+            }
+        }
+        Pilot::Step(2);
+        EXPECT_TRUE(PartShows(tip->node())) << tip->lockText->Text() << " with no name under it";
+    }
 }
 
 // On a screen of 16:10 or of 5:3, as of 4:3, the opening view shows the names of the buildings that
@@ -1113,6 +1130,62 @@ Rect OwnPlaceOf(const Handle<Node>& plate) {
     return own;
 }
 
+// A city that stands still lays its names out once: frame after frame none is placed again, the
+// lifted ones among them, nor is the cloud's condition, and no canvas is batched anew; once the
+// camera moves, they are laid out again.
+TEST_F(CityScene, AStillCityLaysItsNamesOutOnceAndBatchesNoCanvasAnew) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Resize({1280, 720});
+    Pilot::Wait(1);
+    Rendering::Measure();
+    ASSERT_TRUE(MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>().Exists(
+        [](const Handle<BuildeText>& label) {
+            return label->nameText->node()->Parent()->LocalPosition() != Vector3(0);
+        }))
+        << "no name is lifted";
+    const int laidOut = BuildeText::NamesMoved();
+    const int batched = Canvases::Stats().canvasesBatched;
+    for (int frame = 0; frame < 30; ++frame) {
+        Pilot::Step(1);
+        Rendering::Measure();
+        EXPECT_EQ(BuildeText::NamesMoved(), laidOut) << "frame " << frame;
+    }
+    EXPECT_EQ(Canvases::Stats().canvasesBatched, batched);
+    // A bar of the city's window that goes or comes moves the names at once: the infirmary's,
+    // lifted clear of the chat's preview, goes back to its own place while the preview is away.
+    const Handle<BuildeText> label = LabelNamed("Infirmary");
+    ASSERT_TRUE(label);
+    const Handle<Node> plate = label->nameText->node()->Parent();
+    ASSERT_TRUE(PartShows(plate));
+    const Rect lifted = Canvases::ScreenRect(plate);
+    const Handle<Node> chat = window->node()->FindDescendant("chatPreview");
+    ASSERT_TRUE(OwnPlaceOf(plate).Overlaps(Canvases::ScreenRect(chat)));
+    chat->SetActive(false);
+    Pilot::Step(2);
+    EXPECT_EQ(Canvases::ScreenRect(plate), OwnPlaceOf(plate));
+    chat->SetActive(true);
+    Pilot::Step(2);
+    EXPECT_EQ(Canvases::ScreenRect(plate), lifted);
+    // So does a race's medallion that comes over a lifted name.
+    const Handle<Node> race =
+        MyCityUIInterface::Instance()->node()->FindDescendant("horseEvents")->Children().First();
+    const Handle<Node> medallion = race->Find("icon");
+    medallion->SetActive(true);
+    const Rect at = Canvases::ScreenRect(medallion);
+    race->SetLocalPosition(
+        race->LocalPosition() +
+        Vector3((lifted.Center() - at.Center()) / (at.width / medallion->Size().x), 0));
+    Pilot::Step(2);
+    const Rect over = Canvases::ScreenRect(medallion);
+    ASSERT_TRUE(over.Overlaps(lifted));
+    EXPECT_FALSE(PartShows(plate) && Canvases::ScreenRect(plate).Overlaps(over));
+    // So does the camera.
+    const int placed = BuildeText::NamesMoved();
+    CameraNode()->SetPosition(CameraNode()->Position() + Vector3(0.5F, 0, 0));
+    Pilot::Step(1);
+    EXPECT_NE(BuildeText::NamesMoved(), placed);
+}
+
 // At the opening view the infirmary's own place lies under the chat's preview and the granary's
 // under the bottom bar: both are lifted, to places near each other. The infirmary's name hidden a
 // while, as when a window over the city comes and goes or the infirmary heals, and shown again:
@@ -1466,6 +1539,17 @@ TEST_F(CityScene, TheCloudsConditionHidesUnderTheBottomBar) {
     const Rect bar = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
     const Vector2 place = Canvases::ScreenRect(tip).Center();
     const Vector2 under(place.x, bar.Center().y);
+    // The city still, the bar raised over it hides it, and lowered again shows it.
+    const Handle<Node> bottom = window->node()->FindDescendant("DownUpdate");
+    const Vector3 low = bottom->LocalPosition();
+    const float perUnit = bar.width / bottom->Size().x;
+    bottom->SetLocalPosition(low + Vector3(0, (place.y - bar.Center().y) / perUnit, 0));
+    Pilot::Step(2);
+    ASSERT_TRUE(Canvases::ScreenRect(tip).Overlaps(Canvases::ScreenRect(bottom)));
+    EXPECT_FALSE(shown()) << "shown under the bar raised over it";
+    bottom->SetLocalPosition(low);
+    Pilot::Step(2);
+    EXPECT_TRUE(shown()) << "hidden once the bar is lowered again";
     MoveTheCity(place, under);
     Pilot::Step(2);
     ASSERT_TRUE(Canvases::ScreenRect(tip).Overlaps(bar));

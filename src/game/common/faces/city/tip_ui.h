@@ -2,6 +2,8 @@
 // Defined in game/city/.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 
 namespace r47 {
@@ -24,6 +26,9 @@ bool UnderCityWindow(const Rect& box);
 // The boxes of those parts on the screen, in pixels, measured once a frame; none while the window
 // does not show.
 const List<Rect>& CityWindowBoxes();
+// Counts the frames whose boxes differ from the frame before's: what follows the city and keeps
+// clear of them is placed again only once this has changed, or it has moved itself.
+int CityWindowMoves();
 
 class TipUI : public Component {
 public:
@@ -67,7 +72,20 @@ public:
     Handle<Label> lockText;
 
 private:
+    // What it was last placed by: its cloud's place on the screen with its offset, its scale and
+    // size, the screen's, and the counts of moves of the city window's bars and the names.
+    struct Placing {
+        Vector3 place{0};
+        Vector3 scale{0};
+        Vector2 size{0};
+        Vector2 screen{0};
+        int bars = 0;
+        int names = 0;
+        bool operator==(const Placing&) const = default;
+    };
+
     bool underBars_ = false;
+    std::optional<Placing> placing_;
 };
 
 // The condition that unlocks one land.
