@@ -162,6 +162,46 @@ TEST_F(BundlesTest, ABundleThatCannotBeOpenedFailsTheLoadOnceAndCanBeMended) {
     EXPECT_TRUE(ui->GetAsset<Node>("Bag"));
 }
 
+// The bag's template, and an atlas of the bag's own, draw a picture of the theme, whose entry is
+// damaged while the theme still opens: each failure names the theme, and the theme alone is told,
+// not the bag's own bundle.
+TEST_F(BundlesTest, APictureOfADamagedDependencyNamesThatBundleAndNotTheOneThatDrawsIt) {
+    TestLog::AllowErrors();
+    content.Add(
+        "UI", "ui_bag", "BagArt.atlas",
+        R"(<Atlas><Page texture="page"><Sprite name="bagseal" rect="0 0 4 4"/></Page></Atlas>)");
+    content.containers["UI"].Items.Last().ItemName = "bagseal";
+    content.Install();
+    ui = New<BundleAssetContainer>("UI");
+    std::string bytes = Files::Read(TestContent::FileOf("theme"));
+    const std::string picture = Bitmap(8, 8).EncodePng();
+    const std::size_t middle = bytes.find(picture) + picture.size() / 2;
+    ASSERT_NE(bytes.find(picture), std::string::npos);
+    for (std::size_t at = middle - 8; at < middle + 8; ++at) {
+        bytes[at] = static_cast<char>(~bytes[at]);
+    }
+    Files::Write(TestContent::FileOf("theme"), bytes);
+    Names told;
+    Manager::OnUnreadableBundle() = Unowned([&](const std::string& bundle) { told.Add(bundle); });
+    const List<std::pair<std::string, std::function<void()>>> uses = {
+        {"the bag, at once", [&] { ui->GetAsset<Node>("Bag"); }},
+        {"the bag, in frames", [&] { ui->GetAssetAsync<Node>("Bag").Result(); }},
+        {"the bag's sprite, in frames", [&] { ui->GetAssetAsync<Sprite>("bagseal").Result(); }}};
+    for (const auto& [what, use] : uses) {
+        SCOPED_TRACE(what);
+        told.Clear();
+        try {
+            use();
+            ADD_FAILURE() << "it was made";
+        } catch (const DamagedBundleError& error) {
+            EXPECT_EQ(error.bundle, "theme");
+            EXPECT_THAT(error.what(), testing::HasSubstr("page.png"));
+        }
+        EXPECT_FALSE(told.IsEmpty());
+        EXPECT_FALSE(told.Contains("ui_bag")) << testing::PrintToString(told);
+    }
+}
+
 TEST_F(BundlesTest, GivesInstancesPrototypesComponentsAndEachFormOfAPicture) {
     Names told;
     ui->SetGetAssetCallback(Unowned([&](const auto&, const std::string& name, bool shared) {
