@@ -675,14 +675,17 @@ TEST(DamagedBundle, AnEntryOfASceneKeepsThePlayerWhereHeWasAndIsNamedOnce) {
 }
 
 // The windows' bundles that a scene draws from: those whose pictures it shows, and those of what it
-// places once it has been entered, the world map's cells and the scenario's maps and HUD.
+// places once it has been entered: the harem's beauties, the world map's cells, the three-camp
+// war's roads, and the scenario's maps and HUD.
 TEST(DamagedBundle, AnEntryOfAWindowBundleThatASceneDrawsFromKeepsThePlayerWhereHeWas) {
     TestLog::AllowErrors();
     const std::filesystem::path installed = Folders::Content();
     for (const SceneWay& way :
          List<SceneWay>{{"ui_harem", &EnterTheHarem},
+                        {"cha_harem", &EnterTheHarem},
                         {"worldmap", &EnterTheWorldMap},
                         {"ui_vantor", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
+                        {"vantor", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
                         {"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards}}) {
         Folders::SetContent(installed);
         ExpectTheSceneRefusedNaming(way.bundle, way.enter, way.back);

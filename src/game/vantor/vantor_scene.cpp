@@ -2,8 +2,11 @@
 // cities and marches back in their pools as it is left. The pictures of the scene left for the map,
 // such as the city's, go once the map's first frame is drawn, and are read again on the way back;
 // the map's own go once the scene after it is drawn. A chat link to a war city centres the map on
-// it.
+// it. The bundles of the war's container, with the map's roads, are checked before the scene left
+// for the map is left.
 #include "app/scene_director.h"
+#include "bundles/asset_bundle_manager.h"
+#include "catalog/ac_vantor.h"
 #include "catalog/audio_manager_extension.h"
 #include "engine/render/rendering.h"
 #include "game/common/jumps.h"
@@ -13,6 +16,12 @@
 
 namespace r47 {
 namespace {
+
+R47_SCENE_CHECK(VantorWarMap, 10) {
+    for (const std::string& bundle : AC_Vantor::Container()->BundleAssets().Keys()) {
+        co_await AssetBundleManager::CheckAssetBundleAsync(bundle);
+    }
+}
 
 R47_SCENE_ENTER(VantorWarMap, 10) {
     AudioManagerExtension::PlayBgm(AC_Audio::Items::battle01);
