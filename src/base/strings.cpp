@@ -113,6 +113,14 @@ int Length(std::string_view text) {
     return length;
 }
 
+int Utf8::Utf16Units(std::string_view text) {
+    int units = 0;
+    while (!text.empty()) {
+        units += Utf8::Next(text) > 0xFFFF ? 2 : 1;
+    }
+    return units;
+}
+
 std::string Substring(std::string_view text, int start) {
     return Substring(text, start, Length(text) - start);
 }

@@ -19,6 +19,9 @@ std::u32string Decode(std::string_view text);
 std::string Encode(char32_t character);
 std::string Encode(std::u32string_view text);
 bool IsValid(std::string_view text);
+// The length in the 16-bit units that the server counts: two for a character beyond U+FFFF, such
+// as an emoji, one for any other.
+int Utf16Units(std::string_view text);
 
 }  // namespace Utf8
 

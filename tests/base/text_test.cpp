@@ -65,6 +65,8 @@ TEST(Numbers, AreDefinedAtTheExtremes) {
 TEST(Strings, CountCharacters) {
     const std::string text = "a主公🐎z";
     EXPECT_EQ(Length(text), 5);
+    EXPECT_EQ(Utf8::Utf16Units(text), 6) << "the horse is two units";
+    EXPECT_EQ(Utf8::Utf16Units("\xFF\uFFFF"), 2) << "a bad byte and the last of the basic plane";
     EXPECT_EQ(Substring(text, 1, 3), "主公🐎");
     EXPECT_EQ(IndexOf(text, "z"), 4);
     EXPECT_EQ(Truncate(text, 2), "a主");

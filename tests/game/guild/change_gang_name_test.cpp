@@ -28,7 +28,11 @@ TEST_F(GuildRename, TheNamesAreCheckedInOrder) {
              {"Shu Han Ji", "S", "A guild's name has at most 7 characters."},
              {"Shu Han", "", "Enter the guild's new short name."},
              {"Shu Han", "SH", "A guild's short name is one character."},
-             {"蜀漢興復天下同", "蜀", ""}}) {
+             {"蜀漢興復天下同", "蜀", ""},
+             // Lengths count 16-bit units: an emoji is two.
+             {"🐎🐎🐎a", "蜀", ""},
+             {"🐎🐎🐎🐎", "蜀", "A guild's name has at most 7 characters."},
+             {"Shu Han", "🐎", "A guild's short name is one character."}}) {
         window->nameInput->SetText(name);
         window->shortNameInput->SetText(shortName);
         EXPECT_EQ(window->Check(), tip) << name << " " << shortName;

@@ -90,7 +90,9 @@ TEST_F(DutyWindows, TheJoinSettingsAreCheckedBeforeTheyAreSent) {
              {"x", "1", "Welcome"},
              {"-5", "1", "Welcome"},
              {"5", "-1", "Welcome"},
-             {"5", "1", "Twenty-one characters"}}) {
+             {"5", "1", "Twenty-one characters"},
+             // Twenty characters, but twenty-one 16-bit units.
+             {"5", "1", "Nineteen characters🐎"}}) {
         settings.data.power->SetText(power);
         settings.data.level->SetText(level);
         settings.data.content->SetText(notice);

@@ -168,6 +168,29 @@ TEST_F(JoinWindow, ACreationTappedTwiceIsSentOnceAndEmptyFieldsAreRefused) {
     EXPECT_EQ(sent[0]->noticeSide, "Loyal and brave.");
 }
 
+// The marks and the notice's tip count 16-bit units, as the server does: an emoji is two.
+TEST_F(JoinWindow, TheCreatePageMarksLengthsIn16BitUnits) {
+    ASSERT_TRUE(window);
+    window->ShowCreate();
+    Pilot::Wait(1);
+    CreateGangView& page = *window->createView;
+    for (const auto& [name, mark] : List<std::pair<std::string, int>>{
+             {"", 0}, {"🐎🐎🐎a", 1}, {"🐎🐎🐎🐎", 2}, {"蜀漢興復天下同", 1}}) {
+        page.data.nameInput->SetText(name);
+        EXPECT_EQ(page.data.nameSelect->index, mark) << name;
+    }
+    for (const auto& [shortName, mark] :
+         List<std::pair<std::string, int>>{{"蜀", 1}, {"🐎", 0}, {"SH", 0}}) {
+        page.data.shortNameInput->SetText(shortName);
+        EXPECT_EQ(page.data.shortNameSelect->index, mark) << shortName;
+    }
+    page.data.contentInput->SetText("Eighteen letters!!🐎");
+    Pilot::Step();
+    Pilot::ExpectGone(R"("A notice has at most 20 characters.")");
+    page.data.contentInput->SetText("Nineteen characters🐎");
+    Pilot::Expect(R"("A notice has at most 20 characters.")");
+}
+
 TEST_F(JoinWindow, TheFlagEditorReopenedKeepsOneCellForEachRow) {
     for (int open = 0; open < 2; ++open) {
         const auto editor = UIManager::Instance().OpenWindow<EditorFlagWindow>(PopUp);

@@ -74,13 +74,13 @@ std::string ChangeGangNameWindow::Check() const {
     if (CommonUtils::IsNullOrAllSpace(name)) {
         return Localized(Texts::GangRenameNoName);
     }
-    if (Length(name) > NameLimit) {
+    if (Utf8::Utf16Units(name) > NameLimit) {
         return Localized(Texts::GangRenameLongName);
     }
     if (CommonUtils::IsNullOrAllSpace(shortName)) {
         return Localized(Texts::GangRenameNoShortName);
     }
-    return Length(shortName) == 1 ? std::string() : Localized(Texts::GangRenameShortName);
+    return Utf8::Utf16Units(shortName) == 1 ? std::string() : Localized(Texts::GangRenameShortName);
 }
 
 void ChangeGangNameWindow::OnConfirmClicked() {

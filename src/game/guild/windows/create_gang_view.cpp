@@ -32,7 +32,7 @@ R47_COMPONENT(CreateGangView, Component, Fields(data), Methods(EditBtn, CreateBt
 namespace {
 
 constexpr int NoticeLimit = 20;
-// A name of this many characters or more is marked as too long.
+// A name of this many 16-bit units or more is marked as too long.
 constexpr int LongName = 8;
 
 }  // namespace
@@ -108,18 +108,18 @@ void CreateGangView::SetCost() {
 }
 
 void CreateGangView::OnNameChanged(const std::string& text) {
-    const int length = Length(text);
+    const int length = Utf8::Utf16Units(text);
     data.nameSelect->Show(length >= LongName ? 2 : (length > 0 ? 1 : 0));
 }
 
 void CreateGangView::OnContentChanged(const std::string& text) {
-    if (Length(text) > NoticeLimit) {
+    if (Utf8::Utf16Units(text) > NoticeLimit) {
         UIUtils::SimpleTips(Localized(Texts::GangCreateLongNotice, NoticeLimit));
     }
 }
 
 void CreateGangView::OnShortNameChanged(const std::string& text) {
-    data.shortNameSelect->Show(Length(text) == 1 ? 1 : 0);
+    data.shortNameSelect->Show(Utf8::Utf16Units(text) == 1 ? 1 : 0);
 }
 
 void CreateGangView::EditBtn() {

@@ -41,9 +41,9 @@ bool IsEntry(const std::string& value) {
            std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// One to twenty characters on one line.
+// One to twenty 16-bit units on one line.
 bool IsNotice(const std::string& value) {
-    const int length = Length(value);
+    const int length = Utf8::Utf16Units(value);
     return length >= 1 && length <= NoticeLimit && value.find('\n') == std::string::npos;
 }
 
@@ -176,7 +176,7 @@ void GangApplySettingView::ApplySetting() {
         Tip(Localized(Texts::GangApplyLevelNegative));
     } else if (notice.empty()) {
         Tip(Localized(Texts::GangApplyEmptyNotice));
-    } else if (Length(notice) > NoticeLimit) {
+    } else if (Utf8::Utf16Units(notice) > NoticeLimit) {
         Tip(Localized(Texts::GangApplyLongNotice, NoticeLimit));
     } else {
         ApplySetting(*power, *level);

@@ -76,18 +76,6 @@ std::optional<IntPair> OnePrice(std::string_view consume) {
     return pair ? std::optional<IntPair>(*pair) : std::nullopt;
 }
 
-// The length in the 16-bit units that the limit counts.
-int Utf16Length(std::string_view text) {
-    int units = 0;
-    for (const char byte : text) {
-        const auto unit = static_cast<unsigned char>(byte);
-        if ((unit & 0xC0) != 0x80) {
-            units += unit >= 0xF0 ? 2 : 1;
-        }
-    }
-    return units;
-}
-
 std::string ItemName(int itemId) {
     const Ref<ItemDefine> item = ToItemDefine.Find(itemId);
     return item ? LanguageManager::ToLanguage(item->nameId) : std::string();
@@ -637,7 +625,7 @@ Task<> HaremMainWindow::SendChatTask() {
     }
     const Ref<HaremConfDefine> settings = Settings();
     const int longest = settings ? settings->haremChatStringLength : 0;
-    if (Utf16Length(text) > longest) {
+    if (Utf8::Utf16Units(text) > longest) {
         UIUtils::SimpleTips(Localized(Texts::HaremChatTooLong, longest));
         co_return;
     }
