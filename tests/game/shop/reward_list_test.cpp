@@ -97,6 +97,24 @@ TEST_F(RewardListPages, ProgressIsCappedAtEachThresholdAndAnEndedEventSaysSo) {
     EXPECT_EQ(cost->timeTitle->Text(), "The event has ended.");
 }
 
+// Whole gold is written with every digit: as a real amount 12,000,000 would read "1.2E+07", and
+// 16,777,217 would lose its last.
+TEST_F(RewardListPages, TheWeeklySpendingWritesItsAmountWithAllItsDigits) {
+    const Handle<CostView> cost = Open<CostView>(2203);
+    ASSERT_TRUE(cost);
+    const Handle<CostListItem> cell =
+        cost->gridCount->ItemUsed.First()->GetComponent<CostListItem>();
+    const Ref<CostRewardDefine> row = Share(*cell->define);
+    row->costNum = 20'000'000;
+    CostRewardManager& costs = Manager<CostRewardManager>();
+    for (const auto& [spent, progress] : List<std::pair<int, std::string>>{
+             {12'000'000, "12000000/20000000"}, {16'777'217, "16777217/20000000"}}) {
+        costs.costData->num = spent;
+        cell->ShowData(Any(row));
+        EXPECT_EQ(cell->progresText->Text(), progress);
+    }
+}
+
 TEST_F(RewardListPages, BothPagesOpenTheGoldShopToRecharge) {
     for (const int code : {2203, 2204}) {
         TabPageHub::Open(code);

@@ -80,31 +80,40 @@ void CostAndRechargeBaseListItem::SetCompleteState(int state) {
     completeState->Show(state == Reached || state == Claimed ? 2 : 1);
 }
 
+void CostAndRechargeBaseListItem::SetProgressText(int currentNum, int maxNum) {
+    progresText->SetText(Format("{0}/{1}", currentNum, maxNum));
+}
+
 void CostAndRechargeBaseListItem::SetProgressText(float currentNum, int maxNum) {
     progresText->SetText(Format("{0}/{1}", currentNum, maxNum));
 }
 
-float CostAndRechargeBaseListItem::Fill(float currentNum, int maxNum) {
+float CostAndRechargeBaseListItem::Fill(double currentNum, int maxNum) {
     if (maxNum <= 0) {
         // No threshold to reach: nothing is missing.
         return 1;
     }
-    float fill = currentNum / static_cast<float>(maxNum);
+    float fill = static_cast<float>(currentNum / maxNum);
     if (fill > 0) {
         fill = std::max(fill, Sliver);
     }
     return std::min(1.0F, fill);
 }
 
+void CostAndRechargeBaseListItem::SetProgressSliderImage(int currentNum, int maxNum) {
+    progressSliderImage->SetFillAmount(Fill(currentNum, maxNum));
+}
+
 void CostAndRechargeBaseListItem::SetProgressSliderImage(float currentNum, int maxNum) {
     progressSliderImage->SetFillAmount(Fill(currentNum, maxNum));
 }
 
-void CostAndRechargeBaseListItem::ShowRow(int state, int nameId, float amount, int threshold) {
+template <class Amount>
+void CostAndRechargeBaseListItem::ShowRow(int state, int nameId, Amount amount, int threshold) {
     SetBtnState(state);
     SetTitleText(LanguageManager::ToLanguage(nameId));
     SetCompleteState(state);
-    const float current = std::min(amount, static_cast<float>(threshold));
+    const Amount current = std::min(amount, static_cast<Amount>(threshold));
     SetProgressText(current, threshold);
     SetProgressSliderImage(current, threshold);
 }
@@ -121,8 +130,8 @@ void CostListItem::ShowData(const Any& data) {
     }
     const Ref<wire::SC_GetWeekCostPanel>& panel = Manager<CostRewardManager>().costData;
     rewardData = EntryOf(panel, define->id);
-    ShowRow(rewardData ? rewardData->state : Below, define->nameId,
-            panel ? static_cast<float>(panel->num) : 0, define->costNum);
+    ShowRow(rewardData ? rewardData->state : Below, define->nameId, panel ? panel->num : 0,
+            define->costNum);
 }
 
 void CostListItem::QuestSeverForRewards() {
@@ -145,7 +154,7 @@ void TotalRechargeListItem::ShowData(const Any& data) {
     }
     const Ref<wire::SC_GetTotalChargePanel>& panel = Manager<TotalRechargeManager>().chargeData;
     rewardData = EntryOf(panel, define->id);
-    ShowRow(rewardData ? rewardData->state : Below, define->nameId, panel ? panel->num : 0,
+    ShowRow(rewardData ? rewardData->state : Below, define->nameId, panel ? panel->num : 0.0F,
             define->money);
 }
 

@@ -26,17 +26,22 @@ public:
     void SetBtnState(int state);
     void SetTitleText(std::string title);
     void SetCompleteState(int state);
+    // The weekly spending counts whole gold, written with all its digits; the total recharge
+    // counts real amounts, written with at most seven significant digits.
+    void SetProgressText(int currentNum, int maxNum);
     void SetProgressText(float currentNum, int maxNum);
+    void SetProgressSliderImage(int currentNum, int maxNum);
     void SetProgressSliderImage(float currentNum, int maxNum);
     // Empty at none; else at least a hundredth, and full at the threshold.
-    static float Fill(float currentNum, int maxNum);
+    static float Fill(double currentNum, int maxNum);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
     virtual void QuestSeverForRewards() {}
     // Fills the row: its title, state, and progress up to its threshold.
-    void ShowRow(int state, int nameId, float amount, int threshold);
+    template <class Amount>
+    void ShowRow(int state, int nameId, Amount amount, int threshold);
     // The items of the row, for the preview.
     static void ShowRewardView(const std::string& rewardId);
 };
