@@ -48,6 +48,20 @@ TEST_F(Marches, SlidesTheFigureAlongTheLineAsTheMarchTimePasses) {
     EXPECT_EQ(line.armyData->percent, 8000);
 }
 
+// The last frame adds all its whole milliseconds, past the end: the figure stands at the head, and
+// the march hides on the next frame, back at its total.
+TEST_F(Marches, TheLastFrameAddsItsWholeMillisecondsPastTheEndAndTheNextHidesTheMarch) {
+    ArmyItinerary line;
+    line.Init(March(1, 1, 7999, 8000));
+    line.SetLine(1.0F / 64);
+    EXPECT_EQ(line.armyData->percent, 8014) << "15.625 ms counts as 15";
+    EXPECT_TRUE(line.IsShown());
+    EXPECT_EQ(line.armyPosition, line.endMarker);
+    line.SetLine(1.0F / 64);
+    EXPECT_FALSE(line.IsShown());
+    EXPECT_EQ(line.armyData->percent, 8000);
+}
+
 TEST_F(Marches, HidesWhatItsStateHidesAndKeepsAWaitingMarchAtItsStart) {
     ArmyItinerary returned;
     returned.Init(March(1, 3, 0, 1000));

@@ -1,6 +1,7 @@
 #include "game/common/world/map/army_itinerary.h"
 
 #include <cmath>
+#include <limits>
 
 #include "catalog/audio_manager_extension.h"
 #include "config/table_lookups.h"
@@ -133,9 +134,11 @@ void ArmyItinerary::SetLine(float deltaSeconds) {
             active = false;
             return;
         }
-        // Up to the end, which the server's numbers may leave no room to pass.
+        // The whole frame, past the end on the last one, which hides the march on the next; but
+        // short of wrapping round at the largest number.
         march.percent = static_cast<int>(std::min<std::int64_t>(
-            std::int64_t{march.percent} + static_cast<int>(deltaSeconds * 1000), march.allTime));
+            std::int64_t{march.percent} + static_cast<int>(deltaSeconds * 1000),
+            std::numeric_limits<int>::max()));
     }
     temp_x -= wight / 60;
     if (lineWidth < static_cast<float>(length) - 2 * wight) {
