@@ -117,6 +117,41 @@ TEST_F(WindowStack, ABoxThatDimsWhatIsBehindItLeavesThatDrawn) {
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
 }
 
+// What a window keeps its looks current with is heard while a box dims it, drawn under the box,
+// and while a screen over that box hides it; enabled again, the window begins anew, and hidden by a
+// screen or gone from the stack it hears nothing.
+TEST_F(WindowStack, AWindowDimmedUnderABoxHearsWhatKeepsItCurrent) {
+    Event<> news;
+    int heard = 0;
+    const auto screen = windows.OpenWindow<CommonTabPageWindow>();
+    const auto listen = [&] { news.Add(screen->WhileShown(), [&] { ++heard; }); };
+    const auto told = [&] {
+        news.Invoke();
+        return std::exchange(heard, 0);
+    };
+    listen();
+    const auto box = windows.OpenWindow<MsgWindow>();
+    ASSERT_FALSE(screen->IsActiveAndEnabled());
+    EXPECT_EQ(told(), 1) << "dimmed";
+    windows.OpenWindow<MaskWindow>();
+    ASSERT_FALSE(screen->node()->ActiveInHierarchy());
+    EXPECT_EQ(told(), 1) << "out of sight over the box";
+    windows.FinishWindow<MaskWindow>();
+    box->FinishWindow();
+    ASSERT_TRUE(screen->IsActiveAndEnabled());
+    EXPECT_EQ(told(), 0) << "enabled anew";
+
+    listen();
+    windows.OpenWindow<AskWithImgWindow>({.loadMaskLayer = false});
+    ASSERT_FALSE(screen->node()->ActiveInHierarchy());
+    EXPECT_EQ(told(), 0) << "hidden";
+    windows.FinishWindow<AskWithImgWindow>();
+    listen();
+    windows.OpenWindow<MsgWindow>();
+    windows.FinishAllWindow();
+    EXPECT_EQ(told(), 0) << "gone from the stack";
+}
+
 // A window that covers the screen and takes the place of a box that dims hides what the box was
 // asked to hide, and what the box kept drawn is drawn again once the screen goes back to the box.
 TEST_F(WindowStack, AScreenThatTakesThePlaceOfADimmingBoxHidesWhatTheBoxDimmed) {

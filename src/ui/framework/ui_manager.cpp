@@ -323,6 +323,7 @@ void UIManager::Dispose(const Handle<WindowBase>& window) {
         // Enabled again out of sight, so that its next opening enables it.
         window->LeaveSight();
         window->SetEnabled(true);
+        window->EndWhileShown();
     }
     ++window->closings_;
     const std::string name = window->WinName();

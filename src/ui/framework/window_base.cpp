@@ -75,6 +75,22 @@ void WindowBase::RestoreWindow() {
     seenAllAlong_ = false;
 }
 
+Handle<Object> WindowBase::WhileShown() {
+    if (!whileShown_) {
+        whileShown_ = New<Object>();
+        if (winStatus == WindowStatus::Destroyed) {
+            whileShown_->MarkDestroyed();
+        }
+    }
+    return whileShown_;
+}
+
+void WindowBase::EndWhileShown() {
+    if (const Ref<Object> ended = std::exchange(whileShown_, nullptr)) {
+        ended->MarkDestroyed();
+    }
+}
+
 Task<> WindowBase::Closed() {
     const int closings = closings_;
     do {
@@ -108,6 +124,7 @@ void WindowBase::Awake() {
 void WindowBase::OnEnable() {
     CloseTipsItem();
     winStatus = WindowStatus::Active;
+    EndWhileShown();
     DoEnable();
     if (windowAnimType != GUIAnimType::None && mainRoot && !seenAllAlong_) {
         Tweens::Kill(mainRoot);
@@ -115,9 +132,18 @@ void WindowBase::OnEnable() {
     }
 }
 
+void WindowBase::OnDisable() {
+    DoDisable();
+    // Dimmed, it is still drawn and keeps what it shows current.
+    if (!dimmed_) {
+        EndWhileShown();
+    }
+}
+
 void WindowBase::OnDestroy() {
     winStatus = WindowStatus::Destroyed;
     isOnStack_ = false;
+    EndWhileShown();
 }
 
 void MaskWindow::Open() {

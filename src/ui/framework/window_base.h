@@ -59,6 +59,12 @@ public:
     static bool TakesEveryPressOf(int fingerId);
     // Ends in the frame after it has left the stack, in whatever way.
     Task<> Closed();
+    // An owner for what keeps the window's looks current, such as the handlers that rewrite what
+    // it shows. Unlike WhileEnabled() it lives on while the window stands dimmed under a box, drawn
+    // though disabled, and while a screen over that box hides it, so that it comes back current.
+    // It ends when the window is hidden otherwise or leaves the stack; each enabling begins a new
+    // one, so that what DoEnable subscribes with it is heard once.
+    Handle<Object> WhileShown();
 
 protected:
     // Once for each instance, which may be opened many times.
@@ -87,12 +93,13 @@ private:
     void Awake() final;
     void Start() final { OnStart(); }
     void OnEnable() final;
-    void OnDisable() final { DoDisable(); }
+    void OnDisable() final;
     // Hides it as HideWindow does, with DoDisable, but leaves it drawn.
     void DimWindow();
     // A dimmed window's object taken out of sight and back, with DoDimmedSight.
     void LeaveSight();
     void ComeIntoSight();
+    void EndWhileShown();
 
     bool isOnStack_ = false;
     int closings_ = 0;
@@ -107,6 +114,7 @@ private:
     bool dimmed_ = false;
     // While it is enabled again on top after standing dimmed in sight.
     bool seenAllAlong_ = false;
+    Ref<Object> whileShown_;
 };
 
 // A window that only blocks the screen.

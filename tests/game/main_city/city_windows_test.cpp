@@ -53,6 +53,7 @@
 #include "net/wire/army.h"
 #include "net/wire/player.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -873,6 +874,34 @@ TEST_F(CityWindows, TheBannerTellsAFinishedResearchAndThenAFinishedTrainingEachF
     Push(wire::SC_TrainingResult{.trainData = Share(wire::TrainingCampData{.position = 999})});
     Settle();
     EXPECT_FALSE(banner->node()->ActiveSelf());
+}
+
+// A box over the city dims the city's window, which stays drawn under it: the lord's level and the
+// button that waits for it follow a level gained meanwhile, and the window hears the profile once
+// again when the box goes.
+TEST_F(CityWindows, TheWindowUnderABoxShowsTheLordsLevelGainedMeanwhile) {
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(window);
+    const auto lordAt = [](int level) {
+        wire::PlayerData profile = *Manager<PlayerManager>().mPlayerData();
+        profile.playerLevel = level;
+        Push(wire::SC_PlayerBaseInfo{.playerData = Share(profile)});
+        Settle();
+    };
+    lordAt(2);
+    Pilot::Expect("MainCityWindow/activityBtn/lock");
+    const int heard = Manager<PlayerManager>().playerDataEvent.Count();
+    const Handle<MsgWindow> box = UIManager::Instance().OpenWindow<MsgWindow>();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(window->node()->ActiveInHierarchy());
+    ASSERT_FALSE(window->IsActiveAndEnabled());
+    lordAt(3);
+    EXPECT_EQ(window->level->Text(), "3");
+    Pilot::ExpectGone("MainCityWindow/activityBtn/lock");
+    box->FinishWindow();
+    Settle();
+    EXPECT_TRUE(window->IsActiveAndEnabled());
+    EXPECT_EQ(Manager<PlayerManager>().playerDataEvent.Count(), heard);
 }
 
 TEST_F(CityWindows, ButtonsOfTheMainWindowWaitForTheLordsLevelBehindTheirTiles) {

@@ -178,10 +178,12 @@ Task<> MainCityWindow::Enable() {
     if (const Handle<WarningTowerManager> tower = FindManager<WarningTowerManager>()) {
         Listen(tower->FirstWarningAction, &MainCityWindow::FirstWarning);
     }
+    // The lord's block and the buttons stay current while a box dims the window, drawn under it.
     if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
-        Listen(player->playerDataEvent, &MainCityWindow::PlayerDataEvent);
+        player->playerDataEvent.Add(
+            WhileShown(), [this](const Ref<wire::PlayerData>& data) { PlayerDataEvent(data); });
         player->OnVipInfoRefresh.Add(
-            WhileEnabled(), [this](const Ref<wire::SC_VipInfo>& info) { block_.OnVipInfo(info); });
+            WhileShown(), [this](const Ref<wire::SC_VipInfo>& info) { block_.OnVipInfo(info); });
     }
     if (const Handle<MailManager> mails = FindManager<MailManager>()) {
         Listen(mails->OnMailChange, &MainCityWindow::OnBannerNews);
@@ -195,7 +197,7 @@ Task<> MainCityWindow::Enable() {
     }
     Refresh();
     for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
-        entry->OnHubEnable(WhileEnabled());
+        entry->OnHubEnable(WhileShown());
     }
     if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
         scene->ShowCity(true);
