@@ -129,29 +129,46 @@ TEST_F(EditorFiles, ASaveStoppedBetweenTheCopiesIsEndedByTheNextOpenWithTheNewer
         [](const std::filesystem::path& file) { return !file.string().ends_with(".saving"); }));
 }
 
-// A stopped save whose copies have since been replaced, as by an update of the two projects, is
-// older than they are: the copies stay and are opened, and its note is kept aside.
+// A stopped save whose copies have since been replaced, both or either one, as by an update of the
+// two projects, is older than they are: the copies stay and are opened, and its note is kept aside.
 TEST_F(EditorFiles, AStoppedSaveOverCopiesThatChangedSinceLeavesThemAsTheyAre) {
     const std::filesystem::path server = WarMapFileEditor::SvrOutputPath();
     const std::filesystem::path client = WarMapFileEditor::ClientOutputPath();
-    WarMapFileEditor::OpenFromServer();
-    WarMapFileEditor::CreateMap("godswar_map_1");
-    const std::string stopped = WarMapFileEditor::data()->ToJson();
-    SaveStoppedAtTheClientCopy(client, &WarMapFileEditor::SaveToFile);
-
+    const std::filesystem::path aside = Out() / (client.filename().string() + ".saving.damaged");
     WarMapDictionary replaced;
     replaced.Maps.Add(4, Share(WarMap{.id = 4, .MapName = "famous_map_3"}));
-    Files::Write(server, replaced.ToJson());
-    Files::Write(client, replaced.ToJson());
-    TestLog::ExpectError("changed since");
-    WarMapFileEditor::Release();
-    EXPECT_FALSE(WarMapFileEditor::OpenFromServer());
-    EXPECT_EQ(WarMapFileEditor::data()->Maps.Keys(), List<int>{4});
-    EXPECT_EQ(Files::Read(server), replaced.ToJson());
-    EXPECT_EQ(Files::Read(client), replaced.ToJson());
-    const std::filesystem::path aside = Out() / (client.filename().string() + ".saving.damaged");
-    ASSERT_TRUE(Files::Exists(aside));
-    EXPECT_TRUE(Files::Read(aside).ends_with(stopped));
+    for (const auto& [serverReplaced, clientReplaced] :
+         List<std::pair<bool, bool>>{{true, true}, {true, false}, {false, true}}) {
+        SCOPED_TRACE(Format("server {0}, client {1}", serverReplaced, clientReplaced));
+        for (const std::filesystem::path& file : {server, client, aside}) {
+            Files::Delete(file);
+        }
+        WarMapFileEditor::Release();
+        WarMapFileEditor::OpenFromServer();
+        WarMapFileEditor::CreateMap("godswar_map_1");
+        const std::string stopped = WarMapFileEditor::data()->ToJson();
+        // The server copy then holds the stopped save's text, and there is no client copy.
+        SaveStoppedAtTheClientCopy(client, &WarMapFileEditor::SaveToFile);
+
+        if (serverReplaced) {
+            Files::Write(server, replaced.ToJson());
+        }
+        if (clientReplaced) {
+            Files::Write(client, replaced.ToJson());
+        }
+        TestLog::ExpectError("changed since");
+        WarMapFileEditor::Release();
+        EXPECT_FALSE(WarMapFileEditor::OpenFromServer());
+        EXPECT_EQ(WarMapFileEditor::data()->Maps.Keys(), List<int>{4});
+        EXPECT_EQ(Files::Read(server), serverReplaced ? replaced.ToJson() : stopped);
+        if (clientReplaced) {
+            EXPECT_EQ(Files::Read(client), replaced.ToJson());
+        } else {
+            EXPECT_FALSE(Files::Exists(client));
+        }
+        ASSERT_TRUE(Files::Exists(aside));
+        EXPECT_TRUE(Files::Read(aside).ends_with(stopped));
+    }
 }
 
 TEST_F(EditorFiles, ANewMapWithNoDocumentOpenKeepsTheMapsThatTheFilesHold) {
