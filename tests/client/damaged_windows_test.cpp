@@ -1,6 +1,7 @@
 // A bundle that windows or the sign-in are made of, damaged on the player's device: cut short, a
 // folder in its place, or one entry damaged while the bundle still opens. The game says once which
 // file is damaged, in the player's words, and leaves him where he was or ends the start.
+#include "app/scene_director.h"
 #include "devtools/drive/damaged_content.h"
 #include "devtools/drive/selector.h"
 #include "engine/host/files.h"
@@ -72,6 +73,23 @@ TEST(DamagedWindowBundle, KeepsItsWindowShutAndSaysOnceWhichFile) {
         EXPECT_EQ(ShownOver(Told(bundle), 120), 1);
         EXPECT_EQ(Select(window).Count(), 0) << DescribeScreen();
         EXPECT_TRUE(ClientTest::CityWindowOnTop());
+        DamagedContent::Stop();
+    }
+}
+
+// The city's window, and the layer of its buildings' names, come from bundles that the city's
+// scene does not name: with one entry of either damaged, the lord is not let into a city with
+// nothing to tap. He is told which file is damaged.
+TEST(DamagedWindowBundle, OfTheCityKeepsTheLordOutOfAWindowlessCity) {
+    const DamagedContent content;
+    for (const std::string bundle : {"ui_main_city", "ui_city"}) {
+        SCOPED_TRACE(bundle);
+        ASSERT_TRUE(Pilot::Await(content.Launch(bundle, BundleDamage::Entry)));
+        ClientTest::ToServerScreen();
+        Pilot::Tap("ServerWindow/startBtn");
+        Pilot::Expect("~" + Told(bundle));
+        Pilot::Step(30);
+        EXPECT_NE(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
         DamagedContent::Stop();
     }
 }

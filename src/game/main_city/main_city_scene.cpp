@@ -1,6 +1,8 @@
 // The city's scene: its music and its main window, which opens its way to the world map there. On
 // the maps the same window lies over the map's own, without that way.
 #include "app/scene_director.h"
+#include "bundles/asset_bundle_manager.h"
+#include "catalog/ac_ui.h"
 #include "catalog/audio_manager_extension.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/jumps.h"
@@ -10,6 +12,18 @@
 
 namespace r47 {
 namespace {
+
+// The city's window and the layer of its buildings' names each come from a bundle of their own,
+// which the scene's content does not name: damaged, they would leave the lord in a city with
+// nothing to tap, so it is not entered.
+R47_SCENE_CHECK(MyCity, 10) {
+    for (const AC_UI::Items item :
+         {AC_UI::Items::MainCityWindow, AC_UI::Items::MyCityUIInterface}) {
+        AssetBundleManager::CheckAssetBundleAlone(
+            AC_UI::Container()->GetBundleName(AC_UI::ToStringQuick(item)));
+    }
+    co_return;
+}
 
 // What reopens after a reconnect comes after the window, from 20 on.
 R47_SCENE_ENTER(MyCity, 10) {
