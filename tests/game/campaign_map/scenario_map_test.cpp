@@ -207,6 +207,10 @@ TEST_F(ScenarioMap, ThePlatesOfMarchesInOnePlaceStandOneOverTheOtherAndComeDownW
                     << test.name << " " << frame;
             }
             apart += second->plate->AnchoredPosition() == rest ? 1 : 0;
+            // Stepped off the first's, it stands above it, never below.
+            if (second->plate->AnchoredPosition() != rest) {
+                ASSERT_GT(other.y, one.y) << test.name << " " << frame;
+            }
         }
         // The first army's plate never left its march; the second's stood over it while they
         // walked together and came down once the faster was clear.

@@ -72,7 +72,8 @@ TEST_F(MapViews, TheZoomKeepsTheWindowAtFifteenCellsWithinTheMapsFieldOfView) {
 using MapDrag = StageTest;
 
 // The background reports a drag in hundredths of a pixel. A drag's end is thrown only when its
-// mean movement is longer than 5, that is 500 pixels: (3, 4) is exactly that long and stays.
+// mean movement is longer than 5, that is 500 pixels: (3, 4) is exactly that long and stays, and
+// (4, 4), each way shorter than 5, is longer and throws.
 TEST_F(MapDrag, TheCameraFollowsTheFingerAndIsThrownOnlyByAnEndLongerThanFive) {
     const Handle<BackgroundDrag> background = UICanvasRoot::Instance()->BackgroundDrag;
     ASSERT_TRUE(background);
@@ -83,8 +84,10 @@ TEST_F(MapDrag, TheCameraFollowsTheFingerAndIsThrownOnlyByAnEndLongerThanFive) {
     background->dragBegin.Invoke();
     background->dragDelta.Invoke(Vector3(1, 0, 0));
     EXPECT_EQ(drag->targetPos, Vector3(99.75F, 20, -5));
-    for (const auto& [end, thrown] : List<std::pair<Vector3, bool>>{
-             {Vector3(5, 0, 0), false}, {Vector3(3, 4, 0), false}, {Vector3(6, 0, 0), true}}) {
+    for (const auto& [end, thrown] : List<std::pair<Vector3, bool>>{{Vector3(5, 0, 0), false},
+                                                                    {Vector3(3, 4, 0), false},
+                                                                    {Vector3(6, 0, 0), true},
+                                                                    {Vector3(4, 4, 0), true}}) {
         background->dragDelta.Invoke(Vector3(0));
         const Vector3 before = drag->targetPos;
         background->dragEndDelta.Invoke(end);
