@@ -262,6 +262,41 @@ TEST_F(WorldMapLabels, AComingLabelTakesTheHiddenOneThatShowedItsValues) {
     EXPECT_EQ(second->target, secondItem);
 }
 
+// A label that comes where no hidden one has its shape is made anew, rather than taken from a
+// hidden one of another shape, whose parts it would show or hide: the labels' canvas would list all
+// its labels' graphics anew each time.
+TEST_F(WorldMapLabels, AComingLabelOfAShapeThatNoHiddenOneHasIsMadeAnew) {
+    ASSERT_TRUE(layer);
+    const List<Handle<WorldMapItemUI>> labels =
+        layer->node()->GetComponentsInChildren<WorldMapItemUI>(Search::All);
+    Handle<WorldMapItemUI> first;
+    Handle<WorldMapItemUI> other;
+    for (const Handle<WorldMapItemUI>& label : labels) {
+        const bool hiddenAlike = labels.Exists([&](const Handle<WorldMapItemUI>& hidden) {
+            return !hidden->target && hidden->shape == label->shape;
+        });
+        if (label->target && !hiddenAlike && !first) {
+            first = label;
+        }
+    }
+    ASSERT_TRUE(first);
+    for (const Handle<WorldMapItemUI>& label : labels) {
+        if (label->target && label->shape != first->shape) {
+            other = label;
+            break;
+        }
+    }
+    ASSERT_TRUE(other);
+    layer->Recycle(*other);
+    const Handle<Object> made = layer->Instantiation(*first->target);
+    EXPECT_NE(made, Handle<Object>(other));
+    EXPECT_FALSE(other->target);
+    auto* label = dynamic_cast<WorldMapItemUI*>(made.Get());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->shape, first->shape);
+    layer->Recycle(*label);
+}
+
 // No label shows under a part of the heads-up display, at rest or while the map pans: one that a
 // bar, a button, the position's pill or the small map would cover hides until it comes clear.
 TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {

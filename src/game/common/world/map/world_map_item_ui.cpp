@@ -279,31 +279,30 @@ void WorldMapDynamicUI::Destroy() {
 }
 
 // A label that goes stays in the tree, hidden, and one that comes takes a hidden one of its shape
-// where there is one: the labels' canvas then lists its graphics anew only for a label of a shape
-// that is new to it, and the first time. One that showed the same values keeps its texts as they
-// were laid out, so that only its place is new.
+// where there is one, and else a new one: the labels' canvas then lists its graphics anew only
+// for a label of a shape that is new to it, and the first time, where a hidden label of another
+// shape, its parts shown or hidden, had it list all its labels' graphics anew. One that showed the
+// same values keeps its texts as they were laid out, so that only its place is new.
 Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     Handle<WorldMapItemUI> label;
-    if (!pool_.IsEmpty()) {
-        const Ref<wire::SC_ViewMoveOne> object = item.data ? item.data->dynamicData : nullptr;
-        const WorldMapItemUI::Data wanted = WorldMapItemUI::DataOf(item);
-        const int shape = WorldMapItemUI::ShapeOf(wanted, object.Get());
-        int pick = pool_.Count() - 1;
-        bool sameShape = false;
-        for (int at = pool_.Count() - 1; at >= 0; --at) {
-            const WorldMapItemUI& hidden = *pool_[at];
-            if (hidden.shape != shape) {
-                continue;
-            }
-            if (!sameShape) {
-                pick = at;
-                sameShape = true;
-            }
-            if (hidden.data == wanted) {
-                pick = at;
-                break;
-            }
+    const Ref<wire::SC_ViewMoveOne> object = item.data ? item.data->dynamicData : nullptr;
+    const WorldMapItemUI::Data wanted = WorldMapItemUI::DataOf(item);
+    const int shape = WorldMapItemUI::ShapeOf(wanted, object.Get());
+    int pick = -1;
+    for (int at = pool_.Count() - 1; at >= 0; --at) {
+        const WorldMapItemUI& hidden = *pool_[at];
+        if (hidden.shape != shape) {
+            continue;
         }
+        if (pick < 0) {
+            pick = at;
+        }
+        if (hidden.data == wanted) {
+            pick = at;
+            break;
+        }
+    }
+    if (pick >= 0) {
         label = pool_[pick];
         pool_.RemoveAt(pick);
     } else {
