@@ -62,8 +62,9 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
     if (showLoading && ShowLoadingView) {
         view = co_await ShowLoadingView();
     }
-    // A scene whose bundles cannot be read, or hold a damaged entry, is refused here, while the
-    // player still stands in the scene that he would have left.
+    // A scene whose bundles cannot be read, or hold a damaged entry, or that its bundle does not
+    // hold whole, is refused here, while the player still stands in the scene that he would have
+    // left.
     co_await AssetBundleManager::CheckAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
     co_await RunSteps(scene, SceneMoment::Check, "Check()");
     if (loadingHandler) {
@@ -71,10 +72,12 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
             co_await AssetBundleManager::CheckAssetBundleAsync(bundle);
         }
     }
+    const Handle<Node> content = SceneContent(name);
 
     co_await RunSteps(currentScene_, SceneMoment::Exit, "OnExitAction()");
     signals::sceneLeft.Raise(currentScene_);
-    co_await LoadScene(name, view, loadingHandler ? 1 - loadingHandler->HandlePercent() : 1);
+    co_await LoadScene(name, content, view,
+                       loadingHandler ? 1 - loadingHandler->HandlePercent() : 1);
     if (loadingHandler) {
         const Object* handler = heldHandler.Get();
         Log::Info("SceneDirector Start loadingHandler -> {0} -> {1}", name,
@@ -88,20 +91,28 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
     Log::Info("SceneDirector Enter Done -> {0}", name);
 }
 
-Task<> SceneDirector::LoadScene(std::string name, Handle<ILoadingView> view, float share) {
-    Log::Info("SceneDirector Start Loading -> {0}", name);
-    const std::string bundle = AC_Scenes::Container()->GetBundleName(name);
-    co_await AssetBundleManager::CacheAssetBundleAsync(bundle);
-    Handle<Node> content;
+Handle<Node> SceneDirector::SceneContent(const std::string& name) {
     try {
-        content = AssetBundleManager::SceneContent(name);
-    } catch (const AssetError&) {
-        // The scene's bundle opened without the scene: it is damaged, and the player is told so.
-        if (const AssetBundleManager::UnreadableCheck& tell =
-                AssetBundleManager::OnUnreadableBundle()) {
-            tell(bundle);
-        }
+        return AssetBundleManager::SceneContent(name);
+    } catch (const DamagedBundleError&) {
+        // Told as it was read.
         throw;
+    } catch (const AssetError& error) {
+        // The scene's bundle opened without the scene, or with one that cannot be built: it is
+        // damaged, and the player is told so.
+        const std::string bundle = AC_Scenes::Container()->GetBundleName(name);
+        AssetBundleManager::TellUnreadableBundle(bundle);
+        throw DamagedBundleError(error.what(), bundle);
+    }
+}
+
+Task<> SceneDirector::LoadScene(std::string name, Handle<Node> content, Handle<ILoadingView> view,
+                                float share) {
+    Log::Info("SceneDirector Start Loading -> {0}", name);
+    co_await AssetBundleManager::CacheAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
+    // Found before the scene left was left; what its steps let go is found again.
+    if (!content) {
+        content = SceneContent(name);
     }
     const Ref<SceneLoad> load = Scenes::LoadAsync(name, content);
     co_await load->done;

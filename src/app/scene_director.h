@@ -99,7 +99,11 @@ public:
 private:
     static bool NameHas(SceneId scene, std::string_view keyword);
 
-    Task<> LoadScene(std::string name, Handle<ILoadingView> view, float share);
+    // What Scenes::Load takes for the scene; a scene that its bundle lacks, or cannot build, throws
+    // a DamagedBundleError that names the bundle, and is told.
+    static Handle<Node> SceneContent(const std::string& name);
+    Task<> LoadScene(std::string name, Handle<Node> content, Handle<ILoadingView> view,
+                     float share);
     // Those of `scene` at `moment`, in their order; the log names the scene under `what`.
     Task<> RunSteps(SceneId scene, SceneMoment moment, std::string what);
     Task<> WaitForBattle();

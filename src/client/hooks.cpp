@@ -4,6 +4,7 @@
 #include "app/scene_director.h"
 #include "catalog/ac_common_res.h"
 #include "catalog/asset_container_collector.h"
+#include "client/asset_update_controller.h"
 #include "client/wiring.h"
 #include "config/config_init_runtime.h"
 #include "core/components/bloom_bhv.h"
@@ -52,6 +53,11 @@ void StopAllTips() {
     UIUtils::StopItemTips();
 }
 
+// As a damaged bundle of the start does: one notice, and the game ends.
+Task<> EndTheGameOn(std::exception_ptr refused) {
+    co_await AssetUpdateController::TellFailureAndQuit(std::move(refused));
+}
+
 }  // namespace
 
 void InstallHooks() {
@@ -77,6 +83,7 @@ void InstallHooks() {
     entry.FirstScene = FirstScene;
     entry.HasPlayerData = HasPlayerData;
     entry.SubmitSDKData = [] { Manager<PlayerManager>().SubmitSDKData(); };
+    entry.FirstSceneRefused = EndTheGameOn;
 }
 
 }  // namespace r47

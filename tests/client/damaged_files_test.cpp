@@ -367,6 +367,21 @@ void SignInAsFarAsItGoes() {
               "the city");
 }
 
+// The sign-in whose first scene a damaged bundle refuses ends the game with one notice that names
+// it, and no tip besides.
+void ExpectTheSignInToEndNaming(std::string_view bundle) {
+    Pilot::Expect(Format(
+        "LoginUpdateDialog/\"The game could not start:\nA file of the game is damaged ({0}), so "
+        "this cannot open. Start the game again, or install it anew.\"",
+        bundle));
+    for (int frame = 0; frame < 90; ++frame) {
+        EXPECT_EQ(Select(ToldDamaged).Count(), 1) << DescribeScreen();
+        Pilot::Step();
+    }
+    Pilot::Tap("OkButton");
+    Pilot::WaitUntil(&Application::IsQuitting, "the game to end");
+}
+
 class DamagedFiles : public testing::TestWithParam<Damage> {};
 
 Dict<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
@@ -541,9 +556,8 @@ TEST(DamagedBundle, OfAContainerThatHoldsAnothersListIsToldAsDamaged) {
                     "assetcontainer_sdkconfigres.bundle");
     ASSERT_TRUE(Pilot::Await(LaunchWithADamaged("assetcontainer_scenes", other)));
     SignInAsFarAsItGoes();
-    Pilot::Expect(
-        "\"A file of the game is damaged (assetcontainer_scenes), so this cannot open. Start the "
-        "game again, or install it anew.\"");
+    // No scene can be entered: the game ends with the one notice.
+    ExpectTheSignInToEndNaming("assetcontainer_scenes");
 }
 
 // The city's window bundle replaced by another one, which opens but lacks the window: entering the
@@ -560,7 +574,7 @@ TEST(DamagedBundle, ThatLacksAnAssetOfItsContainerIsToldAsDamaged) {
     EXPECT_TRUE(TestLog::Has(LogLevel::Error, "(ui_main_city)"));
 }
 
-// The city's scene bundle replaced by another scene's: the sign-in says so once.
+// The city's scene bundle replaced by another scene's: the sign-in ends with one notice.
 TEST(DamagedBundle, ThatLacksItsSceneIsToldAsDamaged) {
     TestLog::AllowErrors();
     const std::string other =
@@ -568,9 +582,7 @@ TEST(DamagedBundle, ThatLacksItsSceneIsToldAsDamaged) {
                     "scene_pathexporter.bundle");
     ASSERT_TRUE(Pilot::Await(LaunchWithADamaged("scene_mycity", other)));
     SignInAsFarAsItGoes();
-    Pilot::Expect(
-        "\"A file of the game is damaged (scene_mycity), so this cannot open. Start the game "
-        "again, or install it anew.\"");
+    ExpectTheSignInToEndNaming("scene_mycity");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,
@@ -621,13 +633,8 @@ void LeaveTheScenariosCards() {
 // lord in his city takes the way into a scene: he is told once, by a tip that names that bundle and
 // no other, and stays in his city, whose windows answer, under the window from which he took it, if
 // any, which `back` closes.
-void ExpectTheSceneRefusedNaming(std::string_view bundle, void (*enter)(), void (*back)(),
-                                 BundleDamage damage = BundleDamage::Entry) {
-    SCOPED_TRACE(bundle);
-    CopyContentWithADamagedBundle(Folders::Content(), TestFolder() / "content", bundle, damage);
-    Folders::SetContent(TestFolder() / "content");
-    LiveClient::SetUp({.data = TestFolder() / "data"});
-    ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
+// The same, once the client has started with the bundle damaged.
+void ExpectTheStartedSceneRefusedNaming(std::string_view bundle, void (*enter)(), void (*back)()) {
     ClientTest::EnterCity();
     enter();
     const std::string told = Format(
@@ -653,6 +660,16 @@ void ExpectTheSceneRefusedNaming(std::string_view bundle, void (*enter)(), void 
     Pilot::Expect("BackPackWindow");
     LiveClient::Stop();
     std::filesystem::remove_all(TestFolder() / "content");
+}
+
+void ExpectTheSceneRefusedNaming(std::string_view bundle, void (*enter)(), void (*back)(),
+                                 BundleDamage damage = BundleDamage::Entry) {
+    SCOPED_TRACE(bundle);
+    CopyContentWithADamagedBundle(Folders::Content(), TestFolder() / "content", bundle, damage);
+    Folders::SetContent(TestFolder() / "content");
+    LiveClient::SetUp({.data = TestFolder() / "data"});
+    ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
+    ExpectTheStartedSceneRefusedNaming(bundle, enter, back);
 }
 
 struct SceneWay {
@@ -730,6 +747,36 @@ TEST(DamagedBundle, CutOrAFolderInItsPlaceKeepsThePlayerWhereHeWasAndIsNamedOnce
         Folders::SetContent(installed);
         ExpectTheSceneRefusedNaming(way.bundle, way.enter, way.back, damage);
     }
+}
+
+// The city's scene damaged in one entry: the lord who enters the game from the servers' window
+// cannot reach his city, and the login has closed its windows. The game ends with one notice that
+// names the bundle, as a damaged bundle of the start does. (A city's bundle that does not open, or
+// one that it draws from, such as its buildings', ends the start itself.)
+TEST(DamagedBundle, AnEntryOfTheCityEndsTheSignInWithOneNoticeNamingIt) {
+    TestLog::AllowErrors();
+    CopyContentWithADamagedBundle(Folders::Content(), TestFolder() / "content", "scene_mycity",
+                                  BundleDamage::Entry);
+    Folders::SetContent(TestFolder() / "content");
+    LiveClient::SetUp({.data = TestFolder() / "data"});
+    ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
+    Pilot::Type("LoginWindow/accountInput", "demo");
+    Pilot::Type("LoginWindow/pwdInput", "demo");
+    Pilot::Tap("LoginWindow/loginBtn");
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    ExpectTheSignInToEndNaming("scene_mycity");
+}
+
+// A scene's bundle with the bytes of another scene's opens, and its entries are sound, but it lacks
+// the scene: the lord is told once, and stays in his city.
+TEST(DamagedBundle, OfASceneWithAnothersBytesKeepsThePlayerInHisCity) {
+    TestLog::AllowErrors();
+    const std::string other =
+        Files::Read(Folders::Content() / AssetBundleManager::AssetBundlesFolderName /
+                    "scene_pathexporter.bundle");
+    ASSERT_TRUE(Pilot::Await(LaunchWithADamaged("scene_harem_6", other)));
+    ExpectTheStartedSceneRefusedNaming("scene_harem_6", &EnterTheHarem, nullptr);
 }
 
 }  // namespace

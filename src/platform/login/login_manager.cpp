@@ -221,7 +221,19 @@ Task<> LoginManager::EnterGame() {
     }
     PlatformInterface::ReportLogin(Account().UserId);
     if (const std::optional<SceneDirector::SceneId> scene = hooks.FirstScene()) {
-        co_await SceneDirector::Instance().EnterScene(*scene, true, this);
+        std::exception_ptr refused;
+        try {
+            co_await SceneDirector::Instance().EnterScene(*scene, true, this);
+        } catch (const DamagedBundleError&) {
+            // The switch refuses a damaged bundle before the login scene is left, whose windows
+            // have all closed.
+            refused = std::current_exception();
+        }
+        if (refused && hooks.FirstSceneRefused) {
+            co_await hooks.FirstSceneRefused(refused);
+        } else if (refused) {
+            std::rethrow_exception(refused);
+        }
     }
 }
 

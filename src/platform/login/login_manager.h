@@ -29,6 +29,9 @@ struct EntryHooks {
     // Whether the lord's profile has come; and reports the role to the channel.
     Callback<bool()> HasPlayerData;
     Action<> SubmitSDKData;
+    // Given a damaged bundle that keeps the first scene from being entered, which would leave the
+    // player on the login's picture with nothing to tap: it tells him, and ends the game.
+    Callback<Task<>(std::exception_ptr)> FirstSceneRefused;
 };
 
 class LoginManager : public BaseManager,
