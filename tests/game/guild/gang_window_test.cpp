@@ -4,6 +4,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/player/windows/change_name_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
@@ -100,6 +101,36 @@ TEST_F(GuildPanel, ANoticeIsShownAsWrittenAndAnEmptyOneInOrange) {
     window->mainView->ShowData(main);
     EXPECT_EQ(Page().contentTxt->Text(), "The leader has not written a notice yet.");
     EXPECT_EQ(Page().contentTxt->color(), Color::FromBytes(251, 151, 54));
+}
+
+// The notice's dialog counts 16-bit units, as the server does, where its pattern counts characters:
+// an emoji is two, so that 49 letters and one emoji are one unit too many, and 48 and one are not.
+TEST_F(GuildPanel, TheNoticesDialogRefusesMoreThanFiftyUnitsAnEmojiBeingTwo) {
+    ASSERT_TRUE(window);
+    Pilot::Tap("GangWindow/data.contentEditBtn");
+    Pilot::Expect("ChangeNameWindow/Input");
+    const Handle<ChangeNameWindow> dialog = UIManager::Instance().FindWindow<ChangeNameWindow>();
+    ASSERT_TRUE(dialog);
+    const std::string tooLong = std::string(49, 'a') + "🐎";
+    Pilot::Type("ChangeNameWindow/Input", tooLong);
+    EXPECT_FALSE(dialog->IsTextOk());
+    EXPECT_TRUE(dialog->NotOkObj->ActiveSelf());
+    Pilot::Tap("ChangeNameWindow/ConfimButton");
+    Pilot::Expect(R"("That text is not allowed.")");
+    EXPECT_TRUE(Sent<wire::CS_GangModifyNotice>().IsEmpty());
+
+    const std::string longest = std::string(48, 'a') + "🐎";
+    Pilot::Type("ChangeNameWindow/Input", longest);
+    EXPECT_TRUE(dialog->IsTextOk());
+    EXPECT_TRUE(dialog->OkObj->ActiveSelf());
+    Pilot::Tap("ChangeNameWindow/ConfimButton");
+    Settle();
+    const List<Ref<wire::CS_GangModifyNotice>> sent = Sent<wire::CS_GangModifyNotice>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->notice, longest);
+    Pilot::Wait(1);
+    EXPECT_EQ(Page().contentTxt->Text(), longest);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<ChangeNameWindow>());
 }
 
 TEST_F(GuildPanel, ALevelUpConfirmedTwiceIsSentOnce) {

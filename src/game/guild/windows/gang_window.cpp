@@ -69,6 +69,9 @@ using namespace TabtoyLoaderExtension;
 
 // The tutorial of the guild's castle, for a duty that may build it.
 constexpr int CastleGuide = 903;
+// A notice is one line of 1 to 50 16-bit units, as the server measures it (an emoji is two): the
+// pattern counts characters, and the dialog the units.
+constexpr int NoticeUnits = 50;
 
 bool Holds(const Ref<GangDutyDefine>& row, int GangDutyDefine::* right) {
     return row && row.Get()->*right == 1;
@@ -259,7 +262,7 @@ void GangMainView::NoticeEditBtn() {
                                           UIUtils::SimpleTips(Localized(Texts::GangNoticeInvalid));
                                       }
                                   }},
-                                 -1, nullptr, false, current, 1);
+                                 -1, nullptr, false, current, 1, NoticeUnits);
 }
 
 Task<> GangMainView::Notice(std::string content) {

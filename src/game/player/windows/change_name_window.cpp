@@ -31,7 +31,7 @@ R47_COMPONENT(ChangeNameWindow, WindowBase,
 
 void ChangeNameWindow::Show(std::string tittle, std::string textDescripton, std::string regexPatten,
                             Confirm onConfirm, int itemConfigID, Confirm onByItemConfirm,
-                            bool isLine, std::string delfutString, int itemNum) {
+                            bool isLine, std::string delfutString, int itemNum, int longestUnits) {
     if (!isLine) {
         Input->node()->SetSize({Input->node()->Size().x, ParagraphHeight});
     }
@@ -40,6 +40,7 @@ void ChangeNameWindow::Show(std::string tittle, std::string textDescripton, std:
     onConfirm_ = std::move(onConfirm);
     onByItemConfim_ = std::move(onByItemConfirm);
     regexPatten_ = std::move(regexPatten);
+    longestUnits_ = longestUnits;
     TittleText->SetText(std::move(tittle));
     TextDescriptonText->SetText(std::move(textDescripton));
 
@@ -62,7 +63,9 @@ void ChangeNameWindow::Show(std::string tittle, std::string textDescripton, std:
 }
 
 void ChangeNameWindow::Regix() {
-    isTextOk_ = Pattern(regexPatten_).IsMatch(Input->Text());
+    const std::string text = Input->Text();
+    isTextOk_ = (longestUnits_ == 0 || Utf8::Utf16Units(text) <= longestUnits_) &&
+                Pattern(regexPatten_).IsMatch(text);
     OkObj->SetActive(isTextOk_);
     NotOkObj->SetActive(!isTextOk_);
     OkObj->Parent()->SetActive(true);
@@ -89,11 +92,12 @@ void ChangeNameWindow::OnChangeButtonClicked() {
 void UIUtils::OpenTextInputWindow(std::string tittle, std::string textDescripton,
                                   std::string regexPatten, Action<std::string, bool> onConfirm,
                                   int itemConfigId, Action<std::string, bool> onByItemConfirm,
-                                  bool isLine, std::string defaultString, int itemNum) {
+                                  bool isLine, std::string defaultString, int itemNum,
+                                  int longestUnits) {
     if (const auto window = UIManager::Instance().OpenWindow<ChangeNameWindow>(PopUp)) {
         window->Show(std::move(tittle), std::move(textDescripton), std::move(regexPatten),
                      std::move(onConfirm), itemConfigId, std::move(onByItemConfirm), isLine,
-                     std::move(defaultString), itemNum);
+                     std::move(defaultString), itemNum, longestUnits);
     }
 }
 

@@ -30,10 +30,11 @@ public:
     ChangeNameWindow() { CacheType = UICacheType::NoCache; }
 
     // `onConfirm` runs when the item is at hand or none is asked for, `onByItemConfirm` when it is
-    // missing. An item id below 1 asks for none.
+    // missing. An item id below 1 asks for none. A text longer than `longestUnits` 16-bit units
+    // does not match, unless it is 0.
     void Show(std::string tittle, std::string textDescripton, std::string regexPatten,
               Confirm onConfirm, int itemConfigID, Confirm onByItemConfirm, bool isLine,
-              std::string delfutString, int itemNum);
+              std::string delfutString, int itemNum, int longestUnits = 0);
 
     void Regix();
     void OnChangeButtonClicked();
@@ -47,6 +48,7 @@ private:
     Confirm onByItemConfim_;
     std::string regexPatten_;
     std::string defaultString_;
+    int longestUnits_ = 0;
     bool isTextOk_ = false;
     bool isItemEnough_ = true;
 };
