@@ -462,6 +462,65 @@ TEST_F(VantorSeason, TheNamesOfMarchesOnOneRoadStandClearOfEachOtherAndOfTheCiti
     }
 }
 
+// Two marches on the camp's road north of its home, one a step behind the other, so slow that they
+// stand still, in the stretch where no city's label comes near: the name that meets the other's
+// steps off it to the nearer side, so that the one behind, which stands a little lower, ends a gap
+// under the other whichever of them is placed first; always stepping up would put it above once it
+// is placed second.
+TEST_F(VantorSeason, TwoMarchesNamesThatMeetAwayFromTheCitiesStepToTheNearerSide) {
+    EnterTheMap();
+    Pilot::Wait(3);
+    constexpr std::int64_t Slow = 10000000;
+    constexpr std::int64_t Ahead = 3000000;
+    constexpr std::int64_t Behind = 2950000;
+    std::int64_t id = 900;
+    const auto march = [&](std::int64_t percent, const char* name) {
+        Push(wire::KC_HeroesWarViewOne{.view =
+                                           Share(wire::HeroesWarViewInfo{.id = ++id,
+                                                                         .playerId = 70000 + id,
+                                                                         .percent = percent,
+                                                                         .allTime = Slow,
+                                                                         .colour = 1,
+                                                                         .name = name,
+                                                                         .pathCityId = {1, 31}})});
+        const Handle<WarMapPath> path = WarMapManager::Instance().PathCtrl->GetPathForId(id);
+        EXPECT_TRUE(path && path->armyUI) << name;
+        return path && path->armyUI ? path->armyUI->node() : nullptr;
+    };
+    // Where a name stands with no other march on the map.
+    const auto alone = [&](std::int64_t percent, const char* name) {
+        const Handle<Node> label = march(percent, name);
+        Pilot::Step(2);
+        const Rect box = label ? BoxOf(*label) : Rect{};
+        for (const Rect& city : WarMapManager::Instance().CityUICtrl->Covered()) {
+            EXPECT_FALSE(box.Overlaps(city)) << name;
+        }
+        WarMapManager::Instance().PathCtrl->StopPath(id);
+        return box;
+    };
+    const Rect ahead = alone(Ahead, "Pang Tong");
+    const Rect behind = alone(Behind, "Liao Hua");
+    ASSERT_LT(behind.y, ahead.y);
+    ASSERT_TRUE(ahead.Overlaps(behind));
+    for (const bool behindFirst : {false, true}) {
+        const Handle<Node> first =
+            behindFirst ? march(Behind, "Liao Hua") : march(Ahead, "Pang Tong");
+        const Handle<Node> second =
+            behindFirst ? march(Ahead, "Pang Tong") : march(Behind, "Liao Hua");
+        ASSERT_TRUE(first && second);
+        Pilot::Step(2);
+        const Rect low = BoxOf(behindFirst ? *first : *second);
+        const Rect high = BoxOf(behindFirst ? *second : *first);
+        const float gap = 2 * first->LossyScale().y;
+        EXPECT_NEAR(low.Max().y, high.y - gap, gap / 20) << behindFirst;
+        // The one placed first stands where it stood alone.
+        EXPECT_NEAR(behindFirst ? low.y : high.y, behindFirst ? behind.y : ahead.y, gap / 20)
+            << behindFirst;
+        WarMapManager::Instance().PathCtrl->StopPath(id - 1);
+        WarMapManager::Instance().PathCtrl->StopPath(id);
+    }
+}
+
 // Seven marches of other players and then the player's own set off together down one road: six
 // of the others' names stand piled over them, apart, with the player's over them; the one that
 // came last waits out of sight until two of the others are gone.
