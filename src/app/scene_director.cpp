@@ -74,21 +74,54 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
     }
     const Handle<Node> content = SceneContent(name);
 
-    co_await RunSteps(currentScene_, SceneMoment::Exit, "OnExitAction()");
-    signals::sceneLeft.Raise(currentScene_);
-    co_await LoadScene(name, content, view,
-                       loadingHandler ? 1 - loadingHandler->HandlePercent() : 1);
-    if (loadingHandler) {
-        const Object* handler = heldHandler.Get();
-        Log::Info("SceneDirector Start loadingHandler -> {0} -> {1}", name,
-                  TypeName(typeid(*handler)));
-        co_await loadingHandler->StartSceneLoadingHandle(view);
+    const SceneId left = currentScene_;
+    co_await RunSteps(left, SceneMoment::Exit, "OnExitAction()");
+    signals::sceneLeft.Raise(left);
+    std::exception_ptr damaged;
+    try {
+        co_await LoadScene(name, content, view,
+                           loadingHandler ? 1 - loadingHandler->HandlePercent() : 1);
+        if (loadingHandler) {
+            const Object* handler = heldHandler.Get();
+            Log::Info("SceneDirector Start loadingHandler -> {0} -> {1}", name,
+                      TypeName(typeid(*handler)));
+            co_await loadingHandler->StartSceneLoadingHandle(view);
+        }
+        co_await RunSteps(scene, SceneMoment::Enter, "OnEnterAction()");
+    } catch (const DamagedBundleError&) {
+        damaged = std::current_exception();
     }
-    co_await RunSteps(scene, SceneMoment::Enter, "OnEnterAction()");
+    if (damaged) {
+        co_await ComeBack(left, scene, view);
+        std::rethrow_exception(damaged);
+    }
     currentScene_ = scene;
     signals::sceneEntered.Raise(scene);
     co_await waitForCloseLoad();
     Log::Info("SceneDirector Enter Done -> {0}", name);
+}
+
+Task<> SceneDirector::ComeBack(SceneId left, SceneId failed, Handle<ILoadingView> view) {
+    if (!NeedsLord(left)) {
+        co_return;
+    }
+    const std::string name = AC_Scenes::ToStringQuick(left);
+    Log::Warning("SceneDirector {0} cannot be entered: back to {1}",
+                 AC_Scenes::ToStringQuick(failed), name);
+    try {
+        // What the failed scene's steps had begun, such as its windows, goes as it would.
+        co_await RunSteps(failed, SceneMoment::Exit, "OnExitAction()");
+    } catch (const std::exception& error) {
+        Log::Warning("SceneDirector leaving {0}: {1}", AC_Scenes::ToStringQuick(failed),
+                     error.what());
+    }
+    try {
+        co_await LoadScene(name, nullptr, view, 1);
+        co_await RunSteps(left, SceneMoment::Enter, "OnEnterAction()");
+        signals::sceneEntered.Raise(left);
+    } catch (const std::exception& error) {
+        Log::Error("SceneDirector cannot come back to {0}: {1}", name, error.what());
+    }
 }
 
 Handle<Node> SceneDirector::SceneContent(const std::string& name) {

@@ -62,8 +62,10 @@ public:
     bool CanOpenForPush() const { return !isLoading_ && !IsInLoginScene(); }
 
     // Waits for any switch before it; entering the current scene does nothing, unless the engine
-    // has loaded another in its place, when it is entered anew. A failure ends the
-    // switch where it is, and takes the loading view away; the new scene's bundle and those it
+    // has loaded another in its place, when it is entered anew. A failure ends the switch where it
+    // is, and takes the loading view away, but for a damaged bundle that shows only once the
+    // player's own scene has been left, which brings him back there; the new scene's bundle and
+    // those it
     // depends on are opened and their entries checked before the old scene is left, and so are
     // the bundles of the scene's checks (R47_SCENE_CHECK) and the handler's. A scene that needs a
     // lord is not entered while none is signed in (the console's scenes lead there from the login):
@@ -104,6 +106,10 @@ private:
     static Handle<Node> SceneContent(const std::string& name);
     Task<> LoadScene(std::string name, Handle<Node> content, Handle<ILoadingView> view,
                      float share);
+    // A bundle that fails only once the player's own scene has been left, as an asset that the
+    // new scene's steps read: he is brought back to the scene that he left, entered anew, after
+    // the failed scene's steps of leaving have tidied what its own had begun.
+    Task<> ComeBack(SceneId left, SceneId failed, Handle<ILoadingView> view);
     // Those of `scene` at `moment`, in their order; the log names the scene under `what`.
     Task<> RunSteps(SceneId scene, SceneMoment moment, std::string what);
     Task<> WaitForBattle();

@@ -768,15 +768,25 @@ TEST(DamagedBundle, AnEntryOfTheCityEndsTheSignInWithOneNoticeNamingIt) {
     ExpectTheSignInToEndNaming("scene_mycity");
 }
 
-// A scene's bundle with the bytes of another scene's opens, and its entries are sound, but it lacks
-// the scene: the lord is told once, and stays in his city.
-TEST(DamagedBundle, OfASceneWithAnothersBytesKeepsThePlayerInHisCity) {
+// A bundle with the bytes of another opens, and its entries are sound, but it lacks what it should
+// hold: the harem's scene, which the switch finds missing before the city is left, or the world
+// map's data, which its step reads once the map has been entered, and from which the lord is
+// brought back to his city. Either way he is told once, and stands in his city.
+TEST(DamagedBundle, WithAnothersBytesKeepsOrBringsThePlayerBackToHisCity) {
     TestLog::AllowErrors();
-    const std::string other =
-        Files::Read(Folders::Content() / AssetBundleManager::AssetBundlesFolderName /
-                    "scene_pathexporter.bundle");
-    ASSERT_TRUE(Pilot::Await(LaunchWithADamaged("scene_harem_6", other)));
-    ExpectTheStartedSceneRefusedNaming("scene_harem_6", &EnterTheHarem, nullptr);
+    const std::filesystem::path installed = Folders::Content();
+    for (const auto& [way, other] : List<std::pair<SceneWay, std::string>>{
+             {{"scene_harem_6", &EnterTheHarem}, "scene_pathexporter"},
+             {{"worldmap", &EnterTheWorldMap}, "vantor"}}) {
+        SCOPED_TRACE(way.bundle);
+        Folders::SetContent(installed);
+        const std::string bytes =
+            Files::Read(installed / AssetBundleManager::AssetBundlesFolderName /
+                        std::string(other).append(AssetBundleManager::AssetBundleFileExtension));
+        ASSERT_TRUE(Pilot::Await(LaunchWithADamaged(way.bundle, bytes)));
+        ExpectTheStartedSceneRefusedNaming(way.bundle, way.enter, way.back);
+        EXPECT_TRUE(Select("WorldMapUIWindow").IsEmpty());
+    }
 }
 
 }  // namespace
