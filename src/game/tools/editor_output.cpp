@@ -1,9 +1,11 @@
 #include "game/tools/editor_output.h"
 
 #include "app/build_config.h"
+#include "app/language_manager.h"
 #include "catalog/ac_world_map.h"
 #include "engine/host/crypto.h"
 #include "engine/host/files.h"
+#include "texts/tools.h"
 
 namespace r47::EditorOutput {
 
@@ -80,13 +82,13 @@ void SaveDocument(const std::filesystem::path& serverCopy, const std::filesystem
     Log::Info(Format("【Write Famous Data Success】:{0}", text));
 }
 
-bool FinishStoppedSave(const std::filesystem::path& serverCopy,
-                       const std::filesystem::path& clientCopy) {
+std::optional<StoppedSave> FinishStoppedSave(const std::filesystem::path& serverCopy,
+                                             const std::filesystem::path& clientCopy) {
     const std::filesystem::path notePath = NoteOf(clientCopy);
     if (!Files::Exists(notePath)) {
-        return false;
+        return std::nullopt;
     }
-    const std::optional<SaveNote> note = ParseNote(Files::Read(notePath));
+    std::optional<SaveNote> note = ParseNote(Files::Read(notePath));
     const std::string saved = note ? Md5Hex(note->text) : std::string();
     const std::string server = Fingerprint(serverCopy);
     const std::string client = Fingerprint(clientCopy);
@@ -94,21 +96,38 @@ bool FinishStoppedSave(const std::filesystem::path& serverCopy,
         (client != note->client && client != saved)) {
         Files::SetAside(notePath, note ? "the copies have changed since this save stopped"
                                        : "it is not a note of a save");
-        return false;
+        return std::nullopt;
     }
-    if (server != saved) {
-        Files::Write(serverCopy, note->text);
-    }
-    if (client != saved) {
-        Files::Write(clientCopy, note->text);
+    StoppedSave stopped{.text = std::move(note->text), .note = notePath};
+    try {
+        if (server != saved) {
+            Files::Write(serverCopy, stopped.text);
+        }
+        if (client != saved) {
+            Files::Write(clientCopy, stopped.text);
+        }
+    } catch (const FileError& error) {
+        // The copies stay as the save left them, and the note with the newest text, for the next
+        // save or open to end.
+        stopped.unwritten = error.what();
+        Log::Warning(Format("A save that stopped before both copies held it is not ended: {0}",
+                            stopped.unwritten));
+        return stopped;
     }
     Files::Delete(notePath);
     if (server == saved && client == saved) {
-        return false;
+        return std::nullopt;
     }
     Log::Warning(Format("A save that stopped before both copies held it is written to {0} and {1}",
                         serverCopy.string(), clientCopy.string()));
-    return true;
+    return stopped;
+}
+
+std::string Told(const StoppedSave& stopped, const std::filesystem::path& clientCopy) {
+    const std::string document = clientCopy.filename().string();
+    return stopped.unwritten.empty()
+               ? Localized(Texts::EditorSaveFinished, document)
+               : Localized(Texts::EditorSaveUnfinished, document, stopped.unwritten);
 }
 
 List<std::string> PictureNames(const List<std::string>& containerNames,

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "base/base.h"
 #include "engine/host/files.h"
@@ -27,12 +29,27 @@ std::filesystem::path Under(std::string_view relative);
 void SaveDocument(const std::filesystem::path& serverCopy, const std::filesystem::path& clientCopy,
                   std::string_view text);
 
+// What the end of a stopped save leaves to the editor that opens: the text that it saved, which
+// is the newest, and why a copy could not be given it, if one could not.
+struct StoppedSave {
+    std::string text;
+    // Empty when both copies now hold the text. Otherwise the note stays, so that the next save
+    // or open ends it, and `note` holds the text.
+    std::string unwritten;
+    std::filesystem::path note;
+};
+
 // Ends a save that stopped on the way: where its note finds each copy still with its old text or
 // the note's, it writes the note's text to the copies that lack it, server copy first, and
-// answers whether one did, which the editor then tells. A note over a copy that has changed since
-// is set aside, and the copies stay as they are. Opening a document comes after it.
-bool FinishStoppedSave(const std::filesystem::path& serverCopy,
-                       const std::filesystem::path& clientCopy);
+// answers what it saved, which the editor then opens and tells. A copy that cannot be written
+// stops it there and is named in the answer; the note then stays. A note over a copy that has
+// changed since is set aside, and the copies stay as they are; nothing is answered then, nor where
+// both copies held the text already. Opening a document comes after it.
+std::optional<StoppedSave> FinishStoppedSave(const std::filesystem::path& serverCopy,
+                                             const std::filesystem::path& clientCopy);
+
+// The one message by which an editor tells that its open ended a stopped save, or could not.
+std::string Told(const StoppedSave& stopped, const std::filesystem::path& clientCopy);
 
 // What `parse` makes of the text of `copy`. A copy that it cannot read is a FileError that names
 // the file and says that nothing is written over it, as the store then refuses to.

@@ -129,6 +129,65 @@ TEST_F(EditorFiles, ASaveStoppedBetweenTheCopiesIsEndedByTheNextOpenWithTheNewer
         [](const std::filesystem::path& file) { return !file.string().ends_with(".saving"); }));
 }
 
+// A stopped save whose copy stays unwritable, a folder in its place, is not ended by an open, but
+// every open still opens, with the maps that the save was writing, and names the copy; the note
+// stays, and the open after the copy is freed ends the save. At the server copy a first save leaves
+// neither copy, and only the note holds its maps.
+TEST_F(EditorFiles, AnOpenThatCannotEndAStoppedSaveOpensItsMapsAndLeavesItsNoteToTheNext) {
+    struct Editor {
+        const char* name;
+        std::function<std::optional<EditorOutput::StoppedSave>()> open;
+        std::function<void()> save;
+        std::function<void()> addMap;
+        std::function<int()> maps;
+        std::function<std::filesystem::path()> server;
+        std::function<std::filesystem::path()> client;
+    };
+    const List<Editor> editors{
+        {"war maps", &WarMapFileEditor::OpenFromServer, &WarMapFileEditor::SaveToFile,
+         [] { WarMapFileEditor::CreateMap("godswar_map_1"); },
+         [] { return WarMapFileEditor::data()->Maps.Count(); }, &WarMapFileEditor::SvrOutputPath,
+         &WarMapFileEditor::ClientOutputPath},
+        {"famous maps", &FamousDataManager::OpenFromServer, &FamousDataManager::WriteToServer,
+         [] { FamousDataManager::CreateMap("famous_map_1"); },
+         [] { return FamousDataManager::data()->maps.Count(); }, &FamousDataManager::SvrOutputPath,
+         &FamousDataManager::ClientOutputPath}};
+    for (const Editor& editor : editors.Span()) {
+        for (const bool atTheServer : {true, false}) {
+            const std::string what = Format("{0} {1}", editor.name, atTheServer);
+            std::filesystem::remove_all(Out());
+            WarMapFileEditor::Release();
+            FamousDataManager::Release();
+            editor.open();
+            editor.addMap();
+            if (!atTheServer) {
+                editor.save();
+                editor.addMap();
+            }
+            const std::filesystem::path blocked = atTheServer ? editor.server() : editor.client();
+            SaveStoppedAt(blocked, editor.save, true);
+            const int saved = atTheServer ? 1 : 2;
+            for (int open = 0; open < 2; ++open) {
+                std::optional<EditorOutput::StoppedSave> stopped;
+                ASSERT_NO_THROW(stopped = editor.open()) << what;
+                ASSERT_TRUE(stopped) << what;
+                EXPECT_NE(stopped->unwritten.find(blocked.string()), std::string::npos)
+                    << what << ": " << stopped->unwritten;
+                EXPECT_EQ(editor.maps(), saved) << what;
+                EXPECT_TRUE(Files::Exists(stopped->note)) << what;
+            }
+            std::filesystem::remove(blocked);
+            const std::optional<EditorOutput::StoppedSave> ended = editor.open();
+            ASSERT_TRUE(ended) << what;
+            EXPECT_EQ(ended->unwritten, "") << what;
+            EXPECT_EQ(editor.maps(), saved) << what;
+            EXPECT_EQ(Files::Read(editor.server()), ended->text) << what;
+            EXPECT_EQ(Files::Read(editor.client()), ended->text) << what;
+            EXPECT_FALSE(Files::Exists(ended->note)) << what;
+        }
+    }
+}
+
 // A stopped save whose copies have since been replaced, both or either one, as by an update of the
 // two projects, is older than they are: the copies stay and are opened, and its note is kept aside.
 TEST_F(EditorFiles, AStoppedSaveOverCopiesThatChangedSinceLeavesThemAsTheyAre) {

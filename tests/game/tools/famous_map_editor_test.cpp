@@ -158,6 +158,25 @@ TEST_F(FamousMapEditor, ASaveStoppedBetweenTheCopiesIsEndedAsTheEditorOpensAndSa
     EXPECT_EQ(Written()->maps.Keys(), (List<int>{1, 2, 3}));
 }
 
+// A stopped save whose client copy stays unwritable, a folder in its place, cannot be ended: the
+// editor still opens, with the maps that the save was writing, and says once that the copy could
+// not be written.
+TEST_F(FamousMapEditor, AnOpenThatCannotEndAStoppedSaveStillOpensWithItsMapsAndSaysSoOnce) {
+    WriteMaps(true);
+    FamousDataManager::OpenFromServer();
+    FamousDataManager::CreateMap("famous_map_2");
+    const std::filesystem::path client = FamousDataManager::ClientOutputPath();
+    SaveStoppedAt(client, &FamousDataManager::WriteToServer, true);
+    FamousDataManager::Release();
+
+    Open();
+    EXPECT_EQ(ShownMessage(),
+              Localized(Texts::EditorSaveUnfinished, "famousData.bytes",
+                        Format("cannot write {0}: Is a directory", client.string())));
+    EXPECT_TRUE(UIManager::Instance().FindWindow<MessageBoxWindow>()->node()->ActiveInHierarchy());
+    EXPECT_EQ(FamousDataManager::data()->maps.Keys(), (List<int>{1, 2, 3}));
+}
+
 TEST_F(FamousMapEditor, CreatingTakesTheNextIdAndWritesBothFilesAtOnce) {
     WriteMaps(true);
     const Handle<FamousMapWindowEditor> window = Open();

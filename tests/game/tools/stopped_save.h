@@ -9,14 +9,22 @@
 
 namespace r47 {
 
-// Runs `save` while the client copy cannot be written, for a folder stands in its place: the save
-// fails after the server copy. The client copy is then missing, as it was before the first save.
+// Runs `save` while `copy` cannot be written, for a folder stands in its place: the save fails
+// there, after the server copy where `copy` is the client copy. The copy is then missing, as it
+// was before the first save, or, with `blocked`, the folder stays in its place.
+inline void SaveStoppedAt(const std::filesystem::path& copy, const std::function<void()>& save,
+                          bool blocked = false) {
+    Files::Delete(copy);
+    std::filesystem::create_directories(copy);
+    EXPECT_THAT(save, Fails<FileError>(copy.filename().string()));
+    if (!blocked) {
+        std::filesystem::remove(copy);
+    }
+}
+
 inline void SaveStoppedAtTheClientCopy(const std::filesystem::path& client,
                                        const std::function<void()>& save) {
-    Files::Delete(client);
-    std::filesystem::create_directories(client);
-    EXPECT_THAT(save, Fails<FileError>(client.filename().string()));
-    std::filesystem::remove(client);
+    SaveStoppedAt(client, save);
 }
 
 }  // namespace r47

@@ -138,6 +138,31 @@ TEST_F(WarMapEditor, ASaveStoppedBetweenTheCopiesIsEndedAsTheEditorOpensAndSaidO
     EXPECT_EQ(ReadBack().Maps.Count(), count + 1);
 }
 
+// A stopped save whose client copy stays unwritable, a folder in its place, cannot be ended: the
+// editor still opens, with the maps that the save was writing, and says once that the copy could
+// not be written.
+TEST_F(WarMapEditor, AnOpenThatCannotEndAStoppedSaveStillOpensWithItsMapsAndSaysSoOnce) {
+    WriteSampleMaps();
+    WarMapFileEditor::OpenFromServer();
+    const int count = WarMapFileEditor::data()->Maps.Count();
+    WarMapFileEditor::CreateMap("godswar_map_1");
+    const std::filesystem::path client = WarMapFileEditor::ClientOutputPath();
+    SaveStoppedAt(client, &WarMapFileEditor::SaveToFile, true);
+    WarMapFileEditor::Release();
+
+    const Handle<WarWindowEditor> window = Open();
+    ASSERT_TRUE(window);
+    const Handle<MessageBoxWindow> box = UIManager::Instance().FindWindow<MessageBoxWindow>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->node()->ActiveInHierarchy());
+    EXPECT_EQ(box->contentLbl->Text(),
+              Localized(Texts::EditorSaveUnfinished, "GodsWarMapData.bytes",
+                        Format("cannot write {0}: Is a directory", client.string())));
+    ASSERT_TRUE(WarMapFileEditor::data());
+    EXPECT_EQ(WarMapFileEditor::data()->Maps.Count(), count + 1);
+    EXPECT_TRUE(WarMapFileEditor::currentMap());
+}
+
 TEST_F(WarMapEditor, TheFirstMapIsBuiltInCellModeAndRebuildingReusesTheCells) {
     WriteSampleMaps();
     const Handle<WarWindowEditor> window = Open();

@@ -45,19 +45,27 @@ std::filesystem::path FamousDataManager::ClientOutputPath() {
     return EditorOutput::Under(isFamous() ? ClientOutputPath_Famous : ClientOutputPath_Enemy);
 }
 
-bool FamousDataManager::OpenFromServer() {
+std::optional<EditorOutput::StoppedSave> FamousDataManager::OpenFromServer() {
     std::filesystem::path read = SvrOutputPath();
     Store().unreadable = true;
-    const bool finished = EditorOutput::FinishStoppedSave(read, ClientOutputPath());
-    std::string text = ReadIfAny(read);
-    if (text.empty()) {
-        read = ClientOutputPath();
+    std::optional<EditorOutput::StoppedSave> stopped =
+        EditorOutput::FinishStoppedSave(read, ClientOutputPath());
+    std::string text;
+    if (stopped && !stopped->unwritten.empty()) {
+        // A copy still lacks the stopped save's maps, the newest, which its note holds.
+        read = stopped->note;
+        text = stopped->text;
+    } else {
         text = ReadIfAny(read);
+        if (text.empty()) {
+            read = ClientOutputPath();
+            text = ReadIfAny(read);
+        }
     }
     data() =
         text.empty() ? New<FamousData>() : EditorOutput::ReadCopy(text, read, &FamousData::Parse);
     Store().unreadable = false;
-    return finished;
+    return stopped;
 }
 
 void FamousDataManager::WriteToServer() {

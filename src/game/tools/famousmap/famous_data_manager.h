@@ -4,8 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "game/common/invasion/famous_data.h"
+#include "game/tools/editor_output.h"
 
 namespace r47 {
 
@@ -24,8 +26,9 @@ public:
     // empty; an empty document only when neither holds anything. A copy that cannot be read
     // throws and leaves the document as it was, and nothing is written until an open succeeds.
     // A save that stopped between the copies is ended first (EditorOutput::FinishStoppedSave),
-    // and then the answer is true.
-    static bool OpenFromServer();
+    // and its answer is given back to be told; where a copy could not be given the save's maps,
+    // they are what opens.
+    static std::optional<EditorOutput::StoppedSave> OpenFromServer();
     static void WriteToServer();
     // A map of the picture with its own city, point 0 at (0, 0), under the lowest free id from 1.
     // Nothing is written.

@@ -179,10 +179,9 @@ void FamousMapWindowEditor::ShowData(bool famous) {
     MapNames = EditorOutput::PictureNames({"famous"});
     FamousDataManager::Release();
     try {
-        if (FamousDataManager::OpenFromServer()) {
+        if (const auto stopped = FamousDataManager::OpenFromServer()) {
             UIUtils::ShowMessageBox(
-                {}, Localized(Texts::EditorSaveFinished,
-                              FamousDataManager::ClientOutputPath().filename().string()));
+                {}, EditorOutput::Told(*stopped, FamousDataManager::ClientOutputPath()));
         }
     } catch (const std::exception& error) {
         Log::Warning(Format("The famous map file: {0}", error.what()));

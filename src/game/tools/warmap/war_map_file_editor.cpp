@@ -35,22 +35,31 @@ std::filesystem::path WarMapFileEditor::ClientOutputPath() {
     return EditorOutput::Under(ClientOutputPath_GodsWar);
 }
 
-bool WarMapFileEditor::OpenFromServer() {
+std::optional<EditorOutput::StoppedSave> WarMapFileEditor::OpenFromServer() {
     // Without an output folder there is nothing to read: a save then says so, not that the file
     // was unreadable.
     const std::filesystem::path client = ClientOutputPath();
     const std::filesystem::path server = SvrOutputPath();
     Store().unreadable = true;
-    const bool finished = EditorOutput::FinishStoppedSave(server, client);
-    std::string text = ReadIfAny(client);
-    const std::filesystem::path& read = text.empty() ? server : client;
-    if (text.empty()) {
-        text = ReadIfAny(server);
+    std::optional<EditorOutput::StoppedSave> stopped =
+        EditorOutput::FinishStoppedSave(server, client);
+    std::filesystem::path read = client;
+    std::string text;
+    if (stopped && !stopped->unwritten.empty()) {
+        // A copy still lacks the stopped save's maps, the newest, which its note holds.
+        read = stopped->note;
+        text = stopped->text;
+    } else {
+        text = ReadIfAny(client);
+        if (text.empty()) {
+            read = server;
+            text = ReadIfAny(server);
+        }
     }
     data() = Share(text.empty() ? WarMapDictionary()
                                 : EditorOutput::ReadCopy(text, read, &WarMapDictionary::Parse));
     Store().unreadable = false;
-    return finished;
+    return stopped;
 }
 
 List<std::string> WarMapFileEditor::GetWarMapNames() {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "game/common/warboard/war_map_file.h"
+#include "game/tools/editor_output.h"
 
 namespace r47 {
 
@@ -19,8 +21,9 @@ public:
     // empty document only when neither exists. A copy that cannot be read throws, and then the
     // store writes nothing until a later open succeeds, so that it never saves an empty document
     // over maps it could not read. A save that stopped between the copies is ended first
-    // (EditorOutput::FinishStoppedSave), and then the answer is true.
-    static bool OpenFromServer();
+    // (EditorOutput::FinishStoppedSave), and its answer is given back to be told; where a copy
+    // could not be given the save's maps, they are what opens.
+    static std::optional<EditorOutput::StoppedSave> OpenFromServer();
     static List<std::string> GetWarMapNames();
     // A map of the picture with a full grid of 449 cells of terrain 4, under the smallest free id.
     // Nothing is written.

@@ -181,9 +181,8 @@ void WarWindowEditor::OnAwake() {
     warMapNames = WarMapFileEditor::GetWarMapNames();
     WarMapFileEditor::currentMap() = nullptr;
     try {
-        if (WarMapFileEditor::OpenFromServer()) {
-            openedMessage_ = Localized(Texts::EditorSaveFinished,
-                                       WarMapFileEditor::ClientOutputPath().filename().string());
+        if (const auto stopped = WarMapFileEditor::OpenFromServer()) {
+            openedMessage_ = EditorOutput::Told(*stopped, WarMapFileEditor::ClientOutputPath());
         }
     } catch (const std::exception& error) {
         Log::Warning(Format("The war map file: {0}", error.what()));
