@@ -27,8 +27,16 @@ bool Take(T*& part, Component* component) {
 }  // namespace
 
 void DrawList::Invalidate() {
-    valid_ = false;
-    Touch();
+    if (std::exchange(valid_, false)) {
+        // Kept until the list is made anew: where it comes out as it was, only what changed before
+        // and since is drawn anew.
+        before_ = {.scopes = std::move(scopes_),
+                   .items = std::move(items_),
+                   .changes = std::exchange(changes_, {}),
+                   .touched = {}};
+    }
+    changes_.all = true;
+    changes_.items.clear();
     scopes_.Clear();
     items_.Clear();
     nested_.Clear();
@@ -37,10 +45,20 @@ void DrawList::Invalidate() {
 void DrawList::Touch() {
     changes_.all = true;
     changes_.items.clear();
+    if (before_) {
+        before_->changes.all = true;
+    }
 }
 
 void DrawList::Touch(const Graphic& graphic) {
-    if (changes_.all || !valid_) {
+    if (!valid_) {
+        // Found again by its place in the list once it is made anew.
+        if (before_ && !before_->changes.all) {
+            before_->touched.push_back(&graphic);
+        }
+        return;
+    }
+    if (changes_.all) {
         return;
     }
     // One that is not listed is not drawn, and is listed anew when it comes back.
@@ -55,7 +73,13 @@ void DrawList::Touch(const Graphic& graphic) {
 }
 
 void DrawList::Touch(const CanvasGroup& group) {
-    if (changes_.all || !valid_) {
+    if (!valid_) {
+        if (before_) {
+            before_->changes.all = true;
+        }
+        return;
+    }
+    if (changes_.all) {
         return;
     }
     const int index = group.scopeIndex_;
@@ -104,6 +128,15 @@ void DrawList::Refresh(Canvas& canvas) {
     }
     scopes_.Add({});
     Walk(*canvas.node(), canvas, 0, 0);
+    // Listed anew as it was, as when only a canvas below that sorts itself came or went: the
+    // changes are those made before and since, where every graphic was drawn anew.
+    if (const std::optional<Before> before = std::exchange(before_, std::nullopt);
+        before && !before->changes.all && before->items == items_ && before->scopes == scopes_) {
+        changes_ = before->changes;
+        for (const Graphic* graphic : before->touched) {
+            Touch(*graphic);
+        }
+    }
 }
 
 DrawList::Parts DrawList::PartsOf(const Node& node, Canvas& owner) {

@@ -2,6 +2,8 @@
 // the canvas has changed.
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 
@@ -20,6 +22,8 @@ public:
         int firstItem = 0;
         int endItem = 0;
         bool together = true;
+
+        bool operator==(const Scope&) const = default;
     };
 
     // A stencil mask's graphic comes twice: before and after what it holds.
@@ -29,6 +33,8 @@ public:
         Stencil stencil;
         // For a Push, the place of its Pop.
         int pop = -1;
+
+        bool operator==(const Item&) const = default;
     };
 
     // What has changed since the batches were last made: everything, or the looks of some items.
@@ -78,11 +84,21 @@ private:
     // Orders the items from `first` on by their graphics' draw layers; false where they stay.
     bool SortByLayer(int first);
 
+    // The list as it stood before it was last invalidated, with what had changed in it then and
+    // the graphics that changed since, until it is made anew.
+    struct Before {
+        List<Scope> scopes;
+        List<Item> items;
+        Changes changes;
+        std::vector<const Graphic*> touched;
+    };
+
     List<Scope> scopes_;
     List<Item> items_;
     List<Nested> nested_;
     bool valid_ = false;
     Changes changes_{.all = true};
+    std::optional<Before> before_;
     // Room for putting many changes in order.
     std::vector<char> marks_;
 };

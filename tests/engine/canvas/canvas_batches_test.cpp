@@ -647,10 +647,12 @@ TEST_F(CanvasBatchesTest, MeshesBuiltAnewEveryFrameAreNotKeptAndDrawTheSame) {
         }
         return NextWork();
     };
-    // Batched anew with nothing changed.
+    // Batched anew with nothing changed: a graphic that draws nothing comes or goes, so that the
+    // list is made anew otherwise than it was.
+    const Handle<Image> spare = AddBlock(Colors::White, {200, 100, 10, 10});
+    spare->SetTint(Colors::White.WithAlpha(0));
     const auto relist = [&] {
-        turned->node()->SetActive(false);
-        turned->node()->SetActive(true);
+        spare->node()->SetActive(!spare->node()->ActiveSelf());
         return NextWork();
     };
     const int count = graphics.Count();
@@ -665,7 +667,7 @@ TEST_F(CanvasBatchesTest, MeshesBuiltAnewEveryFrameAreNotKeptAndDrawTheSame) {
     EXPECT_THAT(relist(), FieldsAre(count, count, 1, 0));
     expectSame(first, "wanted again");
     EXPECT_THAT(rebuildAll(), FieldsAre(count, count, 1, 0));
-    EXPECT_THAT(relist(), FieldsAre(0, 1, 1, 0));
+    EXPECT_THAT(relist(), FieldsAre(0, 0, 1, 0));
     expectSame(first, "kept again");
 
     // A graphic that keeps none builds it once more where it moves, or where a patch places it.
@@ -682,6 +684,30 @@ TEST_F(CanvasBatchesTest, MeshesBuiltAnewEveryFrameAreNotKeptAndDrawTheSame) {
     graphics[3]->SetTint(Colors::Gray);
     EXPECT_THAT(NextWork(), FieldsAre(1, 1, 0, 1));
     ExpectAsRebuilt(*canvas, "tinted");
+}
+
+// A window's canvas, which sorts itself, going and coming has the list of the canvas under it made
+// anew as it was: that canvas is patched for what changed meanwhile, and only the window's own is
+// batched anew, where the one under it was batched anew too. A list made otherwise is batched anew.
+TEST_F(CanvasBatchesTest, AListMadeAnewAsItWasIsPatchedOnlyForWhatChangedMeanwhile) {
+    for (int i = 0; i < 30; ++i) {
+        AddBlock(i % 2 ? Colors::Red : Colors::Green, {-600 + i * 40.0F, -200, 30, 30});
+    }
+    const Handle<Label> label = AddLabel("one", {0, 0, 200, 40});
+    const Handle<Node> window = Node::Create("Window", root);
+    window->AddComponent<Canvas>()->SetOverrideSorting(true);
+    AddBlock(Colors::Blue, {0, 100, 50, 50}, window);
+    NextWork();
+    window->SetActive(false);
+    label->SetText("two");
+    EXPECT_THAT(NextWork(), FieldsAre(1, 1, 0, 1));
+    ExpectAsRebuilt(*canvas, "the window gone");
+    window->SetActive(true);
+    EXPECT_THAT(NextWork(), FieldsAre(_, 1, 1, 0));
+    ExpectAsRebuilt(*canvas, "the window back");
+    label->node()->SetActive(false);
+    EXPECT_THAT(NextWork(), FieldsAre(_, _, 1, _));
+    ExpectAsRebuilt(*canvas, "the label gone");
 }
 
 // A rebuild keeps in place what the graphics that take the same place wrote before, and moves
