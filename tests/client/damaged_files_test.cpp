@@ -280,11 +280,11 @@ TEST(DamagedBundle, OfAFeatureSaysSoOnceAndLeavesThePlayerWhereHeWas) {
 // Every store of the data folder and every bundle of the packed content, as the listing of their
 // folders finds them, damaged in each of these ways. A short run damages every store and a sample
 // of the bundles; R47_DAMAGE=all takes every bundle, and R47_DAMAGE_SEED repeats a sample.
-enum class Damage { Truncated, Emptied, Randomised, OfAnotherKind, TenMegabytes };
+enum class Damage { Truncated, Emptied, Randomised, OfAnotherKind, TenMegabytes, MiddleInverted };
 
 void PrintTo(Damage damage, std::ostream* out) {
-    constexpr std::array names = {"Truncated", "Emptied", "Randomised", "OfAnotherKind",
-                                  "TenMegabytes"};
+    constexpr std::array names = {"Truncated",     "Emptied",      "Randomised",
+                                  "OfAnotherKind", "TenMegabytes", "MiddleInverted"};
     *out << names[static_cast<int>(damage)];
 }
 
@@ -311,6 +311,16 @@ std::string Damaged(Damage damage, const std::string& bytes, const std::string& 
     case Damage::TenMegabytes:
         return bytes +
                RandomBytes((10U << 20U) - std::min<std::size_t>(bytes.size(), 10U << 20U), random);
+    case Damage::MiddleInverted:
+        // Of a bundle, one entry fails its checksum while the list of entries reads.
+        if (bytes.size() < 32) {
+            std::string inverted = bytes;
+            for (char& byte : inverted) {
+                byte = static_cast<char>(~byte);
+            }
+            return inverted;
+        }
+        return WithAnEntryDamaged(bytes);
     }
     return bytes;
 }
@@ -587,7 +597,8 @@ TEST(DamagedBundle, ThatLacksItsSceneIsToldAsDamaged) {
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,
                          testing::Values(Damage::Truncated, Damage::Emptied, Damage::Randomised,
-                                         Damage::OfAnotherKind, Damage::TenMegabytes),
+                                         Damage::OfAnotherKind, Damage::TenMegabytes,
+                                         Damage::MiddleInverted),
                          [](const auto& info) { return testing::PrintToString(info.param); });
 
 // The ways into the scenes, from the city, as a player takes them.
