@@ -176,6 +176,18 @@ bool UnderTheRing(const Rect& box) {
         [&](const Rect& button) { return button.Overlaps(box); });
 }
 
+// What a button of the ring shows on the screen: the button, and each of its parts, the plate of
+// its name among them, which reaches below it. A name that meets the box spanning them all, only
+// where none of them stands, is in the way of nothing.
+void AddWhatItShows(List<Rect>& boxes, const Handle<Node>& slot) {
+    boxes.Add(Canvases::ScreenRect(slot));
+    for (const Ref<Node>& part : slot->Children()) {
+        if (part->ActiveSelf()) {
+            boxes.Add(Canvases::ScreenRect(part));
+        }
+    }
+}
+
 // A button of the ring with the plate of its name, which reaches below it, on the screen.
 Rect WithItsName(const Handle<Node>& slot) {
     Rect box = Canvases::ScreenRect(slot);
@@ -579,7 +591,7 @@ void TipButtonMenu::LateUpdate() {
 void TipButtonMenu::TellTheNames() {
     List<Rect> boxes;
     for (int i = 0; i < BtnCount && i < btnTips.Count(); ++i) {
-        boxes.Add(WithItsName(btnTips[i]->node()->Parent()));
+        AddWhatItShows(boxes, btnTips[i]->node()->Parent());
     }
     if (boxes != toldAt_) {
         toldAt_ = std::move(boxes);

@@ -1744,7 +1744,9 @@ void WalkEveryRing(const List<Vector2Int>& sizes,
 // The buildings' names that an open ring stands over hide while it does, at every size, for
 // every building's ring, from the frame it opens on through the city's glide to its building; once
 // it closes they show again. The harem's, at the sizes where it opens over the names of the Hall
-// of Honour and the Archery Range, hides them.
+// of Honour and the Archery Range, hides them. A name that no button nor the plate of its name
+// stands over, clear of the city window and the work bars, shows: the academy's beside the
+// smithy's ring at 1280x720, which meets only the empty corner between a button and its name.
 TEST_F(CityScene, NoNameShowsUnderAnOpenRingAndEachShowsAgainOnceItCloses) {
     UIManager::Instance().OpenWindow<MainCityWindow>();
     Pilot::Wait(1);
@@ -1753,17 +1755,45 @@ TEST_F(CityScene, NoNameShowsUnderAnOpenRingAndEachShowsAgainOnceItCloses) {
     std::map<std::string, int> underTheHarems;
     WalkEveryRing({{1280, 720}, {2340, 1080}, {1024, 768}}, [&](Vector2Int size, int land) {
         for (int frame = 0; frame < 40; ++frame) {
+            // Each button, and each of its parts that shows: its icon and the plate of its name.
             List<Rect> buttons;
             for (int i = 0; i < ring->BtnCount; ++i) {
                 const Handle<Node> slot = ring->btnTips[i]->node()->Parent();
                 buttons.Add(Canvases::ScreenRect(slot));
-                buttons.Add(Canvases::ScreenRect(slot->GetComponentInChildren<Label>()->node()));
+                for (const Ref<Node>& part : slot->Children()) {
+                    if (part->ActiveSelf()) {
+                        buttons.Add(Canvases::ScreenRect(part));
+                    }
+                }
             }
             for (const auto& [name, box] : ShownNames()) {
                 ASSERT_FALSE(buttons.Exists([&](const Rect& button) {
                     return button.Overlaps(box);
                 })) << "land "
                     << land << " frame " << frame << " over " << name;
+            }
+            List<Rect> covering = CityWindowBoxes();
+            for (const auto& [at, bar] : MyCityUIInterface::Instance()->UpGradingDic) {
+                if (bar && bar->node()->ActiveInHierarchy()) {
+                    covering.Add(Canvases::ScreenRect(bar->node()));
+                }
+            }
+            const Rect screen = Rect::FromCorners({}, Vector2(Screen::Size()));
+            for (const Handle<BuildeText>& label :
+                 MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+                const Handle<Node> plate = label->nameText->node()->Parent();
+                const Rect box = Canvases::ScreenRect(plate);
+                if (!plate->ActiveInHierarchy() || PartShows(plate) ||
+                    !(Rect::FromCorners(glm::max(box.Min(), screen.Min()),
+                                        glm::min(box.Max(), screen.Max())) == box) ||
+                    covering.Exists([&](const Rect& part) { return part.Overlaps(box); })) {
+                    continue;
+                }
+                ASSERT_TRUE(buttons.Exists([&](const Rect& button) {
+                    return button.Overlaps(box);
+                })) << "land "
+                    << land << " frame " << frame << ": " << label->nameText->Text()
+                    << " hid with no button over it";
             }
             if (land == 129) {
                 for (const std::string name : {"Hall of Honour", "Archery Range"}) {
