@@ -107,5 +107,24 @@ TEST_F(DutyWindows, TheJoinSettingsAreCheckedBeforeTheyAreSent) {
     EXPECT_EQ(saved->noticeSide, "Twenty characters ok");
 }
 
+// The notice is marked as it is typed by the same count as it is saved, in 16-bit units: twenty
+// characters of which one is an emoji are twenty-one units, one too many.
+TEST_F(DutyWindows, TheJoinNoticeTypedIsMarkedByItsLengthIn16BitUnits) {
+    ASSERT_TRUE(window);
+    window->ShowApplyView();
+    Pilot::Wait(1);
+    const Handle<GangApplyView> apply = UIManager::Instance().FindWindow<GangApplyView>();
+    ASSERT_TRUE(apply);
+    apply->OnSelect("2");
+    Pilot::Wait(1);
+    GangApplySettingView& settings = *apply->data.settingView;
+    const std::string bad = R"("A recruiting notice is one line of up to 20 characters.")";
+    settings.data.content->SetText("Eighteen letters!!🐎");
+    Pilot::Step();
+    Pilot::ExpectGone(bad);
+    settings.data.content->SetText("Nineteen characters🐎");
+    Pilot::Expect(bad);
+}
+
 }  // namespace
 }  // namespace r47
