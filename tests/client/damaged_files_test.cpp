@@ -704,7 +704,8 @@ TEST(DamagedBundle, AnEntryOfASceneKeepsThePlayerWhereHeWasAndIsNamedOnce) {
 
 // The windows' bundles that a scene draws from: those whose pictures it shows, and those of what it
 // places once it has been entered: the harem's beauties, the world map's cells, the three-camp
-// war's roads, and the scenario's maps and HUD.
+// war's roads, and the scenario's maps and HUD; and the list of the world map's or the war's
+// container, which names them.
 TEST(DamagedBundle, AnEntryOfAWindowBundleThatASceneDrawsFromKeepsThePlayerWhereHeWas) {
     TestLog::AllowErrors();
     const std::filesystem::path installed = Folders::Content();
@@ -714,7 +715,9 @@ TEST(DamagedBundle, AnEntryOfAWindowBundleThatASceneDrawsFromKeepsThePlayerWhere
                         {"worldmap", &EnterTheWorldMap},
                         {"ui_vantor", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
                         {"vantor", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
-                        {"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards}}) {
+                        {"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards},
+                        {"assetcontainer_worldmap", &EnterTheWorldMap},
+                        {"assetcontainer_vantor", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow}}) {
         Folders::SetContent(installed);
         ExpectTheSceneRefusedNaming(way.bundle, way.enter, way.back);
     }
@@ -754,7 +757,10 @@ TEST(DamagedBundle, CutOrAFolderInItsPlaceKeepsThePlayerWhereHeWasAndIsNamedOnce
               BundleDamage::Folder},
              {{"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards},
               BundleDamage::Folder},
-             {{"cha_guanyu", &WatchABattle}, BundleDamage::Cut}}) {
+             {{"cha_guanyu", &WatchABattle}, BundleDamage::Cut},
+             {{"assetcontainer_worldmap", &EnterTheWorldMap}, BundleDamage::Cut},
+             {{"assetcontainer_vantor", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
+              BundleDamage::Folder}}) {
         Folders::SetContent(installed);
         ExpectTheSceneRefusedNaming(way.bundle, way.enter, way.back, damage);
     }
