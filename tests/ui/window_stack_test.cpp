@@ -117,6 +117,26 @@ TEST_F(WindowStack, ABoxThatDimsWhatIsBehindItLeavesThatDrawn) {
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
 }
 
+// A window that a box dimmed, drawn under it all along, is only enabled again as the box goes: its
+// parts stay as they were, and what it draws is not batched anew.
+TEST_F(WindowStack, AWindowDimmedUnderABoxDrawsOnAsItWasWhenTheBoxGoes) {
+    const auto screen = windows.OpenWindow<CommonTabPageWindow>();
+    Pilot::Step();
+    Canvases::Prepare();
+    const auto box = windows.OpenWindow<MsgWindow>();
+    Pilot::Step();
+    Canvases::Prepare();
+    ASSERT_TRUE(screen->node()->ActiveInHierarchy());
+    ASSERT_FALSE(screen->IsActiveAndEnabled());
+    const int batched = Canvases::Stats().canvasesBatched;
+    box->FinishWindow();
+    Pilot::Step();
+    Canvases::Prepare();
+    EXPECT_TRUE(screen->IsActiveAndEnabled());
+    EXPECT_EQ(screen->winStatus, WindowStatus::Active);
+    EXPECT_EQ(Canvases::Stats().canvasesBatched, batched);
+}
+
 // What a window keeps its looks current with is heard while a box dims it, drawn under the box,
 // and while a screen over that box hides it; enabled again, the window begins anew, and hidden by a
 // screen or gone from the stack it hears nothing.

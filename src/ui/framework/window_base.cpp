@@ -65,13 +65,18 @@ void WindowBase::DimWindow() {
 
 void WindowBase::RestoreWindow() {
     if (std::exchange(dimmed_, false)) {
-        // Its parts, which stayed in sight with it, are hidden and shown again too. Seen all along
-        // under the box, it does not open again with a bounce.
+        // Seen all along under the box, it is only enabled again, and does not open again with a
+        // bounce: its parts stayed in sight with it, and what it draws is drawn as it was.
         seenAllAlong_ = node()->ActiveSelf();
-        SetActive(false);
-        SetEnabled(true);
+        if (!seenAllAlong_) {
+            SetEnabled(true);
+        }
     }
-    SetActive(true);
+    if (seenAllAlong_) {
+        SetEnabled(true);
+    } else {
+        SetActive(true);
+    }
     seenAllAlong_ = false;
 }
 
