@@ -904,6 +904,29 @@ TEST_F(CityWindows, TheWindowUnderABoxShowsTheLordsLevelGainedMeanwhile) {
     EXPECT_EQ(Manager<PlayerManager>().playerDataEvent.Count(), heard);
 }
 
+// The city's window under a box, drawn all along, draws on as it was once the box goes: nothing
+// that it draws is batched anew, and the resources of its top bar are the views that stood there,
+// showing their amounts afresh.
+TEST_F(CityWindows, TheCityWindowUnderABoxDrawsOnAsItWasWhenTheBoxGoes) {
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(window);
+    Settle();
+    Canvases::Prepare();
+    const List<Handle<MyCityResView>> resources = window->GetCurrentResUi();
+    ASSERT_FALSE(resources.IsEmpty());
+    const Handle<MsgWindow> box = UIManager::Instance().OpenWindow<MsgWindow>();
+    ASSERT_TRUE(box);
+    Pilot::Step();
+    Canvases::Prepare();
+    const int batched = Canvases::Stats().canvasesBatched;
+    box->FinishWindow();
+    Pilot::Step();
+    Canvases::Prepare();
+    EXPECT_TRUE(window->IsActiveAndEnabled());
+    EXPECT_EQ(Canvases::Stats().canvasesBatched, batched);
+    EXPECT_EQ(window->GetCurrentResUi(), resources);
+}
+
 TEST_F(CityWindows, ButtonsOfTheMainWindowWaitForTheLordsLevelBehindTheirTiles) {
     const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
     ASSERT_TRUE(window);

@@ -1,5 +1,7 @@
 #include "game/main_city/windows/main_city_window.h"
 
+#include <algorithm>
+
 #include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "config/tables/player.h"
@@ -118,6 +120,19 @@ void MainCityPlayerBlock::OnVipInfo(const Ref<wire::SC_VipInfo>& info) {
 void MainCityPlayerBlock::InitNaturalResources() {
     if (!_resViewPool) {
         _resViewPool.emplace(ResView->node(), ResView->node()->Parent(), 0);
+    }
+    // The views that show the same resources are shown afresh where they stand: taken from the
+    // pool again, they would have the window list what it draws anew.
+    const bool same =
+        inUse_.Count() == static_cast<int>(std::size(ShowResId)) &&
+        std::ranges::equal(inUse_, ShowResId, [](const Handle<MyCityResView>& view, int id) {
+            return view && view->ResId == id;
+        });
+    if (same) {
+        for (const Handle<MyCityResView>& view : inUse_) {
+            view->Init(view->ResId);
+        }
+        return;
     }
     for (const Handle<MyCityResView>& view : inUse_) {
         _resViewPool->RecycleItem(view);
