@@ -877,8 +877,8 @@ TEST_F(CityWindows, TheBannerTellsAFinishedResearchAndThenAFinishedTrainingEachF
 }
 
 // A box over the city dims the city's window, which stays drawn under it: the lord's level and the
-// button that waits for it follow a level gained meanwhile, and the window hears the profile once
-// again when the box goes.
+// button that waits for it follow a level gained meanwhile, as his VIP level does, and the window
+// hears the profile once again when the box goes.
 TEST_F(CityWindows, TheWindowUnderABoxShowsTheLordsLevelGainedMeanwhile) {
     const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
     ASSERT_TRUE(window);
@@ -898,6 +898,10 @@ TEST_F(CityWindows, TheWindowUnderABoxShowsTheLordsLevelGainedMeanwhile) {
     lordAt(3);
     EXPECT_EQ(window->level->Text(), "3");
     Pilot::ExpectGone("MainCityWindow/activityBtn/lock");
+    ASSERT_NE(window->vip->Text(), "7");
+    Push(wire::SC_VipInfo{.vipInfo = Share(wire::VipInfo{.level = 7})});
+    Settle();
+    EXPECT_EQ(window->vip->Text(), "7") << "and his VIP level";
     box->FinishWindow();
     Settle();
     EXPECT_TRUE(window->IsActiveAndEnabled());
