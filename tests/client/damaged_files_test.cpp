@@ -723,8 +723,9 @@ TEST(DamagedBundle, AnEntryOfAWindowBundleThatASceneDrawsFromKeepsThePlayerWhere
     }
 }
 
-// A battle's replay, watched from the city, whose general's or soldiers' figures are damaged in one
-// entry of their bundle: the lord is told once which, and stays in his city.
+// A battle's replay, watched from the city, whose general's or soldiers' figures, or the battle's
+// own effects or places where its units stand, or the lists of these, are damaged in one entry of
+// their bundle: the lord is told once which, and stays in his city.
 void WatchABattle() {
     const sandbox::GeneratedBattle battle = OneGeneralOnEachSide();
     battle::GameplayController::PlayRecord(
@@ -734,10 +735,12 @@ void WatchABattle() {
                                  .battleType = 1}));
 }
 
-TEST(DamagedBundle, AnEntryOfTheFiguresOfABattleKeepsThePlayerInHisCity) {
+TEST(DamagedBundle, AnEntryOfWhatABattleShowsKeepsThePlayerInHisCity) {
     TestLog::AllowErrors();
     const std::filesystem::path installed = Folders::Content();
-    for (const std::string bundle : {"cha_guanyu", "cha_soldier"}) {
+    for (const std::string bundle :
+         {"cha_guanyu", "cha_soldier", "battle_effect", "battlestandfiles", "assetcontainer_battle",
+          "assetcontainer_battlestandfiles"}) {
         Folders::SetContent(installed);
         ExpectTheSceneRefusedNaming(bundle, &WatchABattle, nullptr);
     }
@@ -758,6 +761,8 @@ TEST(DamagedBundle, CutOrAFolderInItsPlaceKeepsThePlayerWhereHeWasAndIsNamedOnce
              {{"ui_campaign_map", &EnterTheFirstScenario, &LeaveTheScenariosCards},
               BundleDamage::Folder},
              {{"cha_guanyu", &WatchABattle}, BundleDamage::Cut},
+             {{"assetcontainer_battle", &WatchABattle}, BundleDamage::Cut},
+             {{"battlestandfiles", &WatchABattle}, BundleDamage::Folder},
              {{"assetcontainer_worldmap", &EnterTheWorldMap}, BundleDamage::Cut},
              {{"assetcontainer_vantor", &EnterTheThreeCampWar, &LeaveTheSeasonsWindow},
               BundleDamage::Folder}}) {

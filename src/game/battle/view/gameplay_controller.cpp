@@ -6,6 +6,7 @@
 #include "app/language_manager.h"
 #include "bundles/asset_container.h"
 #include "catalog/ac_battle.h"
+#include "catalog/ac_battle_stand_files.h"
 #include "catalog/ac_characters.h"
 #include "catalog/audio_manager_extension.h"
 #include "config/table_lookups.h"
@@ -186,11 +187,18 @@ List<std::string> GameplaySceneLoadingHandler::CharacterBundles() const {
 }
 
 // The bundles of the figures that the battle shows, as the characters' container tells them: the
-// soldiers' figures and the heroes'.
+// soldiers' figures and the heroes'; and those of the battle's own containers, its effects and the
+// places where its units stand, whose lists are read here.
 List<std::string> GameplaySceneLoadingHandler::BundlesToCheck() const {
     using namespace TabtoyLoaderExtension;
     const Handle<AssetContainer> characters = AC_Characters::Container();
     HashSet<std::string> bundles;
+    for (const Handle<BundleAssetContainer>& own :
+         {AC_Battle::Container(), AC_BattleStandFiles::Container()}) {
+        for (const std::string& bundle : own->BundleAssets().Keys()) {
+            bundles.Add(bundle);
+        }
+    }
     const auto addBundleOf = [&](const std::string& model) {
         if (const AssetItem* item = characters->AssetsDic().Find(model)) {
             bundles.Add(ToLower(item->AssetBundleName));

@@ -33,7 +33,8 @@ public:
 
     float HandlePercent() const override { return 0.3F; }
     Task<> StartSceneLoadingHandle(Handle<ILoadingView> loadingView) override;
-    // The characters' bundles, so that a damaged one keeps the player where he is.
+    // The characters' bundles and those of the battle's own containers, so that a damaged one
+    // keeps the player where he is.
     List<std::string> BundlesToCheck() const override;
 
     const wire::BattlePreview& Preview() const { return *preview_; }
