@@ -94,6 +94,20 @@ TEST(DamagedWindowBundle, OfTheCityKeepsTheLordOutOfAWindowlessCity) {
     }
 }
 
+// The world map's own window comes from a bundle that neither its scene nor its container names:
+// with one entry of it damaged, the lord is not taken onto a map without it, and stays in his city.
+TEST(DamagedWindowBundle, OfTheWorldMapKeepsTheLordInHisCity) {
+    const DamagedContent content;
+    ASSERT_TRUE(Pilot::Await(content.Launch("ui_world", BundleDamage::Entry)));
+    ClientTest::EnterCity();
+    Pilot::Tap("MainCityWindow/worldBtn");
+    Pilot::Expect(Told("ui_world"));
+    EXPECT_EQ(ShownOver(Told("ui_world"), 120), 1);
+    EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
+    EXPECT_TRUE(ClientTest::CityWindowOnTop());
+    DamagedContent::Stop();
+}
+
 // The sign-in's windows, damaged in each way, leave nothing to sign in with: the start ends with
 // one notice that names the bundle, and no tip says it a second time over it.
 TEST(DamagedSignInBundle, EndsTheStartWithOneNoticeNamingIt) {

@@ -4,6 +4,7 @@
 // left for it is left.
 #include "app/scene_director.h"
 #include "bundles/asset_bundle_manager.h"
+#include "catalog/ac_ui.h"
 #include "catalog/ac_world_map.h"
 #include "catalog/audio_manager_extension.h"
 #include "engine/audio/audio_source.h"
@@ -55,6 +56,10 @@ R47_SCENE_CHECK(WorldMap, 10) {
     for (const std::string& bundle : AC_WorldMap::Container()->BundleAssets().Keys()) {
         co_await AssetBundleManager::CheckAssetBundleAsync(bundle);
     }
+    // The map's own window comes from a bundle that neither the scene nor the container names:
+    // damaged, it would leave the lord on a map without its window.
+    AssetBundleManager::CheckAssetBundleAlone(
+        AC_UI::Container()->GetBundleName(AC_UI::ToStringQuick(AC_UI::Items::WorldMapUIWindow)));
 }
 
 R47_SCENE_ENTER(WorldMap, 10) {
