@@ -249,6 +249,18 @@ TEST(DamagedBundle, OfTheStartUpWithAnothersBytesEndsTheStartWithOneLineNamingIt
     }
 }
 
+// The tips that `selector` finds over the next 90 frames, each once however long it stays.
+int TipsSeenOver90Frames(std::string_view selector) {
+    HashSet<Handle<Node>> tips;
+    for (int frame = 0; frame < 90; ++frame) {
+        for (const Handle<Node>& tip : Select(selector)) {
+            tips.Add(tip);
+        }
+        Pilot::Step();
+    }
+    return tips.Count();
+}
+
 // The harem's scene needs its bundle: the player is told, and stays in his city.
 TEST(DamagedBundle, OfAFeatureSaysSoOnceAndLeavesThePlayerWhereHeWas) {
     TestLog::ExpectError("ui_harem.bundle");
@@ -264,14 +276,7 @@ TEST(DamagedBundle, OfAFeatureSaysSoOnceAndLeavesThePlayerWhereHeWas) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_THROW(AssetBundleManager::CacheAssetBundle("ui_harem"), Error);
     }
-    HashSet<Handle<Node>> tips;
-    for (int frame = 0; frame < 90; ++frame) {
-        for (const Handle<Node>& tip : Select(Told)) {
-            tips.Add(tip);
-        }
-        Pilot::Step();
-    }
-    EXPECT_EQ(tips.Count(), 1);
+    EXPECT_EQ(TipsSeenOver90Frames(Told), 1);
     EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");
@@ -653,14 +658,7 @@ void ExpectTheStartedSceneRefusedNaming(std::string_view bundle, void (*enter)()
         "or install it anew.\"",
         bundle);
     Pilot::Expect(told);
-    HashSet<Handle<Node>> tips;
-    for (int frame = 0; frame < 90; ++frame) {
-        for (const Handle<Node>& tip : Select(ToldDamaged)) {
-            tips.Add(tip);
-        }
-        Pilot::Step();
-    }
-    EXPECT_EQ(tips.Count(), 1) << DescribeScreen();
+    EXPECT_EQ(TipsSeenOver90Frames(ToldDamaged), 1) << DescribeScreen();
     EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
     EXPECT_FALSE(SceneDirector::Instance().IsLoading());
     Pilot::Expect("MyCity/camera");
