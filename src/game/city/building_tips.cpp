@@ -6,6 +6,7 @@
 
 #include "app/language_manager.h"
 #include "base/app_state.h"
+#include "base/function_ref.h"
 #include "config/tables/city.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
@@ -124,6 +125,25 @@ Handle<Node> RacesOf(const Handle<MyCityUIInterface>& layer) {
     return ground.races;
 }
 
+// Each medallion of the races on the roads that shows.
+void ForEachMedallionShown(FunctionRef<void(const Handle<Node>&)> each) {
+    const Handle<Node> races = RacesOf(MyCityUIInterface::Instance());
+    if (!races) {
+        return;
+    }
+    for (const Ref<Node>& race : races->Children()) {
+        const Handle<CanvasGroup> group = race->GetComponent<CanvasGroup>();
+        if (group && group->Alpha() <= 0) {
+            continue;
+        }
+        for (const Ref<Node>& medallion : race->Children()) {
+            if (medallion->ActiveInHierarchy()) {
+                each(medallion);
+            }
+        }
+    }
+}
+
 int NamesGroundCount(const Handle<Camera>& sceneCamera) {
     NamesGround& ground = AppState<NamesGround>();
     if (ground.frame == Time::FrameCount()) {
@@ -137,19 +157,8 @@ int NamesGroundCount(const Handle<Camera>& sceneCamera) {
     now.pictures.Clear();
     now.sceneCamera = sceneCamera ? sceneCamera->node()->LocalToWorld() : Matrix4(1);
     now.labels = labelsShownOrHidden;
-    if (const Handle<Node> races = RacesOf(MyCityUIInterface::Instance())) {
-        for (const Ref<Node>& race : races->Children()) {
-            const Handle<CanvasGroup> group = race->GetComponent<CanvasGroup>();
-            if (group && group->Alpha() <= 0) {
-                continue;
-            }
-            for (const Ref<Node>& medallion : race->Children()) {
-                if (medallion->ActiveInHierarchy()) {
-                    now.medallions.Add(medallion->LocalToWorld());
-                }
-            }
-        }
-    }
+    ForEachMedallionShown(
+        [&](const Handle<Node>& medallion) { now.medallions.Add(medallion->LocalToWorld()); });
     if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
         for (const auto& [land, building] : scene->cityBuildDic) {
             const Handle<SpriteRenderer> picture = building ? building->spriteRenderer : nullptr;
@@ -1127,21 +1136,8 @@ void BuildeText::LayOutTheNames() {
     }
     // The race's medallions on the roads are drawn over the names: a name is not lifted under one
     // that shows.
-    if (const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance()) {
-        if (const Handle<Node> races = RacesOf(layer)) {
-            for (const Ref<Node>& race : races->Children()) {
-                const Handle<CanvasGroup> group = race->GetComponent<CanvasGroup>();
-                if (group && group->Alpha() <= 0) {
-                    continue;
-                }
-                for (const Ref<Node>& medallion : race->Children()) {
-                    if (medallion->ActiveInHierarchy()) {
-                        taken.Add(Canvases::ScreenRect(medallion));
-                    }
-                }
-            }
-        }
-    }
+    ForEachMedallionShown(
+        [&](const Handle<Node>& medallion) { taken.Add(Canvases::ScreenRect(medallion)); });
     // The buildings' pictures, each with its building: a name lifted from its own place stands over
     // no other building, as the spear barracks' would over the infirmary's roof on a wide screen.
     // They are measured only where a name is lifted, and the pixels of one only where a place
