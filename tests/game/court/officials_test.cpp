@@ -267,6 +267,39 @@ TEST_F(OfficialRules, APushedListStaysWhileThePlayerStepsAlongTheLadder) {
     EXPECT_EQ(window->upBtnSelect->Value(), 1);
 }
 
+// The server counts only the conditions of the post held: on the lord's own post an unmet
+// condition with a way offers its go and reads the server's count (5, though the lord is of level
+// 22); on the post above, its conditions are counted from nothing unless the panel's second list
+// holds one, and none offers a go, met or not.
+TEST_F(OfficialRules,
+       AConditionOffersItsGoOnlyUnmetOnTheOwnPostAndAHigherPostCountsWhatTheServerSent) {
+    const Ref<wire::SC_GuanZhiPanel> panel = PanelAt(8, {Target(801, 0, 5), Target(803, 1, 8000)});
+    panel->king = {Target(902, 0, 6)};
+    const Handle<OfficialWindow> window = Open(panel);
+    // The condition rows shown, each with its progress and "go" where its button shows.
+    const auto conditions = [&] {
+        List<std::string> texts;
+        const Handle<Node> holder = window->conditionGrid->node()->Parent();
+        for (int i = 0; i < holder->ChildCount(); ++i) {
+            const auto row = holder->Child(i)->GetComponent<OfficialConditionItem>();
+            if (row && row->node()->ActiveSelf() && !row->IsItem) {
+                texts.Add(row->content->Text() +
+                          (row->num->node()->ActiveSelf() ? " " + row->num->Text() : "") +
+                          (row->goBtn->node()->ActiveSelf() ? " go" : ""));
+            }
+        }
+        return texts;
+    };
+    EXPECT_EQ(conditions(), (List<std::string>{"Raise the palace to level 8 0/8",
+                                               "Raise the lord to level 22 5/22 go",
+                                               "Win 8,000 merits in battle"}));
+    window->OnRightClick();
+    ASSERT_EQ(window->define->id, 9);
+    EXPECT_EQ(conditions(), (List<std::string>{"Raise the lord to level 25 0/25",
+                                               "Raise the palace to level 9 6/9",
+                                               "Win 9,000 merits in battle 0/9K"}));
+}
+
 TEST_F(OfficialRules, APanelThatComesRedrawsThePlayersOwnPost) {
     const Handle<OfficialWindow> window = Open(PanelAt(8, {}), 3);
     Push(*PanelAt(9, {}));
