@@ -260,6 +260,7 @@ Task<> ScenarioBattleManager::ShowEnd() {
                 Share(wire::ItemSturct{.itemid = reward->itemId, .itemNum = reward->itemNum}));
         }
     }
+    onScenarioEnded.Invoke();
     const Handle<PlotGameEndWindow> window =
         UIManager::Instance().OpenWindow<PlotGameEndWindow>({.oldTop = OldTop::Hide});
     if (!window) {

@@ -94,6 +94,8 @@ public:
     Event<Ref<wire::PlotfightCityGroupInfo>> onCityArmyChanged;
     Event<Ref<wire::PlotFightEventInfo>> onEventAdded;
     Event<Ref<wire::PlotFightEventInfo>> onEventRemoved;
+    // The scenario is over: raised as its end window opens over the map.
+    Event<> onScenarioEnded;
 
 private:
     void AddListener(MessageDispatcher& dispatcher) override;

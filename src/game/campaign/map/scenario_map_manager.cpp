@@ -134,6 +134,11 @@ void ScenarioMapManager::AddRegister() {
         manager->onEventRemoved.Add(owner, [this](const Ref<wire::PlotFightEventInfo>& info) {
             RemoveScenarioEvent(info);
         });
+        // Nothing more can be sent once the scenario is over: its end shows over a bare map.
+        manager->onScenarioEnded.Add(owner, [this] {
+            CancelMenu();
+            HideCityTarget();
+        });
     }
     if (dragImage_) {
         dragImage_->click.Add(owner, [this] { CancelMenu(); });
