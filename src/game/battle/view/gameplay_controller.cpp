@@ -969,7 +969,8 @@ void GameplayController::OnBattleStage(GameEntity&, const BattleStage& stage) {
     }
     GameContext& game = GameplayContext::Game();
     if (game.hasGameEnd() && game.gameEnd().GameEnd && game.gameEnd().GameEnd->run == 1) {
-        ShowGameEndWithdrawEffect();
+        // The losers withdrew: the lord's side unless it won.
+        ShowGameEndWithdrawEffect(game.gameEnd().GameEnd->winer != GameplayContext::MyGroupIndex());
     } else {
         ShowGameEndWipeoutEffct();
     }
@@ -999,7 +1000,7 @@ Task<> GameplayController::ShowGameEndWipeoutEffct() {
     }
 }
 
-void GameplayController::ShowGameEndWithdrawEffect() {
+void GameplayController::ShowGameEndWithdrawEffect(bool ours) {
     if (CameraEffect) {
         CameraEffect->Shake();
     }
@@ -1007,7 +1008,7 @@ void GameplayController::ShowGameEndWithdrawEffect() {
         CameraTrans->SetFullBounds();
     }
     if (const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>()) {
-        hud->ShowWithdrawUI();
+        hud->ShowWithdrawUI(ours);
     }
 }
 

@@ -143,7 +143,7 @@ private:
     Task<> ExecuteFightEnd(Ref<wire::FightEnd> fightEnd);
     Task<> FightEndAfterWait();
     Task<> ShowGameEndWipeoutEffct();
-    void ShowGameEndWithdrawEffect();
+    void ShowGameEndWithdrawEffect(bool ours);
     Task<> AskFightState(int textId);
 
     void OnScBattleInitData(const Ref<wire::SC_BattleInitData>& message);

@@ -66,7 +66,7 @@ R47_COMPONENT(HeroSkillIndicator, Component,
               Methods(OnPress));
 R47_COMPONENT(GameplayHud, WindowBase,
               Fields(HeroStatusIndicators, HeroSkillIndicators, TimeText, MyHudPlayerInfo,
-                     EnemyHudPlayerInfo, ExitButton, WithdrawUI, LeftLoseEffectParent,
+                     EnemyHudPlayerInfo, ExitButton, WithdrawUI, WithdrawText, LeftLoseEffectParent,
                      RightLoseEffectParent, RaiseParent, left, right),
               Optional(Tweeners, Bottom, LeftCount, EffectChangeAnimation), Methods(OnExitClick));
 
@@ -959,7 +959,8 @@ void GameplayHud::RaiseChallengeBuff(const std::string& content, Vector3 uiPos, 
     }
 }
 
-void GameplayHud::ShowWithdrawUI() {
+void GameplayHud::ShowWithdrawUI(bool ours) {
+    WithdrawText->SetText(Localized(ours ? Texts::BattleWithdraw : Texts::BattleEnemyWithdraw));
     WithdrawUI->SetActive(false);
     WithdrawUI->SetActive(true);
     const Handle<Node> banner = WithdrawUI;

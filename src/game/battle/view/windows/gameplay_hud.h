@@ -233,6 +233,7 @@ public:
     Handle<HudPlayerInfo> EnemyHudPlayerInfo;
     Handle<Node> ExitButton;
     Handle<Node> WithdrawUI;
+    Handle<Label> WithdrawText;
     List<Handle<Node>> Tweeners;
     Handle<Node> Bottom;
     Handle<Node> LeftLoseEffectParent;
@@ -267,7 +268,8 @@ public:
     // The heroes of a side that its tally shows, those of the largest totals, as many as its
     // column has room for between the panels and the foot of the screen.
     static constexpr int TallyRows = 10;
-    void ShowWithdrawUI();
+    // The banner of the losers' withdrawal, which says whose: the lord's side or the other.
+    void ShowWithdrawUI(bool ours);
     // The buff lines of the strategy bags, one lower and 0.2 s later than the one before.
     Task<> ShowChallengeBuff(List<int> buffs);
     void RaiseChallengeBuff(const std::string& content, Vector3 uiPos, bool self);
