@@ -23,6 +23,7 @@
 #include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 
@@ -103,6 +104,28 @@ TEST_F(WarChapters, TheListOpensTheFirstGroupAndLocksTheSecondUntilItsChapterIsW
     EXPECT_TRUE(window->items[1]->isActive);
     EXPECT_FALSE(window->items[1]->data.lockObj->ActiveSelf());
     EXPECT_FALSE(window->items[2]->isActive);
+}
+
+// A box over the list dims it, drawn under it: the energy in the title bar follows the rations
+// gained meanwhile, rather than when the box goes.
+TEST_F(WarChapters, TheEnergyOfTheListUnderABoxShowsTheRationsGainedMeanwhile) {
+    constexpr int Rations = 5001003;
+    const auto window = OpenList();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->energyCount->Text(), "12");
+    const Handle<MsgWindow> box = UIManager::Instance().OpenWindow<MsgWindow>();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(window->node()->ActiveInHierarchy());
+    ASSERT_FALSE(window->IsActiveAndEnabled());
+    sandbox::Grant(Session(), {{Rations, 2}});
+    Settle();
+    EXPECT_EQ(window->energyCount->Text(), "14");
+    box->FinishWindow();
+    Settle();
+    ASSERT_TRUE(window->IsActiveAndEnabled());
+    ASSERT_TRUE(sandbox::Spend(Session(), {{Rations, 5}}));
+    Settle();
+    EXPECT_EQ(window->energyCount->Text(), "9");
 }
 
 // A star and a mark are copies of their own: the server's counts stop at the best score's three

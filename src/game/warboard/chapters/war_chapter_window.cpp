@@ -248,7 +248,13 @@ void WarChapterWindow::DynamicCall(const List<std::string>& param) {
     Show(true);
 }
 
-void WarChapterWindow::DoEnable() { ShowEnergy(); }
+void WarChapterWindow::DoEnable() {
+    ShowEnergy();
+    // The energy stays current while a box dims the list, drawn under it.
+    if (const Handle<ItemManager> items = FindManager<ItemManager>()) {
+        items->OnItemChangeAction.Add(WhileShown(), [this] { ShowEnergy(); });
+    }
+}
 
 void WarChapterWindow::DoReactive() {
     WindowBase::DoReactive();
