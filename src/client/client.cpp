@@ -41,20 +41,24 @@ void ApplySettings(const SettingOverrides& settings) {
 // From here on a bundle that cannot be read is told in a tip, once for the many assets that one
 // look may ask of it; during start-up its failure is told by the loading screen.
 struct UnreadableBundlesTold {
-    // When each was last told, in seconds since the start.
+    // When each was last asked for, in seconds since the start.
     Dict<std::string, double> times;
 };
 
 void TellUnreadableBundles() {
     AssetBundleManager::OnUnreadableBundle() = Unowned([](const std::string& bundle) {
-        // As long as a tip stays.
+        // As long as a tip stays. What reads the bundle again and again, as a list's cells or a
+        // panel refreshed with each answer do, keeps it quiet: the player is told again only once
+        // the bundle has been left alone that long, as when he taps again what would not open.
         constexpr double Quiet = 2;
-        Dict<std::string, double>& told = AppState<UnreadableBundlesTold>().times;
+        Dict<std::string, double>& asked = AppState<UnreadableBundlesTold>().times;
         const double now = Time::RealtimeSinceStartup();
-        if (const double* last = told.Find(bundle); last && now - *last < Quiet) {
+        const double* last = asked.Find(bundle);
+        const bool quiet = last && now - *last < Quiet;
+        asked.Set(bundle, now);
+        if (quiet) {
             return;
         }
-        told.Set(bundle, now);
         UIUtils::SimpleTips(Localized(Texts::BundleUnreadable, bundle));
     });
 }

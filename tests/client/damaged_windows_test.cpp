@@ -77,6 +77,19 @@ TEST(DamagedWindowBundle, KeepsItsWindowShutAndSaysOnceWhichFile) {
     }
 }
 
+// A window that draws from another bundle reads it again and again as it stays open, each cell of
+// the bag asking its picture of the damaged bundle: the player is told once, not each time the tip
+// has gone, and again only when he asks anew once it has been left alone.
+TEST(DamagedWindowBundle, ReadAgainAndAgainIsToldOnceWhileItIsAskedFor) {
+    const DamagedContent content;
+    ASSERT_TRUE(Pilot::Await(content.Launch("ui_standins", BundleDamage::Entry)));
+    ClientTest::EnterCity();
+    Pilot::Tap("MainCityWindow/bagBtn");
+    Pilot::Expect(Told("ui_standins"));
+    EXPECT_EQ(ShownOver(Told("ui_standins"), 600), 1) << DescribeScreen();
+    DamagedContent::Stop();
+}
+
 // The city's window, and the layer of its buildings' names, come from bundles that the city's
 // scene does not name: with one entry of either damaged, the lord is not let into a city with
 // nothing to tap. He is told which file is damaged.
