@@ -95,7 +95,7 @@ TEST(DamagedWindowBundle, ReadAgainAndAgainIsToldOnceWhileItIsAskedFor) {
 // nothing to tap. He is told which file is damaged.
 TEST(DamagedWindowBundle, OfTheCityKeepsTheLordOutOfAWindowlessCity) {
     const DamagedContent content;
-    for (const std::string bundle : {"ui_main_city", "ui_city"}) {
+    for (const std::string bundle : {"ui_main_city", "ui_city", "assetcontainer_citybuild"}) {
         SCOPED_TRACE(bundle);
         ASSERT_TRUE(Pilot::Await(content.Launch(bundle, BundleDamage::Entry)));
         ClientTest::ToServerScreen();
